@@ -1,0 +1,2 @@
+// main.cpp: program entry (placeholder until the runner lands).
+int main() { return 0; }
