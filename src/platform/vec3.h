@@ -11,6 +11,7 @@ namespace gs {
 struct Vec3 {
   float x = 0, y = 0, z = 0;
 
+  // Component-wise sum, difference, negation, scaling and exact equality.
   friend Vec3 operator+(Vec3 a, Vec3 b) { return {a.x + b.x, a.y + b.y, a.z + b.z}; }
   friend Vec3 operator-(Vec3 a, Vec3 b) { return {a.x - b.x, a.y - b.y, a.z - b.z}; }
   friend Vec3 operator-(Vec3 a) { return {-a.x, -a.y, -a.z}; }
