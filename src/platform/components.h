@@ -1,0 +1,125 @@
+// components.h: the optional parts a scene object can carry besides its
+// behaviours: a look, a text label, a button, a box collider, a sound source
+// and animation parameters. They are plain data; the world and the front end
+// read them.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/object_id.h"
+#include "platform/vec3.h"
+
+namespace gs {
+
+struct Color {
+  float r = 1, g = 1, b = 1, a = 1;
+  friend bool operator==(const Color&, const Color&) = default;
+};
+
+enum class Shape { Rect, RoundRect, Circle, Polygon, Line, Image };
+enum class Space { World, Screen };
+enum class Anchor { Center, Top, Bottom, Left, Right, TopLeft, TopRight, BottomLeft, BottomRight };
+enum class Align { Left, Center, Right };
+
+// How an object is drawn. World looks are sized in world units; screen looks in
+// pixels of the 1280 x 720 reference layout, placed relative to their anchor.
+struct Look {
+  Shape shape = Shape::Rect;
+  Vec3 size{1, 1, 0};
+  Color color;
+  bool filled = true;
+  float lineWidth = 0.05f;
+  float radius = 0.0f;         // corner radius of a rounded rectangle
+  std::vector<Vec3> points;    // polygon or line, in the object's local frame
+  std::string image;           // PNG file under assets/images
+  int layer = 0;
+  Space space = Space::World;
+  Anchor anchor = Anchor::Center;
+};
+
+// A text label: a literal text, or a translation key resolved by the
+// localisation service. Setting the text from code replaces the key.
+struct TextLabel {
+  std::string text;
+  std::string key;
+  float size = 24.0f;
+  Color color;
+  Align align = Align::Center;
+  Vec3 box{0, 0, 0};  // width and height the text must fit in; 0 means unbounded
+};
+
+// A button calls operations of a behaviour on its target object.
+struct Button {
+  ObjectId target;
+  std::string click, press, release;
+  bool hasArg = false;
+  int arg = 0;
+  std::string key;  // keyboard key for desktop play, e.g. "Space", "E", "Left"
+};
+
+struct BoxCollider {
+  Vec3 size{1, 1, 0};
+  Vec3 offset;
+  bool trigger = false;
+  bool enabled = true;
+};
+
+// A sound source. The headless build only counts plays and stops; the audio
+// backend turns them into sound.
+struct SoundSource {
+  std::string clip;
+  bool loop = false;
+  bool autoplay = false;  // starts when its scene has started, if still enabled
+  float volume = 1.0f;
+  float pitch = 1.0f;
+  bool enabled = true;
+  bool playing = false;
+  int plays = 0;
+  int stops = 0;
+};
+
+// Named bool, int and float values that the renderer reads to animate an object.
+class AnimatorParams {
+ public:
+  enum class Type { Bool, Int, Float };
+  struct Param {
+    std::string name;
+    Type type;
+    float value;
+  };
+
+  void setBool(std::string_view name, bool v) { set(name, Type::Bool, v ? 1.0f : 0.0f); }
+  void setInt(std::string_view name, int v) { set(name, Type::Int, static_cast<float>(v)); }
+  void setFloat(std::string_view name, float v) { set(name, Type::Float, v); }
+  bool getBool(std::string_view name) const { return get(name) != 0.0f; }
+  int getInt(std::string_view name) const { return static_cast<int>(get(name)); }
+  float getFloat(std::string_view name) const { return get(name); }
+  bool has(std::string_view name) const { return find(name) != nullptr; }
+  const std::vector<Param>& params() const { return params_; }
+
+ private:
+  const Param* find(std::string_view name) const {
+    for (const Param& p : params_)
+      if (p.name == name) return &p;
+    return nullptr;
+  }
+  float get(std::string_view name) const {
+    const Param* p = find(name);
+    return p ? p->value : 0.0f;
+  }
+  void set(std::string_view name, Type type, float v) {
+    for (Param& p : params_) {
+      if (p.name == name) {
+        p.type = type;
+        p.value = v;
+        return;
+      }
+    }
+    params_.push_back({std::string(name), type, v});
+  }
+  std::vector<Param> params_;
+};
+
+}  // namespace gs

@@ -1,0 +1,32 @@
+// field_values.h: reading and writing reflected fields as JSON values, shared
+// by the scene loader (which names objects) and the headless runner.
+#pragma once
+
+#include <functional>
+#include <nlohmann/json.hpp>
+
+#include "platform/reflection.h"
+
+namespace gs {
+
+class World;
+
+// Resolves an object name of the scene being built; an invalid id for none.
+using NameResolver = std::function<ObjectId(const std::string&)>;
+
+// Stores `value` (already checked against the field's kind) into the field at `address`.
+void assignField(const FieldInfo& field, void* address, const nlohmann::json& value, const NameResolver& resolve);
+
+// Checks that `value` fits a non-reference field; returns an empty string or the fault.
+std::string checkPlainValue(const FieldInfo& field, const nlohmann::json& value);
+
+// The field's value as JSON; references become object descriptions.
+nlohmann::json fieldToJson(const FieldInfo& field, void* address, const World& world);
+
+// The runner's description of an object: name, flags, tag, position, label text, plays.
+nlohmann::json objectToJson(const World& world, ObjectId id);
+
+// Calls `fn` on every object id held by a reference field (for remapping copies).
+void forEachReference(const FieldInfo& field, void* address, const std::function<void(ObjectId&)>& fn);
+
+}  // namespace gs

@@ -1,0 +1,89 @@
+// game_object.h: one object of a scene: name, tag, active flag, parent and
+// children, transform, optional components and behaviours.
+//
+// Positions, rotations and scales are stored relative to the parent; the
+// accessors without "local" give world values. Rotation is about z, in
+// degrees; as in most 2D engines a mirrored parent does not mirror the
+// rotation of its children.
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/behaviour.h"
+#include "platform/components.h"
+#include "platform/object_id.h"
+#include "platform/vec3.h"
+
+namespace gs {
+
+class World;
+
+class GameObject {
+ public:
+  GameObject(World& world, ObjectId id) : world_(&world), id_(id) {}
+  GameObject(const GameObject&) = delete;
+  GameObject& operator=(const GameObject&) = delete;
+
+  ObjectId id() const { return id_; }
+  World& world() const { return *world_; }
+
+  std::string name;
+  std::string tag = "Untagged";
+
+  // Own flag; an object is active in the hierarchy only when it and all its parents are.
+  bool activeSelf() const { return active_; }
+  bool activeInHierarchy() const;
+  void setActive(bool active);
+  bool isTemplate() const { return template_; }
+  bool destroyPending() const { return destroyPending_; }
+
+  GameObject* parent() const;
+  const std::vector<ObjectId>& children() const { return children_; }
+
+  Vec3 localPosition;
+  float localRotation = 0.0f;
+  Vec3 localScale{1, 1, 1};
+
+  Vec3 position() const;
+  void setPosition(Vec3 worldPosition);
+  float rotation() const;
+  void setRotation(float worldDegrees);
+  // Turns the object about its own z axis.
+  void rotateZ(float degrees) { localRotation += degrees; }
+  Vec3 right() const;
+  Vec3 up() const;
+  Vec3 worldScale() const;
+
+  std::optional<Look> look;
+  std::optional<TextLabel> label;
+  std::optional<Button> button;
+  std::optional<BoxCollider> collider;
+  std::optional<SoundSource> sound;
+  AnimatorParams animator;
+
+  const std::vector<std::unique_ptr<Behaviour>>& behaviours() const { return behaviours_; }
+  // The first behaviour of type T on this object, or null.
+  template <class T>
+  T* behaviour() const {
+    for (const auto& b : behaviours_)
+      if (auto* t = dynamic_cast<T*>(b.get())) return t;
+    return nullptr;
+  }
+
+ private:
+  friend class World;
+  World* world_;
+  ObjectId id_;
+  ObjectId parent_;
+  std::vector<ObjectId> children_;
+  std::vector<std::unique_ptr<Behaviour>> behaviours_;
+  bool active_ = true;
+  bool template_ = false;
+  bool destroyPending_ = false;
+  bool kept_ = false;
+};
+
+}  // namespace gs

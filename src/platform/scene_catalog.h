@@ -1,0 +1,25 @@
+// scene_catalog.h: the scenes the game ships, by name.
+//
+// The catalog lists the scene directory once; a scene name (which may come
+// from the save file) is only ever looked up here, never joined into a path.
+#pragma once
+
+#include <map>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace gs {
+
+class SceneCatalog {
+ public:
+  explicit SceneCatalog(const std::string& directory);
+  // The file of the scene called `name`, or null when the game ships no such scene.
+  const std::string* fileOf(std::string_view name) const;
+  std::vector<std::string> names() const;
+
+ private:
+  std::map<std::string, std::string, std::less<>> files_;
+};
+
+}  // namespace gs

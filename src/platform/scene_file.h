@@ -1,0 +1,68 @@
+// scene_file.h: reading and checking a scene file.
+//
+// A scene file is JSON: { "objects": [ OBJECT, ... ] } where an OBJECT has
+//   "name" (required), "tag", "active", "template", "position", "rotation",
+//   "scale", "look", "label", "button", "collider", "sound",
+//   "behaviours": [ { "class": NAME, "fields": { FIELD: VALUE } } ], "children": [ OBJECT ]
+// Reference fields name objects of the same file. Every fault is a SceneError
+// naming the file, the object and the field; nothing half-read is ever used.
+#pragma once
+
+#include <nlohmann/json.hpp>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "platform/components.h"
+#include "platform/reflection.h"
+
+namespace gs {
+
+struct SceneError : std::runtime_error {
+  using std::runtime_error::runtime_error;
+};
+
+struct ButtonDesc {
+  std::string target;  // object whose behaviours offer the operations; empty means the object itself
+  std::string click, press, release;
+  std::optional<int> arg;
+  std::string key;
+};
+
+struct BehaviourDesc {
+  const ClassInfo* cls = nullptr;
+  std::vector<std::pair<const FieldInfo*, nlohmann::json>> values;
+};
+
+struct ObjectDesc {
+  std::string name;
+  std::string tag = "Untagged";
+  bool active = true;
+  bool isTemplate = false;
+  Vec3 position;
+  float rotation = 0.0f;
+  Vec3 scale{1, 1, 1};
+  std::optional<Look> look;
+  std::optional<TextLabel> label;
+  std::optional<ButtonDesc> button;
+  std::optional<BoxCollider> collider;
+  std::optional<SoundSource> sound;
+  std::vector<BehaviourDesc> behaviours;
+  std::vector<ObjectDesc> children;
+};
+
+struct SceneDesc {
+  std::string name;
+  std::string file;
+  std::vector<ObjectDesc> objects;
+};
+
+// Reads and checks a scene file against the registered classes.
+SceneDesc readSceneFile(const std::string& name, const std::string& file, const ClassRegistry& classes);
+
+// Checks an already-parsed document (used by the reader and by tests).
+SceneDesc checkScene(const std::string& name, const std::string& file, const nlohmann::json& doc,
+                     const ClassRegistry& classes);
+
+}  // namespace gs

@@ -1,0 +1,472 @@
+// world.cpp: objects, the frame loop, delayed operations and scene loads.
+#include "platform/world.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <map>
+
+#include "platform/field_values.h"
+#include "platform/localization_service.h"
+
+namespace gs {
+
+// ---------------------------------------------------------------------------
+// Behaviour base
+// ---------------------------------------------------------------------------
+
+World& Behaviour::world() const { return object_->world(); }
+float Behaviour::deltaTime() const { return object_->world().deltaTime(); }
+void Behaviour::invoke(std::string_view operation, float seconds) { object_->world().invoke(*this, operation, seconds); }
+
+// ---------------------------------------------------------------------------
+// Construction
+// ---------------------------------------------------------------------------
+
+World::World(const WorldDesc& desc)
+    : classes_(desc.classes ? desc.classes : &gameClasses()),
+      catalog_(desc.scenesDir.empty() ? std::string(GS_ASSETS_DIR) + "/scenes" : desc.scenesDir),
+      dataDirectory_(desc.dataDirectory),
+      random_(desc.seed) {
+  translations_.load(desc.translationsFile.empty() ? std::string(GS_ASSETS_DIR) + "/i18n/strings.json"
+                                                   : desc.translationsFile);
+}
+
+World::~World() {
+  // Behaviours may look at the world while they go, so take them down before the slots.
+  for (Slot& s : slots_) s.object.reset();
+}
+
+// ---------------------------------------------------------------------------
+// Objects
+// ---------------------------------------------------------------------------
+
+GameObject* World::get(ObjectId id) const {
+  if (!id.valid() || id.index >= slots_.size()) return nullptr;
+  const Slot& s = slots_[id.index];
+  return s.generation == id.generation ? s.object.get() : nullptr;
+}
+
+GameObject* World::findByName(std::string_view name) const {
+  for (ObjectId id : order_)
+    if (GameObject* o = get(id); o && o->name == name) return o;
+  return nullptr;
+}
+
+GameObject* World::findWithTag(std::string_view tag) const {
+  for (ObjectId id : order_)
+    if (GameObject* o = get(id); o && o->tag == tag && o->activeInHierarchy()) return o;
+  return nullptr;
+}
+
+void World::findAllWithTag(std::string_view tag, std::vector<ObjectRef>& out) const {
+  out.clear();
+  for (ObjectId id : order_)
+    if (GameObject* o = get(id); o && o->tag == tag && o->activeInHierarchy()) out.push_back({id});
+}
+
+GameObject& World::newObject() {
+  std::uint32_t index;
+  if (!freeSlots_.empty()) {
+    index = freeSlots_.back();
+    freeSlots_.pop_back();
+  } else {
+    index = static_cast<std::uint32_t>(slots_.size());
+    slots_.push_back({});
+  }
+  Slot& s = slots_[index];
+  const ObjectId id{index, s.generation};
+  s.object = std::make_unique<GameObject>(*this, id);
+  order_.push_back(id);
+  return *s.object;
+}
+
+void World::attach(GameObject& object, std::unique_ptr<Behaviour> behaviour, const ClassInfo& cls) {
+  behaviour->object_ = &object;
+  behaviour->class_ = &cls;
+  object.behaviours_.push_back(std::move(behaviour));
+}
+
+GameObject* World::copySubtree(const GameObject& source, ObjectId parent,
+                               std::vector<std::pair<ObjectId, ObjectId>>& map) {
+  GameObject& copy = newObject();
+  map.emplace_back(source.id(), copy.id());
+  copy.name = source.name;
+  copy.tag = source.tag;
+  copy.active_ = source.active_;
+  copy.parent_ = parent;
+  copy.localPosition = source.localPosition;
+  copy.localRotation = source.localRotation;
+  copy.localScale = source.localScale;
+  copy.look = source.look;
+  copy.label = source.label;
+  copy.button = source.button;
+  copy.collider = source.collider;
+  copy.sound = source.sound;
+  if (copy.sound) copy.sound->plays = copy.sound->stops = 0, copy.sound->playing = false;
+  copy.animator = source.animator;
+  for (const auto& b : source.behaviours_) attach(copy, b->class_->clone(*b), *b->class_);
+  for (ObjectId child : source.children_) {
+    if (const GameObject* c = get(child)) {
+      GameObject* childCopy = copySubtree(*c, copy.id(), map);
+      copy.children_.push_back(childCopy->id());
+    }
+  }
+  return &copy;
+}
+
+GameObject* World::instantiate(ObjectId templateId, Vec3 position, float rotation) {
+  const GameObject* source = get(templateId);
+  if (!source) return nullptr;
+  std::vector<std::pair<ObjectId, ObjectId>> map;
+  GameObject* copy = copySubtree(*source, {}, map);
+  copy->localPosition = position;
+  copy->localRotation = rotation;
+  // References into the template point at the matching part of the copy.
+  auto remap = [&map](ObjectId& id) {
+    for (const auto& [from, to] : map)
+      if (from == id) {
+        id = to;
+        return;
+      }
+  };
+  for (const auto& [from, to] : map) {
+    GameObject* o = get(to);
+    if (o->button) remap(o->button->target);
+    for (const auto& b : o->behaviours_)
+      for (const FieldInfo& f : b->class_->fields)
+        if (isReferenceKind(f.kind)) forEachReference(f, f.address(*b), remap);
+  }
+  if (!loadingScene_ && copy->activeInHierarchy()) runCreateSubtree(*copy);
+  return copy;
+}
+
+GameObject& World::createObject(std::string name) {
+  GameObject& o = newObject();
+  o.name = std::move(name);
+  return o;
+}
+
+Behaviour& World::addBehaviour(GameObject& object, const ClassInfo& cls) {
+  attach(object, cls.create(), cls);
+  Behaviour& b = *object.behaviours_.back();
+  if (!loadingScene_ && object.activeInHierarchy()) runCreate(object);
+  return b;
+}
+
+void World::destroy(ObjectId id) {
+  GameObject* o = get(id);
+  if (!o || o->destroyPending_) return;
+  auto mark = [this](auto&& self, GameObject& obj) -> void {
+    obj.destroyPending_ = true;
+    for (ObjectId c : obj.children_)
+      if (GameObject* child = get(c)) self(self, *child);
+  };
+  mark(mark, *o);
+  destroyQueue_.push_back(id);
+}
+
+void World::keepAcrossLoads(ObjectId id) {
+  if (GameObject* o = get(id)) {
+    // Only whole trees survive a load, so keep the root.
+    while (o->parent()) o = o->parent();
+    o->kept_ = true;
+  }
+}
+
+void World::setActive(ObjectId id, bool active) {
+  if (GameObject* o = get(id)) o->setActive(active);
+}
+
+void World::eraseNow(ObjectId id) {
+  GameObject* o = get(id);
+  if (!o) return;
+  for (ObjectId c : std::vector<ObjectId>(o->children_)) eraseNow(c);
+  if (GameObject* p = o->parent()) std::erase(p->children_, id);
+  std::erase_if(invokes_, [id](const Invoke& inv) { return inv.owner == id; });
+  Slot& s = slots_[id.index];
+  s.object.reset();
+  ++s.generation;
+  freeSlots_.push_back(id.index);
+}
+
+void World::flushDestroyed() {
+  if (destroyQueue_.empty()) return;
+  for (ObjectId id : destroyQueue_) eraseNow(id);
+  destroyQueue_.clear();
+  std::erase_if(order_, [this](ObjectId id) { return get(id) == nullptr; });
+}
+
+// ---------------------------------------------------------------------------
+// Behaviours and delayed operations
+// ---------------------------------------------------------------------------
+
+Behaviour* World::findBehaviour(const ClassInfo& cls) const {
+  Behaviour* inactive = nullptr;
+  for (ObjectId id : order_) {
+    const GameObject* o = get(id);
+    if (!o || o->isTemplate()) continue;
+    for (const auto& b : o->behaviours_) {
+      if (b->class_ != &cls) continue;
+      if (o->activeInHierarchy()) return b.get();
+      if (!inactive && !o->template_) inactive = b.get();
+    }
+  }
+  return inactive;
+}
+
+bool World::call(Behaviour& behaviour, std::string_view operation, std::optional<int> arg) {
+  const OperationInfo* op = behaviour.class_->operation(operation);
+  if (!op) return false;
+  op->call(behaviour, arg.value_or(0));
+  return true;
+}
+
+void World::invoke(Behaviour& behaviour, std::string_view operation, float seconds) {
+  invokes_.push_back({behaviour.self().id(), &behaviour, std::string(operation), time_ + seconds, invokeSequence_++});
+}
+
+void World::runDueInvokes() {
+  // A little slack so that a delay of 2 s at 60 frames per second lands on frame 120.
+  const double now = time_ + 1e-7;
+  dueScratch_.clear();
+  for (const Invoke& inv : invokes_)
+    if (inv.due <= now) dueScratch_.push_back(inv);
+  if (dueScratch_.empty()) return;
+  std::erase_if(invokes_, [now](const Invoke& inv) { return inv.due <= now; });
+  std::sort(dueScratch_.begin(), dueScratch_.end(), [](const Invoke& a, const Invoke& b) {
+    return a.due != b.due ? a.due < b.due : a.sequence < b.sequence;
+  });
+  for (const Invoke& inv : dueScratch_)
+    if (get(inv.owner)) call(*inv.behaviour, inv.operation);
+}
+
+// ---------------------------------------------------------------------------
+// One-time steps
+// ---------------------------------------------------------------------------
+
+void World::runCreate(GameObject& object) {
+  if (object.destroyPending_) return;
+  for (std::size_t i = 0; i < object.behaviours_.size(); ++i) {
+    Behaviour& b = *object.behaviours_[i];
+    if (b.created_) continue;
+    b.created_ = true;
+    b.onCreate();
+  }
+}
+
+void World::runCreateSubtree(GameObject& object) {
+  if (!object.activeInHierarchy()) return;
+  runCreate(object);
+  for (std::size_t i = 0; i < object.children_.size(); ++i)
+    if (GameObject* c = get(object.children_[i])) runCreateSubtree(*c);
+}
+
+void World::runStart(GameObject& object) {
+  if (object.destroyPending_ || !object.activeInHierarchy()) return;
+  runCreate(object);
+  for (std::size_t i = 0; i < object.behaviours_.size(); ++i) {
+    Behaviour& b = *object.behaviours_[i];
+    if (b.started_) continue;
+    b.started_ = true;
+    b.onStart();
+  }
+}
+
+void World::activated(GameObject& object) {
+  if (!loadingScene_) runCreateSubtree(object);
+}
+
+void World::runPendingStarts() {
+  // Indexed: a start step may copy templates, whose objects join the end of the list.
+  for (std::size_t i = 0; i < order_.size(); ++i)
+    if (GameObject* o = get(order_[i])) runStart(*o);
+}
+
+// ---------------------------------------------------------------------------
+// Frame loop
+// ---------------------------------------------------------------------------
+
+void World::step(float dt) {
+  dt_ = dt;
+  time_ += dt;
+  ++frames_;
+  runPendingStarts();
+
+  frameScratch_.clear();
+  for (ObjectId id : order_) {
+    GameObject* o = get(id);
+    if (!o || !o->activeInHierarchy()) continue;
+    for (const auto& b : o->behaviours_)
+      if (b->started_) frameScratch_.push_back(b.get());
+  }
+  for (Behaviour* b : frameScratch_)
+    if (b->object_->activeInHierarchy()) b->onFrame();
+
+  physics_.step(*this);
+  runDueInvokes();
+  flushDestroyed();
+
+  if (sceneRequest_) {
+    const std::string name = std::move(*sceneRequest_);
+    sceneRequest_.reset();
+    performSceneLoad(sceneDesc(name));
+  }
+}
+
+// ---------------------------------------------------------------------------
+// Scenes
+// ---------------------------------------------------------------------------
+
+const SceneDesc& World::sceneDesc(std::string_view name) {
+  auto it = sceneCache_.find(name);
+  if (it != sceneCache_.end()) return it->second;
+  const std::string* file = catalog_.fileOf(name);
+  if (!file) throw SceneError("no scene called '" + std::string(name) + "' is shipped with the game");
+  SceneDesc desc = readSceneFile(std::string(name), *file, *classes_);
+  return sceneCache_.emplace(std::string(name), std::move(desc)).first->second;
+}
+
+void World::loadSceneNow(std::string_view name) {
+  sceneRequest_.reset();
+  performSceneLoad(sceneDesc(name));
+}
+
+void World::requestSceneLoad(std::string_view name) {
+  if (!catalog_.fileOf(name)) {
+    std::fprintf(stderr, "generation-ship: no scene called '%.*s'; staying in '%s'\n", static_cast<int>(name.size()),
+                 name.data(), currentScene_.c_str());
+    return;
+  }
+  sceneRequest_ = std::string(name);
+}
+
+GameObject* World::build(const ObjectDesc& desc, ObjectId parent,
+                         std::vector<std::pair<const ObjectDesc*, GameObject*>>& built) {
+  GameObject& o = newObject();
+  built.emplace_back(&desc, &o);
+  o.name = desc.name;
+  o.tag = desc.tag;
+  o.active_ = desc.active;
+  o.template_ = desc.isTemplate;
+  o.parent_ = parent;
+  o.localPosition = desc.position;
+  o.localRotation = desc.rotation;
+  o.localScale = desc.scale;
+  o.look = desc.look;
+  o.label = desc.label;
+  o.collider = desc.collider;
+  o.sound = desc.sound;
+  for (const BehaviourDesc& b : desc.behaviours) attach(o, b.cls->create(), *b.cls);
+  for (const ObjectDesc& child : desc.children) {
+    GameObject* c = build(child, o.id(), built);
+    o.children_.push_back(c->id());
+  }
+  return &o;
+}
+
+void World::bindFields(const std::vector<std::pair<const ObjectDesc*, GameObject*>>& built) {
+  std::map<std::string, ObjectId, std::less<>> byName;
+  for (const auto& [desc, obj] : built) byName.emplace(desc->name, obj->id());
+  const NameResolver resolve = [&byName](const std::string& name) {
+    auto it = byName.find(name);
+    return it == byName.end() ? ObjectId{} : it->second;
+  };
+  for (const auto& [desc, obj] : built) {
+    for (std::size_t i = 0; i < desc->behaviours.size(); ++i) {
+      Behaviour& b = *obj->behaviours_[i];
+      for (const auto& [field, value] : desc->behaviours[i].values) assignField(*field, field->address(b), value, resolve);
+    }
+    if (desc->button) {
+      const ButtonDesc& bd = *desc->button;
+      obj->button = Button{bd.target.empty() ? obj->id() : resolve(bd.target),
+                           bd.click, bd.press, bd.release, bd.arg.has_value(), bd.arg.value_or(0), bd.key};
+    }
+  }
+}
+
+void World::performSceneLoad(const SceneDesc& scene) {
+  // Everything not kept goes now, with its pending delayed operations.
+  for (ObjectId id : std::vector<ObjectId>(order_)) {
+    GameObject* o = get(id);
+    if (o && !o->parent() && !o->kept_) eraseNow(id);
+  }
+  destroyQueue_.clear();
+  std::erase_if(order_, [this](ObjectId id) { return get(id) == nullptr; });
+  physics_.clear();
+  currentScene_ = scene.name;
+
+  loadingScene_ = true;
+  std::vector<std::pair<const ObjectDesc*, GameObject*>> built;
+  for (const ObjectDesc& desc : scene.objects) build(desc, {}, built);
+  bindFields(built);
+  // The save manager reads the save file as soon as it exists, before anything else starts.
+  for (const auto& [desc, obj] : built) {
+    if (!obj->activeInHierarchy()) continue;
+    for (const auto& b : obj->behaviours_)
+      if (b->class_->createsWithObject && !b->created_) {
+        b->created_ = true;
+        b->onCreate();
+      }
+  }
+  loadingScene_ = false;
+
+  for (const auto& [desc, obj] : built)
+    if (get(obj->id()) && obj->activeInHierarchy()) runCreate(*obj);
+  for (const auto& [desc, obj] : built)
+    if (get(obj->id())) runStart(*obj);
+  autoplaySounds();
+}
+
+void World::autoplaySounds() {
+  for (ObjectId id : order_) {
+    GameObject* o = get(id);
+    if (o && o->sound && o->sound->autoplay && !o->sound->playing) playSound({id});
+  }
+}
+
+// ---------------------------------------------------------------------------
+// Sounds, labels, language
+// ---------------------------------------------------------------------------
+
+SoundSource* World::sound(SoundRef ref) const {
+  GameObject* o = get(ref.id);
+  return o && o->sound ? &*o->sound : nullptr;
+}
+
+void World::playSound(SoundRef ref) {
+  GameObject* o = get(ref.id);
+  if (!o || !o->sound || !o->sound->enabled || !o->activeInHierarchy()) return;
+  o->sound->playing = true;
+  ++o->sound->plays;
+  if (audio_) audio_->play(*o);
+}
+
+void World::stopSound(SoundRef ref) {
+  GameObject* o = get(ref.id);
+  if (!o || !o->sound) return;
+  o->sound->playing = false;
+  ++o->sound->stops;
+  if (audio_) audio_->stop(*o);
+}
+
+void World::setText(LabelRef ref, std::string_view text) {
+  GameObject* o = get(ref.id);
+  if (!o || !o->label) return;
+  o->label->key.clear();
+  o->label->text.assign(text);
+}
+
+std::string_view World::labelText(const GameObject& object) const {
+  if (!object.label) return {};
+  const TextLabel& l = *object.label;
+  if (l.key.empty()) return l.text;
+  const std::string* t = translations_.find(l.key, currentLanguage());
+  return t ? std::string_view(*t) : std::string_view(l.key);
+}
+
+std::string World::currentLanguage() const {
+  const LocalizationService* service = LocalizationService::first(*this);
+  return service && !service->current.empty() ? service->current : "English";
+}
+
+}  // namespace gs

@@ -1,0 +1,189 @@
+// world.h: the scene and object model with its frame loop.
+//
+// The world owns every object, runs the frame loop in a fixed order, delivers
+// 2D contacts, runs delayed operations, destroys objects at the end of the
+// frame and performs scene loads after the frame's work. One frame:
+//   1. start steps of objects that have not started yet
+//   2. frame steps of every behaviour on an object active in the hierarchy
+//   3. 2D contacts
+//   4. delayed operations whose time has come
+//   5. destruction of the objects destroyed during the frame
+//   6. a requested scene load
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/game_object.h"
+#include "platform/physics2d.h"
+#include "platform/random.h"
+#include "platform/reflection.h"
+#include "platform/scene_catalog.h"
+#include "platform/scene_file.h"
+#include "platform/translations.h"
+
+namespace gs {
+
+// Receives the sound sources' play and stop requests; the headless build has none.
+class AudioBackend {
+ public:
+  virtual ~AudioBackend() = default;
+  virtual void play(const GameObject& object) = 0;
+  virtual void stop(const GameObject& object) = 0;
+};
+
+struct WorldDesc {
+  const ClassRegistry* classes = nullptr;  // defaults to gameClasses()
+  std::string scenesDir;                   // defaults to the shipped assets/scenes
+  std::string translationsFile;            // defaults to the shipped assets/i18n/strings.json
+  std::string dataDirectory;               // persistent data directory; must exist
+  std::uint64_t seed = 0;
+};
+
+class World {
+ public:
+  explicit World(const WorldDesc& desc);
+  ~World();
+  World(const World&) = delete;
+  World& operator=(const World&) = delete;
+
+  // ---- Objects ----
+  GameObject* get(ObjectId id) const;
+  template <RefKind K>
+  GameObject* get(Ref<K> ref) const { return get(ref.id); }
+  GameObject* findByName(std::string_view name) const;
+  // First object active in the hierarchy that carries `tag`, or null.
+  GameObject* findWithTag(std::string_view tag) const;
+  // Every object active in the hierarchy that carries `tag`, in scene order.
+  void findAllWithTag(std::string_view tag, std::vector<ObjectRef>& out) const;
+  // Every live object (templates included), in scene order.
+  const std::vector<ObjectId>& objects() const { return order_; }
+
+  // Copies a template (and its children) at a world position and rotation; the
+  // copy's creation steps run at once, its start steps before its first frame.
+  GameObject* instantiate(ObjectId templateId, Vec3 position, float rotation);
+  // Creates an empty root object from code (the scene files create the rest).
+  GameObject& createObject(std::string name);
+  // Attaches a new behaviour of class `cls`; its creation step runs at once when the object is active.
+  Behaviour& addBehaviour(GameObject& object, const ClassInfo& cls);
+  // Destroys the object and its children at the end of the frame.
+  void destroy(ObjectId id);
+  // The object (a root) survives later scene loads.
+  void keepAcrossLoads(ObjectId id);
+  void setActive(ObjectId id, bool active);
+
+  // ---- Behaviours ----
+  template <class T>
+  T* findBehaviour() const {
+    for (ObjectId id : order_) {
+      GameObject* o = get(id);
+      if (o && !o->isTemplate())
+        if (T* b = o->behaviour<T>()) return b;
+    }
+    return nullptr;
+  }
+  // First behaviour of class `cls` on a live scene object (active ones first), or null.
+  Behaviour* findBehaviour(const ClassInfo& cls) const;
+  // Calls a public operation; false when the behaviour does not offer it.
+  bool call(Behaviour& behaviour, std::string_view operation, std::optional<int> arg = std::nullopt);
+  // Schedules `operation` of `behaviour` after `seconds`; dropped if its object is destroyed.
+  void invoke(Behaviour& behaviour, std::string_view operation, float seconds);
+  std::size_t pendingInvokes() const { return invokes_.size(); }
+
+  // ---- Frame loop and scenes ----
+  void step(float dt);
+  float deltaTime() const { return dt_; }
+  double time() const { return time_; }
+  std::uint64_t frameCount() const { return frames_; }
+  // Loads a scene now, as at program start: objects created, one-time steps run.
+  void loadSceneNow(std::string_view name);
+  // Requests a load that takes effect after the current frame's work.
+  void requestSceneLoad(std::string_view name);
+  void requestSceneReload() { requestSceneLoad(currentScene_); }
+  bool sceneLoadPending() const { return sceneRequest_.has_value(); }
+  const std::string& currentScene() const { return currentScene_; }
+  const SceneCatalog& scenes() const { return catalog_; }
+  // The checked description of a shipped scene (read once); throws SceneError.
+  const SceneDesc& sceneDesc(std::string_view name);
+
+  // ---- Services ----
+  const ClassRegistry& classes() const { return *classes_; }
+  Random& random() { return random_; }
+  const std::string& dataDirectory() const { return dataDirectory_; }
+  void quit() { quitRequested_ = true; }
+  bool quitRequested() const { return quitRequested_; }
+  void setAudio(AudioBackend* audio) { audio_ = audio; }
+  void playSound(SoundRef ref);
+  void stopSound(SoundRef ref);
+  SoundSource* sound(SoundRef ref) const;
+  // Sets a label's text (replacing a translation key).
+  void setText(LabelRef ref, std::string_view text);
+  // The text a label shows: its literal text, or its key translated.
+  std::string_view labelText(const GameObject& object) const;
+  const Translations& translations() const { return translations_; }
+  std::string currentLanguage() const;
+
+ private:
+  struct Slot {
+    std::unique_ptr<GameObject> object;
+    std::uint32_t generation = 1;
+  };
+  struct Invoke {
+    ObjectId owner;
+    Behaviour* behaviour;
+    std::string operation;
+    double due;
+    std::uint64_t sequence;
+  };
+
+  GameObject& newObject();
+  GameObject* build(const ObjectDesc& desc, ObjectId parent, std::vector<std::pair<const ObjectDesc*, GameObject*>>& built);
+  void bindFields(const std::vector<std::pair<const ObjectDesc*, GameObject*>>& built);
+  GameObject* copySubtree(const GameObject& source, ObjectId parent, std::vector<std::pair<ObjectId, ObjectId>>& map);
+  void attach(GameObject& object, std::unique_ptr<Behaviour> behaviour, const ClassInfo& cls);
+  void runCreate(GameObject& object);
+  void runCreateSubtree(GameObject& object);
+  void runStart(GameObject& object);
+  void runPendingStarts();
+  void runDueInvokes();
+  void flushDestroyed();
+  void eraseNow(ObjectId id);
+  void performSceneLoad(const SceneDesc& scene);
+  void autoplaySounds();
+
+  friend class GameObject;
+  void activated(GameObject& object);
+
+  const ClassRegistry* classes_;
+  SceneCatalog catalog_;
+  Translations translations_;
+  std::string dataDirectory_;
+  Random random_;
+  Physics2D physics_;
+  AudioBackend* audio_ = nullptr;
+
+  std::vector<Slot> slots_;
+  std::vector<std::uint32_t> freeSlots_;
+  std::vector<ObjectId> order_;
+  std::vector<ObjectId> destroyQueue_;
+  std::vector<Invoke> invokes_;
+  std::vector<Invoke> dueScratch_;
+  std::vector<Behaviour*> frameScratch_;
+  std::uint64_t invokeSequence_ = 0;
+
+  std::map<std::string, SceneDesc, std::less<>> sceneCache_;
+  std::string currentScene_;
+  std::optional<std::string> sceneRequest_;
+  bool loadingScene_ = false;  // creation steps wait until the whole scene exists
+  float dt_ = 0.0f;
+  double time_ = 0.0;
+  std::uint64_t frames_ = 0;
+  bool quitRequested_ = false;
+};
+
+}  // namespace gs

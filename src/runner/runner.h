@@ -1,0 +1,66 @@
+// runner.h: the headless runner: plays a script of commands, one a line.
+//
+//   scene NAME | frames N | run SECONDS | press [CLASS.]OPERATION [INT]
+//   set PATH VALUE | get PATH | expect PATH VALUE | object NAME | dump | scene?
+//   save | load
+// PATH is CLASS.FIELD or CLASS.FIELD[INDEX]; VALUE is JSON. A failed expect
+// stops the run with status 1; any other fault with status 2, naming the line.
+#pragma once
+
+#include <functional>
+#include <istream>
+#include <map>
+#include <nlohmann/json.hpp>
+#include <ostream>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace gs {
+
+class World;
+struct FieldInfo;
+
+struct RunnerError : std::runtime_error {
+  using std::runtime_error::runtime_error;
+};
+
+class Runner {
+ public:
+  using Command = std::function<void(const std::vector<std::string>& args, const std::string& rest)>;
+
+  Runner(World& world, float dt, std::ostream& out);
+
+  // Plays every line of `script`; returns the exit status (0, 1 on a failed expect, 2 on a fault).
+  int run(std::istream& script, const std::string& scriptName, std::ostream& err);
+  // Runs one command line; throws RunnerError on a fault.
+  void execute(const std::string& line);
+  // Adds a command (the front end adds tap, hold, release, key, screenshot).
+  void addCommand(const std::string& name, Command command);
+
+  nlohmann::json get(const std::string& path) const;
+  void set(const std::string& path, const nlohmann::json& value);
+
+ private:
+  struct Target {
+    const FieldInfo* field = nullptr;
+    void* address = nullptr;
+    bool indexed = false;
+    std::size_t index = 0;
+  };
+  Target resolve(const std::string& path) const;
+  void press(const std::string& operation, const std::vector<std::string>& args);
+  void runFrames(long frames);
+
+  World& world_;
+  float dt_;
+  std::ostream& out_;
+  std::map<std::string, Command> commands_;
+  bool quit_ = false;
+
+  struct ExpectFailed : std::runtime_error {
+    using std::runtime_error::runtime_error;
+  };
+};
+
+}  // namespace gs
