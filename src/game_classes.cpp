@@ -1,8 +1,11 @@
 // game_classes.cpp: every behaviour class of the game, registered by name.
-// A new behaviour class is added here once.
+// Each subsystem registers its own classes in its *_classes.cpp file.
 #include "platform/localization_service.h"
 #include "platform/reflection.h"
+#include "ship/ship_classes.h"
 #include "state/colony_fields.h"
+#include "state/state_classes.h"
+#include "surface/surface_classes.h"
 
 namespace gs {
 
@@ -11,6 +14,9 @@ const ClassRegistry& gameClasses() {
     ClassRegistry r;
     registerColonyFields(r);
     r.add<LocalizationService>("LocalizationService");
+    registerStateClasses(r);
+    registerShipClasses(r);
+    registerSurfaceClasses(r);
     return r;
   }();
   return registry;

@@ -1,0 +1,10 @@
+// ship_classes.cpp: the behaviour classes of the ship scene, by name.
+#include "ship/ship_classes.h"
+
+#include "platform/reflection.h"
+
+namespace gs {
+
+void registerShipClasses(ClassRegistry& /*registry*/) {}
+
+}  // namespace gs

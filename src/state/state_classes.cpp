@@ -1,0 +1,10 @@
+// state_classes.cpp: the behaviour classes of the save manager, by name.
+#include "state/state_classes.h"
+
+#include "platform/reflection.h"
+
+namespace gs {
+
+void registerStateClasses(ClassRegistry& /*registry*/) {}
+
+}  // namespace gs

@@ -1,0 +1,10 @@
+// surface_classes.h: registers the behaviour classes of the star-system scenes.
+#pragma once
+
+namespace gs {
+
+class ClassRegistry;
+
+void registerSurfaceClasses(ClassRegistry& registry);
+
+}  // namespace gs
