@@ -1,6 +1,7 @@
 // probe.cpp: the recording behaviour of the platform tests.
 #include "support/probe.h"
 
+#include "platform/localization_service.h"
 #include "platform/world.h"
 
 namespace gs::test {
@@ -53,6 +54,7 @@ const ClassRegistry& testClasses() {
     ClassRegistry r;
     r.add<Probe>("Probe");
     r.addStatic("Probe", "shared", &Probe::shared);
+    r.add<LocalizationService>("LocalizationService");
     return r;
   }();
   return registry;

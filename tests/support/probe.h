@@ -44,7 +44,8 @@ class Probe : public Behaviour {
   void record(const std::string& step);
 };
 
-// The classes the test scenes use: Probe (with the class-wide field Probe.shared).
+// The classes the test scenes use: Probe (with the class-wide field Probe.shared)
+// and the localisation service.
 const ClassRegistry& testClasses();
 
 }  // namespace gs::test
