@@ -82,7 +82,8 @@ ScopedFileOps::~ScopedFileOps() { currentOps = previous_; }
 
 bool readWholeFile(const std::string& path, std::size_t maxBytes, std::vector<std::uint8_t>& out,
                    std::string& reason) {
-  FdGuard fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
+  // Non-blocking, so that a pipe put in the file's place cannot hang the game before the type check.
+  FdGuard fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
   if (fd.get() < 0) {
     reason = "cannot open: " + errnoText();
     return false;

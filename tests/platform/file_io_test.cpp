@@ -6,6 +6,7 @@
 #include <cerrno>
 #include <filesystem>
 #include <fstream>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace gs {
@@ -132,6 +133,7 @@ TEST_F(FileIoTest, ReadRefusesMissingOversizedAndNonRegularFiles) {
   std::string reason;
   ASSERT_TRUE(writeFileAtomically(path("big.dat"), Bytes(101, 1), reason)) << reason;
   fs::create_directories(path("sub"));
+  ASSERT_EQ(::mkfifo(path("pipe").c_str(), 0600), 0);
   struct Case {
     std::string file;
     const char* reason;
@@ -140,6 +142,7 @@ TEST_F(FileIoTest, ReadRefusesMissingOversizedAndNonRegularFiles) {
       {path("missing.dat"), "cannot open"},
       {path("big.dat"), "larger than 100 bytes"},
       {path("sub"), "not a regular file"},
+      {path("pipe"), "not a regular file"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.file);

@@ -228,13 +228,13 @@ TEST_F(GameManagerTest, ADamagedFileChangesNothingAndIsReportedOnOneLine) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     resetColonyToNewGame();
-    colony().ship.counter = 5.0f;
+    changeEverySavedField(colony());
+    const PlayerData before = capturePlayerData(colony());
     writeSaveFile(c.bytes);
     ::testing::internal::CaptureStderr();
     start();
     const std::string err = ::testing::internal::GetCapturedStderr();
-    EXPECT_EQ(colony().ship.counter, 5.0f);
-    EXPECT_EQ(capturePlayerData(colony()).linguagemSave, "English");
+    EXPECT_EQ(capturePlayerData(colony()), before);
     EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << err;
     EXPECT_NE(err.find(savePath()), std::string::npos) << err;
     EXPECT_NE(err.find(c.reason), std::string::npos) << err;
