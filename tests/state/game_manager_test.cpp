@@ -102,43 +102,6 @@ class GameManagerTest : public ::testing::Test {
   std::unique_ptr<World> world_;
 };
 
-// A colony unlike the new game in every saved field.
-void changeEverySavedField(ColonyState& c) {
-  ShipState& s = c.ship;
-  s.resourcesQuant = {12, 34.5f, 56, 78, 9};
-  s.maxResourcesQuant = {150, 200, 250, 300};
-  s.increasedPerSecondEnergia = 0.25f;
-  s.increasedPerSecondConsumivel = 0.5f;
-  s.rawResources = {1, 2, 3, 4, 5, 6, 7};
-  s.HowMuchRawResourcesCarbono = {21, 26, 26, 31, 51, 31};
-  s.HowMuchRawResourcesAgua = {21, 26, 31, 21, 41, 61};
-  s.HowMuchRawResourcesHidrogenio = {31, 36, 41, 61};
-  s.HowMuchRawResourcesMetal = {26, 26, 36, 41, 51, 21, 31, 99};
-  s.HowMuchRawResourcesHelio3 = {21, 51, 41};
-  s.HowMuchRawResourcesUranio = {36, 41, 31, 31};
-  s.HowMuchDadosCientificos = {5, 200, 200, 300, 500, 550};
-  s.HowMuchResourcesEnergia = {36, 39, 41, 46};
-  s.HowMuchResourcesConsumivel = {81, 101};
-  s.cargaRandom = {6, 7, 8};
-  s.populationIsHealthy = false;
-  s.populationIsInConflict = true;
-  s.counter = 20.0f;
-  s.counterOne = 3.5f;
-  s.integerr = 0;
-  s.pontosDeInsatifacao = {1, 0, 1, 0, 1};
-  s.indexDoSistema = 2;
-  s.maisUmIndex = 2;
-  s.nomeDoSistema = "Alnilam";
-  s.localInt = 0;
-  s.language = "Portuguese";
-  c.player.maxHealth = 15.5f;
-  c.player.suitRad = 2.0f;
-  c.player.suitTemperature = {1.0f, 2.0f};
-  c.body.doencaMenosMenos = 0.3f;
-  c.npc.inimigosMortos = 4;
-  c.spawner.maximo = 3;
-}
-
 TEST_F(GameManagerTest, FirstManagerRegistersAndSkipsLoadWithoutAFile) {
   World& world = start();
   ASSERT_NE(GameManager::gm, nullptr);
@@ -157,7 +120,8 @@ TEST_F(GameManagerTest, SaveOfANewGameWritesTheHandWrittenFixture) {
 }
 
 TEST_F(GameManagerTest, ARestartLoadsEverySavedFieldBeforeAnyOtherStep) {
-  changeEverySavedField(colony());
+  colony() = changedColony();
+  colony().ship.HowMuchRawResourcesMetal.push_back(99);  // stored length differs from the new game
   colony().ship.bodySelection = 3;
   colony().player.health = 5.0f;
   start();
@@ -228,7 +192,7 @@ TEST_F(GameManagerTest, ADamagedFileChangesNothingAndIsReportedOnOneLine) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     resetColonyToNewGame();
-    changeEverySavedField(colony());
+    colony() = changedColony();
     const PlayerData before = capturePlayerData(colony());
     writeSaveFile(c.bytes);
     ::testing::internal::CaptureStderr();

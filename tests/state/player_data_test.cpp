@@ -2,48 +2,10 @@
 #include <gtest/gtest.h>
 
 #include "state/player_data.h"
+#include "save_test_support.h"
 
-namespace gs {
+namespace gs::test {
 namespace {
-
-// A colony where every saved field differs from its new-game value.
-ColonyState changedColony() {
-  ColonyState s;
-  ShipState& ship = s.ship;
-  ship.resourcesQuant = {1, 2, 3, 4};
-  ship.maxResourcesQuant = {110, 120, 130, 140};
-  ship.increasedPerSecondEnergia = 0.5f;
-  ship.increasedPerSecondConsumivel = 0.25f;
-  ship.rawResources = {1, 2, 3, 4, 5, 6, 7};
-  ship.HowMuchRawResourcesCarbono = {1, 1, 1, 1, 1, 1};
-  ship.HowMuchRawResourcesAgua = {2, 2, 2, 2, 2, 2};
-  ship.HowMuchRawResourcesHidrogenio = {3, 3, 3, 3};
-  ship.HowMuchRawResourcesMetal = {4, 4, 4, 4, 4, 4, 4};
-  ship.HowMuchRawResourcesHelio3 = {5, 5, 5};
-  ship.HowMuchRawResourcesUranio = {6, 6, 6, 6};
-  ship.HowMuchDadosCientificos = {5, 200, 200, 300, 500, 550};
-  ship.HowMuchResourcesEnergia = {7, 7, 7, 7};
-  ship.HowMuchResourcesConsumivel = {8, 8};
-  ship.cargaRandom = {9, 9, 9};
-  ship.populationIsHealthy = false;
-  ship.populationIsInConflict = true;
-  ship.counter = 20.0f;
-  ship.counterOne = 3.5f;
-  ship.integerr = 0;
-  ship.pontosDeInsatifacao = {1, 0, 1, 0, 1};
-  ship.indexDoSistema = 3;
-  ship.maisUmIndex = 2;
-  ship.nomeDoSistema = "Alnitak";
-  ship.localInt = 0;
-  ship.language = "Portuguese";
-  s.player.maxHealth = 15.5f;
-  s.player.suitRad = 2.0f;
-  s.player.suitTemperature = {1.5f, 2.5f};
-  s.body.doencaMenosMenos = 0.75f;
-  s.npc.inimigosMortos = 11;
-  s.spawner.maximo = 4;
-  return s;
-}
 
 TEST(PlayerDataCopy, CaptureTakesEveryMemberFromItsField) {
   const PlayerData d = capturePlayerData(changedColony());
@@ -125,4 +87,4 @@ TEST(PlayerDataCopy, StringWithoutValueKeepsItsField) {
 }
 
 }  // namespace
-}  // namespace gs
+}  // namespace gs::test
