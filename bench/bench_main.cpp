@@ -1,0 +1,14 @@
+// bench_main.cpp: the benchmark program: registers the per-scene benchmarks,
+// then runs every benchmark with Google Benchmark's options.
+#include <benchmark/benchmark.h>
+
+#include "scene_bench.h"
+
+int main(int argc, char** argv) {
+  gs::bench::registerSceneLoads();
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}
