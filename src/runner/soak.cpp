@@ -1,0 +1,414 @@
+// soak.cpp: the soak driver: random button presses, the checks after every
+// frame and the growth comparison between the two halves of the run.
+#include "runner/soak.h"
+
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
+#include <optional>
+#include <ostream>
+#include <set>
+#include <sstream>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "platform/file_io.h"
+#include "platform/random.h"
+#include "platform/world.h"
+#include "runner/command_line.h"
+#include "state/colony_state.h"
+#include "state/game_manager.h"
+#include "state/player_data.h"
+#include "state/save_stream.h"
+
+#if defined(__SANITIZE_ADDRESS__)
+#define GS_SOAK_ASAN 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define GS_SOAK_ASAN 1
+#endif
+#endif
+#ifdef GS_SOAK_ASAN
+// The sanitizer runtime's count of bytes in use (its header is not always installed).
+extern "C" std::size_t __sanitizer_get_current_allocated_bytes();
+#else
+#include <malloc.h>
+#endif
+
+namespace gs {
+namespace {
+
+constexpr double kStuckSeconds = 60.0;  // a scene without buttons this long is left for the start scene
+constexpr std::size_t kMostFaults = 20;
+constexpr const char* kShipScene = "GenerationShip";
+
+// Heap bytes in use: the sanitizer's allocator when it replaces malloc, else glibc's count.
+std::size_t heapBytes() {
+#ifdef GS_SOAK_ASAN
+  return __sanitizer_get_current_allocated_bytes();
+#else
+  return mallinfo2().uordblks;
+#endif
+}
+
+// Highest counts seen while a scene was showing.
+struct Peaks {
+  std::size_t objects = 0;
+  std::size_t invokes = 0;
+};
+
+// True when `later` grew past what `earlier` allows: a quarter more plus some slack.
+bool grew(std::size_t earlier, std::size_t later, std::size_t slack) { return later > earlier + earlier / 4 + slack; }
+
+class Soak {
+ public:
+  Soak(const SoakOptions& options, std::ostream& log)
+      : o_(options),
+        log_(log),
+        world_(WorldDesc{options.classes, options.scenesDirectory, {}, options.dataDirectory, options.seed}),
+        random_(options.seed ^ 0x9e3779b97f4a7c15ull),
+        savePath_(options.dataDirectory + "/playerInfo.dat") {
+    noteNewGameLayout();
+  }
+
+  SoakReport run();
+
+ private:
+  struct Held {
+    ObjectId button;
+    double releaseAt;
+  };
+
+  void noteNewGameLayout();
+  bool chooseStartScene();
+  void frame();
+  void press();
+  void releaseDue();
+  void callButton(ObjectId button, const std::string& operation);
+  void checkColony();
+  void checkObjects();
+  void checkSaveFile();
+  void sample();
+  void compareHalves();
+  void restart(const std::string& why);
+  void fault(const std::string& what);
+
+  SoakOptions o_;
+  std::ostream& log_;
+  World world_;
+  Random random_;
+  SoakReport report_;
+  std::string start_;
+  std::string savePath_;
+
+  std::vector<std::pair<std::string, const FieldInfo*>> floats_;
+  std::vector<std::tuple<std::string, const FieldInfo*, std::size_t>> arrays_;  // with the new-game length
+  std::vector<ObjectId> buttons_;
+  std::vector<Held> held_;
+  std::set<std::string> faultKeys_;
+  std::map<std::string, Peaks> halves_[2];
+  std::size_t heapPeak_[2] = {0, 0};
+  std::string lastScene_;
+  double elapsed_ = 0.0;  // game time of the whole run; a restart sets the world's clock back
+  double lastButtonsSeen_ = 0.0;
+  double nextSave_ = 0.0;
+  double nextProgress_ = 0.0;
+
+  struct stat lastSave_ {};
+  bool saveSeen_ = false;
+  std::vector<std::uint8_t> saveBytes_;
+  PlayerData saveRecord_;
+};
+
+// Records which colony fields are floats and how many slots each array has in a new game.
+void Soak::noteNewGameLayout() {
+  resetColonyToNewGame();
+  for (const ClassInfo* cls : world_.classes().classes()) {
+    for (const FieldInfo& f : cls->staticFields) {
+      const std::string name = cls->name + "." + f.name;
+      if (f.kind == FieldKind::Float || f.kind == FieldKind::FloatArray) floats_.emplace_back(name, &f);
+      const void* p = f.staticAddress;
+      if (f.kind == FieldKind::IntArray) arrays_.emplace_back(name, &f, static_cast<const std::vector<int>*>(p)->size());
+      if (f.kind == FieldKind::FloatArray)
+        arrays_.emplace_back(name, &f, static_cast<const std::vector<float>*>(p)->size());
+      if (f.kind == FieldKind::StringArray)
+        arrays_.emplace_back(name, &f, static_cast<const std::vector<std::string>*>(p)->size());
+    }
+  }
+}
+
+// The ship when the game ships it, else the first scene; false when there is none.
+bool Soak::chooseStartScene() {
+  const std::vector<std::string> names = world_.scenes().names();
+  if (!o_.startScene.empty()) {
+    start_ = o_.startScene;
+  } else if (std::find(names.begin(), names.end(), kShipScene) != names.end()) {
+    start_ = kShipScene;
+  } else if (!names.empty()) {
+    start_ = names.front();
+  }
+  return !start_.empty() && world_.scenes().fileOf(start_) != nullptr;
+}
+
+SoakReport Soak::run() {
+  if (!chooseStartScene()) {
+    fault(start_.empty() ? "no scene to start: the game ships none" : "no scene called '" + start_ + "' to start");
+    return report_;
+  }
+  try {
+    world_.loadSceneNow(start_);
+  } catch (const std::exception& e) {
+    fault(std::string("the start scene does not load: ") + e.what());
+    return report_;
+  }
+  nextSave_ = o_.saveEverySeconds;
+  nextProgress_ = o_.progressEverySeconds;
+  const auto frames = static_cast<std::uint64_t>(std::llround(o_.gameSeconds / o_.dt));
+  while (report_.frames < frames && report_.faults.size() < kMostFaults) {
+    frame();
+    checkColony();
+    checkObjects();
+    checkSaveFile();
+    sample();
+    if (elapsed_ >= nextProgress_) {
+      nextProgress_ += o_.progressEverySeconds;
+      log_ << "soak: " << elapsed_ / 3600.0 << " h of game time, " << report_.presses << " presses, "
+           << report_.sceneChanges << " scene changes, " << report_.faults.size() << " faults, scene "
+           << world_.currentScene() << "\n";
+    }
+  }
+  compareHalves();
+  return report_;
+}
+
+// One frame of play: releases, perhaps a press and a save, then the world's step.
+void Soak::frame() {
+  try {
+    releaseDue();
+    if (random_.rangeFloat(0.0f, 1.0f) < o_.pressesPerSecond * o_.dt) press();
+    if (elapsed_ >= nextSave_ && GameManager::gm) {
+      nextSave_ += o_.saveEverySeconds;
+      GameManager::gm->Save();
+      ++report_.saves;
+    }
+    world_.step(o_.dt);
+  } catch (const std::exception& e) {
+    fault(std::string("exception: ") + e.what());
+    restart("after an exception");
+  }
+  ++report_.frames;
+  elapsed_ = static_cast<double>(report_.frames) * o_.dt;
+  ++report_.framesPerScene[world_.currentScene()];
+  if (world_.currentScene() != lastScene_) {
+    if (!lastScene_.empty()) ++report_.sceneChanges;
+    lastScene_ = world_.currentScene();
+  }
+}
+
+// Presses one of the buttons shown; a button with a release holds for a while first.
+void Soak::press() {
+  buttons_.clear();
+  for (ObjectId id : world_.objects()) {
+    const GameObject* o = world_.get(id);
+    if (o && o->button && !o->isTemplate() && !o->destroyPending() && o->activeInHierarchy()) buttons_.push_back(id);
+  }
+  if (buttons_.empty()) {
+    if (elapsed_ - lastButtonsSeen_ > kStuckSeconds) restart("no button for a minute in " + world_.currentScene());
+    return;
+  }
+  lastButtonsSeen_ = elapsed_;
+  const ObjectId id = buttons_[static_cast<std::size_t>(random_.rangeInt(0, static_cast<int>(buttons_.size())))];
+  for (const Held& h : held_)
+    if (h.button == id) return;  // already held down
+  const Button& b = *world_.get(id)->button;
+  ++report_.presses;
+  if (b.press.empty() && b.release.empty()) return callButton(id, b.click);
+  callButton(id, b.press);
+  held_.push_back({id, elapsed_ + random_.rangeFloat(0.05f, 3.0f)});
+}
+
+// Lets go of the buttons whose hold is over: their release, then their click.
+void Soak::releaseDue() {
+  for (std::size_t i = 0; i < held_.size();) {
+    if (held_[i].releaseAt > elapsed_) {
+      ++i;
+      continue;
+    }
+    const ObjectId id = held_[i].button;
+    held_.erase(held_.begin() + static_cast<std::ptrdiff_t>(i));
+    if (const GameObject* o = world_.get(id); o && o->button) {
+      const Button b = *o->button;
+      callButton(id, b.release);
+      callButton(id, b.click);
+    }
+  }
+}
+
+// Calls a button's operation on the first behaviour of its target that offers it, as a tap does.
+void Soak::callButton(ObjectId button, const std::string& operation) {
+  const GameObject* b = world_.get(button);
+  if (!b || !b->button || operation.empty()) return;
+  GameObject* target = b->button->target.valid() ? world_.get(b->button->target) : world_.get(button);
+  if (!target) return;
+  const std::optional<int> arg = b->button->hasArg ? std::optional<int>(b->button->arg) : std::nullopt;
+  for (const auto& behaviour : target->behaviours())
+    if (world_.call(*behaviour, operation, arg)) return;
+}
+
+// No colony float is NaN or infinite and no array has fewer slots than in a new game.
+void Soak::checkColony() {
+  for (const auto& [name, f] : floats_) {
+    if (f->kind == FieldKind::Float) {
+      const float v = *static_cast<const float*>(f->staticAddress);
+      if (!std::isfinite(v)) fault(name + " is " + std::to_string(v));
+      continue;
+    }
+    const auto& values = *static_cast<const std::vector<float>*>(f->staticAddress);
+    for (std::size_t i = 0; i < values.size(); ++i)
+      if (!std::isfinite(values[i])) fault(name + "[" + std::to_string(i) + "] is " + std::to_string(values[i]));
+  }
+  for (const auto& [name, f, slots] : arrays_) {
+    const void* p = f->staticAddress;
+    const std::size_t size = f->kind == FieldKind::IntArray     ? static_cast<const std::vector<int>*>(p)->size()
+                             : f->kind == FieldKind::FloatArray ? static_cast<const std::vector<float>*>(p)->size()
+                                                                : static_cast<const std::vector<std::string>*>(p)->size();
+    if (size < slots) fault(name + " has " + std::to_string(size) + " slots, fewer than " + std::to_string(slots));
+  }
+}
+
+// Every object's place, turn and scale stay finite.
+void Soak::checkObjects() {
+  for (ObjectId id : world_.objects()) {
+    const GameObject* o = world_.get(id);
+    if (!o) continue;
+    const Vec3& p = o->localPosition;
+    const Vec3& s = o->localScale;
+    const float values[] = {p.x, p.y, p.z, o->localRotation, s.x, s.y, s.z};
+    for (float v : values)
+      if (!std::isfinite(v)) {
+        fault("object '" + o->name + "' has a non-finite position, rotation or scale");
+        break;
+      }
+  }
+}
+
+// The save file, once written, is always there and always reads back; an unchanged file is not read again.
+void Soak::checkSaveFile() {
+  struct stat st {};
+  if (::stat(savePath_.c_str(), &st) != 0) {
+    if (saveSeen_) fault("the save file has gone");
+    return;
+  }
+  if (saveSeen_ && st.st_ino == lastSave_.st_ino && st.st_size == lastSave_.st_size &&
+      st.st_mtim.tv_sec == lastSave_.st_mtim.tv_sec && st.st_mtim.tv_nsec == lastSave_.st_mtim.tv_nsec)
+    return;
+  std::string reason;
+  if (!readWholeFile(savePath_, kMaxSaveFileBytes, saveBytes_, reason) ||
+      !readSaveStream(saveBytes_, saveRecord_, reason)) {
+    fault("the save file does not read back: " + reason);
+    return;
+  }
+  saveSeen_ = true;
+  lastSave_ = st;
+}
+
+// Notes the counts of this frame against its scene and half of the run.
+void Soak::sample() {
+  const int half = elapsed_ * 2 < o_.gameSeconds ? 0 : 1;
+  Peaks& p = halves_[half][world_.currentScene()];
+  p.objects = std::max(p.objects, world_.objects().size());
+  p.invokes = std::max(p.invokes, world_.pendingInvokes());
+  heapPeak_[half] = std::max(heapPeak_[half], heapBytes());
+  report_.peakObjects = std::max(report_.peakObjects, p.objects);
+  report_.peakInvokes = std::max(report_.peakInvokes, p.invokes);
+  report_.peakHeapBytes = std::max(report_.peakHeapBytes, heapPeak_[half]);
+}
+
+// Objects and delayed calls of a scene, and the heap, must not grow from the first half to the second.
+void Soak::compareHalves() {
+  for (const auto& [scene, late] : halves_[1]) {
+    const auto early = halves_[0].find(scene);
+    if (early == halves_[0].end()) continue;
+    if (grew(early->second.objects, late.objects, 32))
+      fault("objects in " + scene + " grew from " + std::to_string(early->second.objects) + " to " +
+            std::to_string(late.objects));
+    if (grew(early->second.invokes, late.invokes, 32))
+      fault("delayed calls in " + scene + " grew from " + std::to_string(early->second.invokes) + " to " +
+            std::to_string(late.invokes));
+  }
+  if (heapPeak_[0] > 0 && grew(heapPeak_[0], heapPeak_[1], 4u << 20))
+    fault("the heap grew from " + std::to_string(heapPeak_[0]) + " to " + std::to_string(heapPeak_[1]) + " bytes");
+}
+
+// Goes back to the start scene, as a player restarting the game would.
+void Soak::restart(const std::string& why) {
+  ++report_.restarts;
+  log_ << "soak: back to " << start_ << " " << why << " at " << elapsed_ << " s\n";
+  held_.clear();
+  lastButtonsSeen_ = elapsed_;
+  try {
+    world_.loadSceneNow(start_);
+  } catch (const std::exception& e) {
+    fault(std::string("the start scene does not load again: ") + e.what());
+  }
+}
+
+// Records a fault once, with where and when it first showed.
+void Soak::fault(const std::string& what) {
+  if (!faultKeys_.insert(what).second || report_.faults.size() >= kMostFaults) return;
+  std::ostringstream line;
+  line << "frame " << report_.frames << " (" << elapsed_ << " s, " << world_.currentScene() << "): " << what;
+  report_.faults.push_back(line.str());
+  log_ << "soak: fault at " << line.str() << "\n";
+}
+
+}  // namespace
+
+SoakReport runSoak(const SoakOptions& options, std::ostream& log) { return Soak(options, log).run(); }
+
+void printSoakReport(const SoakReport& r, std::ostream& out) {
+  out << "soak: " << r.frames << " frames, " << r.presses << " presses, " << r.saves << " saves, " << r.sceneChanges
+      << " scene changes, " << r.restarts << " restarts\n";
+  out << "soak: frames per scene:";
+  for (const auto& [scene, frames] : r.framesPerScene) out << " " << scene << "=" << frames;
+  out << "\nsoak: peaks: " << r.peakObjects << " objects, " << r.peakInvokes << " delayed calls, "
+      << r.peakHeapBytes / 1024 << " KiB heap\n";
+  out << "soak: " << r.faults.size() << " faults\n";
+  for (const std::string& f : r.faults) out << "soak: fault: " << f << "\n";
+}
+
+int runSoakProgram(const ProgramOptions& options, std::ostream& out, std::ostream& err) {
+  namespace fs = std::filesystem;
+  SoakOptions o;
+  o.gameSeconds = options.soakHours * 3600.0;
+  o.seed = options.seed;
+  o.dt = options.dt;
+  o.scenesDirectory = options.scenesDirectory;
+  o.startScene = options.startScene;
+  o.dataDirectory = options.dataDirectory;
+  // A fresh directory unless one is given, so a soak never touches the player's save.
+  std::string temporary;
+  if (o.dataDirectory.empty()) {
+    temporary = (fs::temp_directory_path() / "gs_soak_XXXXXX").string();
+    if (!::mkdtemp(temporary.data())) {
+      err << "generation-ship: cannot create a data directory for the soak\n";
+      return 2;
+    }
+    o.dataDirectory = temporary;
+  }
+  int status = 2;
+  try {
+    const SoakReport report = runSoak(o, out);
+    printSoakReport(report, out);
+    status = report.ok() ? 0 : 1;
+  } catch (const std::exception& e) {
+    err << "generation-ship: " << e.what() << "\n";
+  }
+  if (!temporary.empty()) {
+    std::error_code ec;
+    fs::remove_all(temporary, ec);
+  }
+  return status;
+}
+
+}  // namespace gs
