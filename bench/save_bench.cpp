@@ -46,6 +46,20 @@ void Load(benchmark::State& state) {
 }
 BENCHMARK(Load)->Unit(benchmark::kMicrosecond);
 
+// Save with the disk flushes skipped, to show what the flushes cost.
+void SaveWithoutFlush(benchmark::State& state) {
+  class NoFlush : public FileOps {
+   public:
+    int fsync(int) override { return 0; }
+  } noFlush;
+  ScopedFileOps skip(noFlush);
+  playedColony();
+  BenchWorld bench;
+  GameManager& gm = managerOf(bench.world());
+  for (auto _ : state) gm.Save();
+}
+BENCHMARK(SaveWithoutFlush)->Unit(benchmark::kMicrosecond);
+
 // Save without the file: building the record and the stream.
 void SaveEncodeOnly(benchmark::State& state) {
   playedColony();

@@ -16,6 +16,7 @@
 #include "platform/reflection.h"
 #include "platform/scene_catalog.h"
 #include "platform/world.h"
+#include "runner/command_line.h"
 #include "state/colony_fields.h"
 #include "state/colony_state.h"
 #include "state/state_classes.h"
@@ -140,6 +141,19 @@ TEST_F(SoakTest, TheSameSeedPlaysTheSameRun) {
   const SoakReport b = runSoak(breakerRun("Nothing"), log);
   EXPECT_EQ(a.presses, b.presses);
   EXPECT_EQ(a.frames, b.frames);
+}
+
+TEST(SoakOptionsTest, SoakTakesPositiveHoursAndRunsHeadless) {
+  std::string error;
+  const auto o = parseProgramOptions({"--soak", "0.5", "--seed", "9"}, error);
+  ASSERT_TRUE(o) << error;
+  EXPECT_EQ(o->soakHours, 0.5);
+  EXPECT_EQ(o->seed, 9u);
+  EXPECT_TRUE(o->headless);
+  for (const char* bad : {"0", "-1", "x", "inf"}) {
+    EXPECT_FALSE(parseProgramOptions({"--soak", bad}, error)) << bad;
+    EXPECT_NE(error.find("--soak needs a positive number of hours"), std::string::npos) << error;
+  }
 }
 
 TEST_F(SoakTest, ShortSoakOfTheShippedGameFindsNothing) {
