@@ -1,0 +1,19 @@
+// camera_follow.h: keeps the camera over the astronaut while it is tagged "Player".
+#pragma once
+
+#include "platform/behaviour.h"
+#include "platform/reflection.h"
+
+namespace gs {
+
+class CameraFollow : public Behaviour {
+ public:
+  void onFrame() override;
+
+  static void describe(ClassBuilder<CameraFollow>& c);
+
+ private:
+  ObjectRef myTarget;
+};
+
+}  // namespace gs

@@ -1,0 +1,24 @@
+// faces.h: turns an object's up axis toward the object carrying a tag, at a bounded speed.
+#pragma once
+
+#include <string>
+
+#include "platform/behaviour.h"
+#include "platform/reflection.h"
+
+namespace gs {
+
+class Faces : public Behaviour {
+ public:
+  float rotSpeed = 180.0f;
+  std::string Find = "Player";
+
+  void onFrame() override;
+
+  static void describe(ClassBuilder<Faces>& c);
+
+ private:
+  ObjectRef player;
+};
+
+}  // namespace gs
