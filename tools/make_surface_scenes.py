@@ -30,7 +30,9 @@ SYMBOLS = ["C", "H2O", "H2", "Fe", "He3", "U"]
 
 # ---------------------------------------------------------------------------
 # The systems. Deposits: (material index, x, y, gain bound, science bound or 0).
-# Creatures: (kind, x, y, speed, fire delay). Volcanoes: (x, y, quiet-phase bounds).
+# Creatures: (kind, x, y, speed, fire delay); aliens keep beyond the chase band of the
+# landing site (16 or more away) and only come for an astronaut who walks toward them.
+# Volcanoes: (x, y, quiet-phase bounds).
 # ---------------------------------------------------------------------------
 SYSTEMS = {
     # The home system: cheap, mild, small yields.
@@ -40,7 +42,7 @@ SYSTEMS = {
             {"name": "Rigel I", "ground": "#8a6d4b", "costs": [5, 5, 0, 0, 0], "radiation": 0.02,
              "temperature": [0.01, 0.0], "necessario": 90, "outer": False,
              "deposits": [(0, 5, 2, 4, 3), (1, -6, 3, 4, 0), (3, 8, -4, 3, 0)],
-             "creatures": [("alien", -10, -6, 1.2, 3.0)], "volcanoes": [], "asteroids": [], "spawner": None},
+             "creatures": [("alien", -14, -9, 1.2, 5.0)], "volcanoes": [], "asteroids": [], "spawner": None},
             {"name": "Rigel II", "ground": "#7a3b2e", "costs": [8, 6, 1, 1, 0], "radiation": 0.03,
              "temperature": [0.0, 0.04], "necessario": 80, "outer": False,
              "deposits": [(2, 6, 3, 4, 4), (4, -7, -3, 3, 0), (5, 9, 6, 3, 0)],
@@ -59,12 +61,12 @@ SYSTEMS = {
             {"name": "Mintaka I", "ground": "#5a4a3a", "costs": [15, 10, 3, 3, 3], "radiation": 0.12,
              "temperature": [0.05, 0.0], "necessario": 60, "outer": False,
              "deposits": [(0, 5, 3, 8, 10), (1, -5, -4, 8, 0), (2, 8, -6, 7, 0), (3, -9, 5, 8, 0)],
-             "creatures": [("Enemy", 13, 6, 2.4, 1.5), ("alien", -12, -9, 2.0, 2.0)],
+             "creatures": [("Enemy", 13, 6, 2.4, 1.5), ("alien", -13, -10, 2.0, 3.0)],
              "volcanoes": [], "asteroids": [], "spawner": (20, -10)},
             {"name": "Mintaka II", "ground": "#8c2f1a", "costs": [20, 12, 2, 2, 4], "radiation": 0.1,
              "temperature": [0.0, 0.12], "necessario": 55, "outer": False,
              "deposits": [(4, 6, 2, 8, 12), (5, -6, 5, 8, 0), (3, 3, -8, 7, 0)],
-             "creatures": [("alien", -11, 3, 2.2, 1.8), ("alien", 10, -9, 2.2, 1.8)],
+             "creatures": [("alien", -16, 4, 2.2, 3.0), ("alien", 12, -11, 2.2, 3.0)],
              "volcanoes": [(-4, -4, [10, 20]), (9, 7, [10, 20]), (-10, 8, [12, 22])], "asteroids": [],
              "spawner": (-22, 0)},
             {"name": "Mintaka Drift", "ground": "#050510", "costs": [18, 8, 0, 0, 5], "radiation": 0.2,
@@ -75,7 +77,7 @@ SYSTEMS = {
             {"name": "Mintaka IV", "ground": "#c8d8e8", "costs": [12, 10, 4, 0, 2], "radiation": 0.05,
              "temperature": [0.15, 0.0], "necessario": 65, "outer": False,
              "deposits": [(1, 5, -3, 10, 8), (2, -6, 4, 9, 0), (0, 9, 7, 6, 0)],
-             "creatures": [("Ally", -3, -4, 2.0, 1.5), ("alien", 12, -5, 2.0, 2.0)],
+             "creatures": [("Ally", -3, -4, 2.0, 1.5), ("alien", 15, -6, 2.0, 3.0)],
              "volcanoes": [], "asteroids": [], "spawner": None},
         ],
     },
@@ -86,7 +88,7 @@ SYSTEMS = {
             {"name": "Alnilam I", "ground": "#6b7b4b", "costs": [8, 8, 2, 1, 1], "radiation": 0.05,
              "temperature": [0.03, 0.02], "necessario": 75, "outer": False,
              "deposits": [(0, 5, 3, 5, 6), (1, -6, -3, 6, 0), (3, 8, -5, 5, 0)],
-             "creatures": [("alien", -10, 6, 1.6, 2.2), ("Ally", 3, -6, 1.8, 2.0), ("Enemy", 14, 4, 1.8, 2.0)],
+             "creatures": [("alien", -14, 8.5, 1.6, 4.0), ("Ally", 3, -6, 1.8, 2.0), ("Enemy", 14, 4, 1.8, 2.0)],
              "volcanoes": [(-5, -8, [18, 30])], "asteroids": [], "spawner": (21, -6)},
             {"name": "Alnilam Belt", "ground": "#0a0a18", "costs": [10, 6, 0, 0, 3], "radiation": 0.1,
              "temperature": [0.0, 0.0], "necessario": 85, "outer": True,
@@ -102,12 +104,12 @@ SYSTEMS = {
             {"name": "Alnitak I", "ground": "#a04a20", "costs": [12, 8, 2, 2, 2], "radiation": 0.07,
              "temperature": [0.0, 0.08], "necessario": 70, "outer": False,
              "deposits": [(5, 6, 3, 7, 8), (4, -6, -2, 6, 0), (3, 7, -7, 6, 0)],
-             "creatures": [("Enemy", 12, 9, 2.0, 1.8), ("alien", -12, -7, 1.8, 2.0)],
+             "creatures": [("Enemy", 12, 9, 2.0, 1.8), ("alien", -14, -8.5, 1.8, 3.5)],
              "volcanoes": [(-6, 6, [15, 25]), (9, -2, [15, 25])], "asteroids": [], "spawner": (-20, 10)},
             {"name": "Alnitak II", "ground": "#4b6b8a", "costs": [10, 10, 3, 2, 2], "radiation": 0.04,
              "temperature": [0.06, 0.0], "necessario": 72, "outer": False,
              "deposits": [(0, 5, -3, 6, 6), (1, -6, 4, 7, 0), (2, 8, 6, 6, 0)],
-             "creatures": [("Ally", -4, -5, 1.8, 1.8), ("alien", 11, -8, 1.8, 2.0)],
+             "creatures": [("Ally", -4, -5, 1.8, 1.8), ("alien", 13, -10, 1.8, 3.5)],
              "volcanoes": [], "asteroids": [], "spawner": None},
             {"name": "Alnitak Reach", "ground": "#08080f", "costs": [14, 6, 0, 0, 4], "radiation": 0.15,
              "temperature": [0.0, 0.0], "necessario": 80, "outer": True,
@@ -144,7 +146,9 @@ def effect_template(name, colour):
 
 
 def creature(prefix, kind, x, y, speed, fire_delay, template=False):
-    """A creature with its weapon; allies aim at enemies, the others at the astronaut."""
+    """A creature with its weapon; allies aim at enemies, the others at the astronaut.
+
+    Aliens are wildlife: they shoot from closer, so the astronaut can walk away."""
     ally = kind == "Ally"
     colours = {"Enemy": "#d03030", "Ally": "#30a0d0", "alien": "#a040c0"}
     target = "Enemy" if ally else "Player"
@@ -165,7 +169,7 @@ def creature(prefix, kind, x, y, speed, fire_delay, template=False):
                  "sound": sound("creature_shot.wav"),
                  "behaviours": [{"class": "NPCFiring", "fields": {
                      "gunPrefab": "AllyShot" if ally else "EnemyShot", "fireDelay": fire_delay,
-                     "bulletOffSet": [0, -1.0], "dis": 6.0, "objectTag": target, "shoot": prefix + "Gun"}}]}]},
+                     "bulletOffSet": [0, -1.0], "dis": 4.5 if kind == "alien" else 6.0, "objectTag": target, "shoot": prefix + "Gun"}}]}]},
             {"name": prefix + "Hit", "sound": sound("creature_hit.wav")},
             {"name": prefix + "Steps", "active": False, "sound": sound("creature_steps.wav", loop=True)},
         ],

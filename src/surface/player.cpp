@@ -4,7 +4,7 @@
 #include "platform/number_text.h"
 #include "platform/world.h"
 #include "state/colony_state.h"
-#include "surface/save_game.h"
+#include "state/game_manager.h"
 #include "surface/scene_refs.h"
 
 namespace gs {
@@ -163,7 +163,7 @@ void Player::die() {
   c.spawner.maximo = 0;
   c.ship.resourcesQuant[Populacao] -= 1.0f;
   self().tag = "Dead";
-  saveGame(world());
+  if (GameManager::gm) GameManager::gm->Save();
   invoke("CallPlayer", kSceneDelay);
 }
 
@@ -179,7 +179,7 @@ void Player::ReturnToGenerationShip() {
 
 // The save comes before the scene change so the gathered materials are kept.
 void Player::Returning() {
-  saveGame(world());
+  if (GameManager::gm) GameManager::gm->Save();
   setShown(world(), objetos, 2, true);
   world().requestSceneLoad("GenerationShip");
 }
