@@ -102,9 +102,11 @@ TEST_P(StarSystemScenes, HoldEverythingALandingNeeds) {
       EXPECT_NE(fieldOf(o, "NPC", "nomeMorto").get<std::string>(), "Ally") << o.name;
       EXPECT_FALSE(fieldOf(o, "NPC", "firingSpt").is_null()) << o.name;
     }
-    if (o.label && !o.label->key.empty())
-      for (const char* language : {"English", "Portuguese"})
+    for (const char* language : {"English", "Portuguese"}) {
+      if (o.label && !o.label->key.empty()) {
         EXPECT_NE(world->translations().find(o.label->key, language), nullptr) << o.label->key << " " << language;
+      }
+    }
     volcano = volcano || has(o, "Vulcao");
     asteroid = asteroid || has(o, "Asteroid");
     if (has(o, "Spawner"))
