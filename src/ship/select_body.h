@@ -15,6 +15,7 @@ class SelectBody : public Behaviour {
   // Activates the chosen body, destroys the others and refills the astronaut's health.
   void onCreate() override;
 
+  // Names the fields and operations for scenes, buttons and the runner.
   static void describe(ClassBuilder<SelectBody>& c);
 };
 

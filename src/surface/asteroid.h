@@ -15,8 +15,10 @@ class Asteroid : public Behaviour {
 
   // Finds the astronaut; without one the asteroid never goes off.
   void onCreate() override;
+  // Explodes once the astronaut is within distanceBetween.
   void onFrame() override;
 
+  // Names the fields and operations for scenes, buttons and the runner.
   static void describe(ClassBuilder<Asteroid>& c);
 };
 

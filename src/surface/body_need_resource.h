@@ -24,6 +24,7 @@ class BodyNeedResource : public Behaviour {
   // Removes the symbols when their time is up and applies radiation and temperature.
   void onFrame() override;
 
+  // Names the fields and operations for scenes, buttons and the runner.
   static void describe(ClassBuilder<BodyNeedResource>& c);
 };
 

@@ -8,8 +8,10 @@ namespace gs {
 
 class CameraFollow : public Behaviour {
  public:
+  // Moves over the astronaut on x and y.
   void onFrame() override;
 
+  // Names the fields and operations for scenes, buttons and the runner.
   static void describe(ClassBuilder<CameraFollow>& c);
 
  private:

@@ -19,10 +19,12 @@ class CollectResources : public Behaviour {
   int dadoCValorEstatico = 0;
   bool clicked = true;
 
+  // Offers the buttons while the astronaut is near; counts the shared hide timer down.
   void onFrame() override;
   // Hides this deposit's science-data button for good once a press was made.
   void BotaoDadoCientifico();
 
+  // Names the fields and operations for scenes, buttons and the runner.
   static void describe(ClassBuilder<CollectResources>& c);
 };
 

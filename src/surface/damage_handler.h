@@ -15,8 +15,10 @@ class DamageHandler : public Behaviour {
 
   // A collision with the named tag costs 2, any other collision 1.
   void onCollisionBegin(GameObject& other) override;
+  // Removes the object once its health is used up.
   void onFrame() override;
 
+  // Names the fields and operations for scenes, buttons and the runner.
   static void describe(ClassBuilder<DamageHandler>& c);
 };
 

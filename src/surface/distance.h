@@ -17,8 +17,10 @@ class Distance : public Behaviour {
   ObjectRef player;
   float distance = 3.0f;
 
+  // Shows the items while the astronaut is near; counts the shared hide timer down per item.
   void onFrame() override;
 
+  // Names the fields and operations for scenes, buttons and the runner.
   static void describe(ClassBuilder<Distance>& c);
 };
 

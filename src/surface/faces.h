@@ -13,8 +13,10 @@ class Faces : public Behaviour {
   float rotSpeed = 180.0f;
   std::string Find = "Player";
 
+  // Turns toward the tagged object by at most rotSpeed degrees per second.
   void onFrame() override;
 
+  // Names the fields and operations for scenes, buttons and the runner.
   static void describe(ClassBuilder<Faces>& c);
 
  private:

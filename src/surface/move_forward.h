@@ -11,8 +11,10 @@ class MoveForward : public Behaviour {
   float maxSpeed = 15.0f;
   float timer = 1.0f;
 
+  // Moves the shot and ends it when its time is up.
   void onFrame() override;
 
+  // Names the fields and operations for scenes, buttons and the runner.
   static void describe(ClassBuilder<MoveForward>& c);
 };
 

@@ -31,9 +31,13 @@ class NPC : public Behaviour {
 
   // Finds the astronaut to chase.
   void onCreate() override;
+  // Chases, turns, pays for a killed enemy, plays the death and removes the creature out of a conflict.
   void onFrame() override;
+  // Contact damage: a collision with tag item 0 costs 2 and widens the chase.
   void onCollisionBegin(GameObject& other) override;
+  // Contact damage: trigger tags items 1 and 2 cost 1 and 3.
   void onTriggerBegin(GameObject& other) override;
+  // A lasting contact ends the hit animation.
   void onTriggerStay(GameObject& other) override;
 
   // A dead ally costs a colonist; a creature tagged "Dead" spins.
@@ -41,14 +45,21 @@ class NPC : public Behaviour {
   // Removes the creature (the delayed call after its death).
   void DestruirObjeto();
 
+  // Names the fields and operations for scenes, buttons and the runner.
   static void describe(ClassBuilder<NPC>& c);
 
  private:
+  // Moves within the chase band, across and then up or down.
   void chase(const GameObject& target);
+  // Turns toward the astronaut and points the vertical walk at it.
   void face(const GameObject& target);
+  // Toggles the facing and mirrors the object.
   void Flip();
+  // Freezes the dead creature and schedules its removal.
   void dieEffects();
+  // Loses health, shows the hit and plays its sound.
   void hit(int damage);
+  // The animation parameters of the creature, or null.
   AnimatorParams* animation() const;
 
   ObjectRef player;

@@ -17,8 +17,10 @@ class NPCFiring : public Behaviour {
   std::string objectTag = "Player";
   SoundRef shoot;
 
+  // Shoots at the tagged target in range once the cooldown is over.
   void onFrame() override;
 
+  // Names the fields and operations for scenes, buttons and the runner.
   static void describe(ClassBuilder<NPCFiring>& c);
 
  private:

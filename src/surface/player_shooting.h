@@ -19,6 +19,7 @@ class PlayerShooting : public Behaviour {
   // Fires when cooled down, alive and not in open space.
   void Shooting();
 
+  // Names the fields and operations for scenes, buttons and the runner.
   static void describe(ClassBuilder<PlayerShooting>& c);
 
  private:

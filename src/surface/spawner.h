@@ -12,8 +12,10 @@ class Spawner : public Behaviour {
   float fireDelay = 20.0f;
   float spawnDistance = 3.0f;
 
+  // Creates a creature near the spawner when the astronaut is far and the count allows.
   void onFrame() override;
 
+  // Names the fields and operations for scenes, buttons and the runner.
   static void describe(ClassBuilder<Spawner>& c);
 
  private:

@@ -10,8 +10,10 @@ class Spin : public Behaviour {
  public:
   float speed = 0.0f;
 
+  // Turns by speed degrees per second.
   void onFrame() override;
 
+  // Names the fields and operations for scenes, buttons and the runner.
   static void describe(ClassBuilder<Spin>& c);
 };
 

@@ -8,7 +8,7 @@ namespace gs {
 void Vulcao::describe(ClassBuilder<Vulcao>& c) {
   c.field("vulcao", &Vulcao::vulcao)
       .field("timer", &Vulcao::timer, 2)
-      .field("valorRandomico", &Vulcao::valorRandomico, 2)
+      .field("valorRandomico", &Vulcao::valorRandomico)
       .privateField("value", &Vulcao::value);
 }
 

@@ -19,6 +19,7 @@ class Vulcao : public Behaviour {
   // Counts down the running phase and switches phase when it ends.
   void onFrame() override;
 
+  // Names the fields and operations for scenes, buttons and the runner.
   static void describe(ClassBuilder<Vulcao>& c);
 
  private:
