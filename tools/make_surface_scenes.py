@@ -37,7 +37,7 @@ SYMBOLS = ["C", "H2O", "H2", "Fe", "He3", "U"]
 SYSTEMS = {
     # The home system: cheap, mild, small yields.
     "Rigel": {
-        "moveSpeed": 2.5, "enemySpeed": 1.5, "enemyFireDelay": 2.5, "spawnDelay": 25.0,
+        "moveSpeed": 1.8, "enemySpeed": 1.5, "enemyFireDelay": 2.5, "spawnDelay": 25.0,
         "bodies": [
             {"name": "Rigel I", "ground": "#8a6d4b", "costs": [5, 5, 0, 0, 0], "radiation": 0.02,
              "temperature": [0.01, 0.0], "necessario": 90, "outer": False,
@@ -56,7 +56,7 @@ SYSTEMS = {
     },
     # The dearest journey: harsh bodies with the richest deposits.
     "Mintaka": {
-        "moveSpeed": 2.2, "enemySpeed": 2.4, "enemyFireDelay": 1.5, "spawnDelay": 15.0,
+        "moveSpeed": 1.6, "enemySpeed": 2.4, "enemyFireDelay": 1.5, "spawnDelay": 15.0,
         "bodies": [
             {"name": "Mintaka I", "ground": "#5a4a3a", "costs": [15, 10, 3, 3, 3], "radiation": 0.12,
              "temperature": [0.05, 0.0], "necessario": 60, "outer": False,
@@ -83,7 +83,7 @@ SYSTEMS = {
     },
     # Mid-way in price: moderate exposure and yields, one volcano, one belt.
     "Alnilam": {
-        "moveSpeed": 2.6, "enemySpeed": 1.8, "enemyFireDelay": 2.0, "spawnDelay": 20.0,
+        "moveSpeed": 1.9, "enemySpeed": 1.8, "enemyFireDelay": 2.0, "spawnDelay": 20.0,
         "bodies": [
             {"name": "Alnilam I", "ground": "#6b7b4b", "costs": [8, 8, 2, 1, 1], "radiation": 0.05,
              "temperature": [0.03, 0.02], "necessario": 75, "outer": False,
@@ -99,7 +99,7 @@ SYSTEMS = {
     },
     # Hot and well defended, good yields of the rare materials.
     "Alnitak": {
-        "moveSpeed": 2.4, "enemySpeed": 2.0, "enemyFireDelay": 1.8, "spawnDelay": 18.0,
+        "moveSpeed": 1.7, "enemySpeed": 2.0, "enemyFireDelay": 1.8, "spawnDelay": 18.0,
         "bodies": [
             {"name": "Alnitak I", "ground": "#a04a20", "costs": [12, 8, 2, 2, 2], "radiation": 0.07,
              "temperature": [0.0, 0.08], "necessario": 70, "outer": False,
@@ -234,27 +234,27 @@ def astronaut(system):
 
 def hud():
     objs = []
-    arrows = [("ButtonLeft", "<", "EsquerdaTrue", "EsquerdaFalse", "Left", [40, -40]),
-              ("ButtonRight", ">", "DireitaTrue", "DireitaFalse", "Right", [200, -40]),
-              ("ButtonUp", "^", "CimaTrue", "CimaFalse", "Up", [120, -120]),
-              ("ButtonDown", "v", "BaixoTrue", "BaixoFalse", "Down", [120, 40])]
+    arrows = [("ButtonLeft", "<", "EsquerdaTrue", "EsquerdaFalse", "Left", [60, 110]),
+              ("ButtonRight", ">", "DireitaTrue", "DireitaFalse", "Right", [220, 110]),
+              ("ButtonUp", "^", "CimaTrue", "CimaFalse", "Up", [140, 190]),
+              ("ButtonDown", "v", "BaixoTrue", "BaixoFalse", "Down", [140, 40])]
     for name, text, press, release, key, pos in arrows:
         objs.append({"name": name, "position": pos, "look": screen([70, 70], "#ffffff55", "bottomLeft"),
                      "label": {"text": text, "size": 36},
                      "button": {"target": "Astronaut", "press": press, "release": release, "key": key}})
-    objs.append({"name": "FireButton", "position": [-60, -60], "look": screen([100, 100], "#d0303088", "bottomRight"),
+    objs.append({"name": "FireButton", "position": [-80, 80], "look": screen([100, 100], "#d0303088", "bottomRight"),
                  "label": {"key": "surface.fire", "size": 24},
                  "button": {"target": "AstronautGun", "press": "Shooting", "key": "Space"}})
-    objs.append({"name": "ReturnButton", "position": [-90, 40], "look": screen([160, 50], "#30a03088", "topRight"),
+    objs.append({"name": "ReturnButton", "position": [-110, -45], "look": screen([160, 50], "#30a03088", "topRight"),
                  "label": {"key": "surface.return", "size": 20},
                  "button": {"target": "Astronaut", "click": "ReturnToGenerationShip", "key": "R"}})
     keys = ["C", "W", "H", "M", "J", "U"]
     for i, (op, short, colour) in enumerate(MATERIALS):
-        objs.append({"name": "Collect" + short + "Button", "active": False, "position": [-70, -150 - 65 * i],
+        objs.append({"name": "Collect" + short + "Button", "active": False, "position": [-80, 170 + 65 * i],
                      "look": screen([110, 60], colour + "cc", "bottomRight"),
                      "label": {"text": SYMBOLS[i], "size": 28},
                      "button": {"target": "Astronaut", "click": op, "key": keys[i]}})
-    objs.append({"name": "CollectScienceButton", "active": False, "position": [-200, -150],
+    objs.append({"name": "CollectScienceButton", "active": False, "position": [-215, 170],
                  "look": screen([130, 60], "#e0e0ffcc", "bottomRight"),
                  "label": {"key": "surface.science", "size": 18},
                  "button": {"target": "Astronaut", "click": "ColetarDadosCientificos", "key": "D"}})
@@ -263,9 +263,9 @@ def hud():
     names = ["Status" + m[1] for m in MATERIALS] + ["StatusScience", "StatusCargo", "StatusHealth"]
     for i, name in enumerate(names):
         label = {"text": captions[i], "size": 16} if captions[i] else {"key": caption_keys[i], "size": 16}
-        objs.append({"name": name + "Caption", "position": [20 + 95 * i, 20],
+        objs.append({"name": name + "Caption", "position": [55 + 95 * i, -25],
                      "look": screen([90, 26], "#00000088", "topLeft", shape="rect"), "label": label})
-        objs.append({"name": name, "position": [20 + 95 * i, 48],
+        objs.append({"name": name, "position": [55 + 95 * i, -56],
                      "look": screen([90, 30], "#00000088", "topLeft", shape="rect"),
                      "label": {"text": "0", "size": 20}})
     objs.append({"name": "ReturnView", "active": False, "look": screen([1280, 720], "#000000cc", "center", "rect", 20),
@@ -318,7 +318,7 @@ def body(number, desc, system):
                      "behaviours": [{"class": "Distance", "fields": {
                          "ativarIsso": [p + "BeaconInfo"], "player": "Astronaut", "distance": 3.0}}],
                      "children": [{"name": p + "BeaconInfo", "active": False, "position": [0, 1.5],
-                                   "label": {"key": "surface.beacon", "size": 16}}]})
+                                   "label": {"key": "surface.beacon", "size": 0.3, "box": [6, 1]}}]})
     for i, (x, y, bounds) in enumerate(desc["volcanoes"]):
         v = "%sVolcano%d" % (p, i + 1)
         children.append({"name": v, "position": [x, y],
@@ -359,7 +359,7 @@ def scene(name, system, with_save_manager):
     objs = []
     if with_save_manager:
         objs.append({"name": "GameManager", "behaviours": [{"class": "GameManager"}]})
-    objs.append({"name": "Camera", "position": [0, 0, -10], "behaviours": [{"class": "CameraFollow"}]})
+    objs.append({"name": "Main Camera", "position": [0, 0, -10], "behaviours": [{"class": "CameraFollow"}]})
     # The astronaut comes before the bodies: its creation clears EVA, the body's sets it.
     objs.append(astronaut(system))
     objs += hud()

@@ -68,7 +68,7 @@ TEST_F(Expedition, LandWalkToADepositCollectAndReturnWithTheHoldSaved) {
       "frames 1\n"
       "# Rigel I: the carbon deposit lies at (5, 2), gains below 4, science below 3\n"
       "press Player.DireitaTrue\n"
-      "run 0.5\n"
+      "run 1\n"
       "press Player.DireitaFalse\n"
       "frames 1\n"
       "expect CollectResources.valorColetavel 4\n"

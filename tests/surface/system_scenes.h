@@ -11,7 +11,7 @@ namespace gs {
 
 inline const char* const kSystems[] = {"Rigel", "Mintaka", "Alnilam", "Alnitak"};
 
-// Builds (once per call) the directory and returns its path.
+// Fills the directory (again on every call) and returns its path.
 inline std::string systemScenesDir() {
   namespace fs = std::filesystem;
   const fs::path dir = fs::path(::testing::TempDir()) / "surface_system_scenes";
