@@ -245,7 +245,7 @@ def hud():
     objs.append({"name": "FireButton", "position": [-80, 80], "look": screen([100, 100], "#d0303088", "bottomRight"),
                  "label": {"key": "surface.fire", "size": 24},
                  "button": {"target": "AstronautGun", "press": "Shooting", "key": "Space"}})
-    objs.append({"name": "ReturnButton", "position": [-110, -45], "look": screen([160, 50], "#30a03088", "topRight"),
+    objs.append({"name": "ReturnButton", "position": [-110, -110], "look": screen([160, 50], "#30a03088", "topRight"),
                  "label": {"key": "surface.return", "size": 20},
                  "button": {"target": "Astronaut", "click": "ReturnToGenerationShip", "key": "R"}})
     keys = ["C", "W", "H", "M", "J", "U"]
