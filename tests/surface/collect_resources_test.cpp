@@ -53,7 +53,7 @@ TEST_F(Deposits, TheSharedTimerHidesAfterOneSecondDividedByTheSubtractions) {
     SCOPED_TRACE(c.deposits);
     world().loadSceneNow("SurfaceBase");
     colony().player.health = 10.0f;
-    for (int i = 0; i < c.deposits; ++i) deposit("D" + std::to_string(i), {2.0f + 10.0f * i, 0, 0});
+    for (int i = 0; i < c.deposits; ++i) deposit(numbered("D", i), {2.0f + 10.0f * i, 0, 0});
     frames(1);
     ASSERT_TRUE(obj("D0Button").activeSelf());
     astronaut().localPosition = {-50, 0, 0};

@@ -13,7 +13,7 @@ class Environment : public SurfaceTest {
  protected:
   BodyNeedResource& land(std::vector<int> costs, int necessario = 200, bool outer = false,
                          std::vector<ObjectRef> symbols = {}) {
-    return add<BodyNeedResource>("BodyNeedResource", "Body" + std::to_string(bodies_++), {}, [&](BodyNeedResource& b) {
+    return add<BodyNeedResource>("BodyNeedResource", numbered("Body", bodies_++), {}, [&](BodyNeedResource& b) {
       b.valoresGastos = costs;
       b.temperature = {0, 0};
       b.necessario = necessario;

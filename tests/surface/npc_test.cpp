@@ -10,9 +10,9 @@ namespace {
 class Creatures : public SurfaceTest {
  protected:
   NPC& creature(const std::string& tag, Vec3 at, float speed = 2.0f) {
-    walkSound_ = plain("Steps" + std::to_string(n_), false);
-    weapon_ = plain("Weapon" + std::to_string(n_));
-    NPC& npc = add<NPC>("NPC", "Creature" + std::to_string(n_++), at, [&](NPC& c) {
+    walkSound_ = plain(numbered("Steps", n_), false);
+    weapon_ = plain(numbered("Weapon", n_));
+    NPC& npc = add<NPC>("NPC", numbered("Creature", n_++), at, [&](NPC& c) {
       c.speed = speed;
       c.move = 1.0f;
       c.animator = {c.self().id()};
@@ -26,7 +26,7 @@ class Creatures : public SurfaceTest {
   }
   // An object touching the creature, solid or trigger, with a tag.
   void touch(NPC& npc, const std::string& tag, bool trigger) {
-    GameObject& o = world().createObject("Touch" + std::to_string(n_++));
+    GameObject& o = world().createObject(numbered("Touch", n_++));
     o.tag = tag;
     o.localPosition = npc.self().position();
     o.collider = BoxCollider{{0.2f, 0.2f, 0}, {}, trigger, true};

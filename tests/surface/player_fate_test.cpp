@@ -85,7 +85,7 @@ TEST_F(PlayerFate, ContactDamageByTag) {
     colony().player.health = 8.0f;
     astronaut().animator.setBool("Damaged", false);
     const int hits = obj("S0").sound->plays;
-    GameObject& other = world().createObject("Other" + std::to_string(n++));
+    GameObject& other = world().createObject(numbered("Other", n++));
     other.tag = c.tag;
     other.collider = BoxCollider{{1, 1, 0}, {}, c.trigger, true};
     frames(1);

@@ -16,7 +16,7 @@ TEST_F(PlayerStatus, WritesTheNineLabels) {
   colony().player.health = 9.7f;
   frames(1);
   const char* expected[] = {"12", "12.5", "0", "3.25", "1", "100", "7", "128/150", "9"};
-  for (int i = 0; i < 9; ++i) EXPECT_EQ(text("L" + std::to_string(i)), expected[i]) << "label " << i;
+  for (int i = 0; i < 9; ++i) EXPECT_EQ(text(numbered("L", i)), expected[i]) << "label " << i;
 }
 
 TEST_F(PlayerStatus, NegativeStockIsRepairedInTheFrame) {

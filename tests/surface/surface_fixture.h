@@ -18,6 +18,13 @@
 
 namespace gs {
 
+// "Name" followed by a number; built by appending, which keeps GCC 12's -Wrestrict quiet at -O3.
+inline std::string numbered(const char* name, int n) {
+  std::string s = name;
+  s += std::to_string(n);
+  return s;
+}
+
 class SurfaceTest : public ::testing::Test {
  protected:
   static constexpr float kFrame = 1.0f / 60.0f;
