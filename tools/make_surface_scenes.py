@@ -166,12 +166,12 @@ def creature(prefix, kind, x, y, speed, fire_delay, template=False):
              "children": [{
                  "name": prefix + "Gun", "rotation": 180,
                  "look": {"shape": "rect", "size": [0.2, 0.6], "color": "#202020", "layer": 4},
-                 "sound": sound("creature_shot.wav"),
+                 "sound": sound("shot"),
                  "behaviours": [{"class": "NPCFiring", "fields": {
                      "gunPrefab": "AllyShot" if ally else "EnemyShot", "fireDelay": fire_delay,
                      "bulletOffSet": [0, -1.0], "dis": 4.5 if kind == "alien" else 6.0, "objectTag": target, "shoot": prefix + "Gun"}}]}]},
-            {"name": prefix + "Hit", "sound": sound("creature_hit.wav")},
-            {"name": prefix + "Steps", "active": False, "sound": sound("creature_steps.wav", loop=True)},
+            {"name": prefix + "Hit", "sound": sound("hit")},
+            {"name": prefix + "Steps", "active": False, "sound": sound("walk", loop=True)},
         ],
     }
     if template:
@@ -205,7 +205,7 @@ def astronaut(system):
             "nameObj": PLAYER_HURT_BY, "ativado": False,
             "sounds": ["AstronautHit", "AstronautSteps", "CollectDataSound", "CollectLiquidSound",
                        "CollectCarbonSound", "CollectOreSound"],
-            "audioo": "eva_steps.wav",
+            "audioo": "evaWalk",
             "particulas": [m[1] + "Effect" for m in MATERIALS] + ["ScienceEffect"],
             "spawnDistance": 2.0}}],
         "children": [
@@ -218,16 +218,16 @@ def astronaut(system):
              "children": [{
                  "name": "AstronautGun", "rotation": 180,
                  "look": {"shape": "rect", "size": [0.2, 0.7], "color": "#404040", "layer": 5},
-                 "sound": sound("astronaut_shot.wav"),
+                 "sound": sound("shot"),
                  "behaviours": [{"class": "PlayerShooting", "fields": {
                      "animator": "AstronautGun", "gunPrefab": "PlayerShot", "bulletOffSet": [0, -1.0],
                      "fireDelay": 0.25, "shoot": "AstronautGun"}}]}]},
-            {"name": "AstronautHit", "sound": sound("astronaut_hit.wav")},
-            {"name": "AstronautSteps", "sound": sound("steps.wav", loop=True)},
-            {"name": "CollectDataSound", "sound": sound("collect_data.wav")},
-            {"name": "CollectLiquidSound", "sound": sound("collect_liquid.wav")},
-            {"name": "CollectCarbonSound", "sound": sound("collect_carbon.wav")},
-            {"name": "CollectOreSound", "sound": sound("collect_ore.wav")},
+            {"name": "AstronautHit", "sound": sound("hit")},
+            {"name": "AstronautSteps", "sound": sound("walk", loop=True)},
+            {"name": "CollectDataSound", "sound": sound("collect")},
+            {"name": "CollectLiquidSound", "sound": sound("water")},
+            {"name": "CollectCarbonSound", "sound": sound("gain")},
+            {"name": "CollectOreSound", "sound": sound("collect")},
         ],
     }
 
@@ -360,6 +360,7 @@ def scene(name, system, with_save_manager):
     if with_save_manager:
         objs.append({"name": "GameManager", "behaviours": [{"class": "GameManager"}]})
     objs.append({"name": "Main Camera", "position": [0, 0, -10], "behaviours": [{"class": "CameraFollow"}]})
+    objs.append({"name": "Music", "sound": sound("bg_" + name, loop=True, autoplay=True)})
     # The astronaut comes before the bodies: its creation clears EVA, the body's sets it.
     objs.append(astronaut(system))
     objs += hud()
