@@ -46,6 +46,7 @@ void timeFrames(benchmark::State& state, World& world, const std::function<void(
   }
   state.counters["allocs/frame"] = benchmark::Counter(static_cast<double>(allocations), benchmark::Counter::kAvgIterations);
   state.counters["objects"] = static_cast<double>(world.objects().size());
+  state.counters["invokes"] = static_cast<double>(world.pendingInvokes());
 }
 
 }  // namespace gs::bench

@@ -35,7 +35,7 @@ bool sceneShipped(const std::string& name);
 
 // Times one world step per iteration. Before each step, untimed, `keepUp`
 // puts the scene back into the state being measured (it may reload it).
-// Reports the allocations per step and the live objects.
+// Reports the allocations per step, the live objects and the pending delayed calls.
 void timeFrames(benchmark::State& state, World& world, const std::function<void()>& keepUp);
 
 }  // namespace gs::bench

@@ -16,7 +16,8 @@ constexpr const char* kShipScene = "GenerationShip";
 constexpr std::array<const char*, 4> kSystemScenes{"Mintaka", "Alnitak", "Alnilam", "Rigel"};
 constexpr int kCreatures = 21;
 constexpr int kShots = 40;
-constexpr std::array<std::string_view, 3> kCreatureTags{"Enemy", "alien", "Ally"};
+// Dead creatures count too: they stay in the scene for a while before they are removed.
+constexpr std::array<std::string_view, 4> kCreatureTags{"Enemy", "alien", "Ally", "Dead"};
 constexpr std::array<std::string_view, 2> kShotTags{"PlayerShot", "EnemyShot"};
 
 // Loads `scene` when the world shows another one (a death or a landing may have left it).
@@ -58,6 +59,7 @@ void spawnNear(World& world, const GameObject& astronaut, const char* templateNa
 void keepTheFight(World& world, const char* scene) {
   stayIn(world, scene);
   colony().ship.populationIsInConflict = true;  // enemies only live during a conflict
+  colony().player.health = colony().player.maxHealth;  // as after a landing, and kept so
   const GameObject* astronaut = world.findWithTag("Player");
   if (!astronaut) return;
   for (int n = countTagged(world, kCreatureTags); n < kCreatures; ++n)
@@ -73,6 +75,7 @@ void SurfaceFight(benchmark::State& state) {
     if (!scene && sceneShipped(s)) scene = s;
   if (!scene) return state.SkipWithError("no star-system scene is shipped yet");
   resetColonyToNewGame();
+  colony().player.health = colony().player.maxHealth;
   BenchWorld bench;
   World& world = bench.world();
   world.loadSceneNow(scene);

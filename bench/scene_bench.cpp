@@ -1,5 +1,6 @@
-// scene_bench.cpp: loading each shipped scene, the first time (reading and
-// checking the file) and again (building its objects from the checked copy).
+// scene_bench.cpp: loading each shipped scene and running its first frame, the
+// first time (reading and checking the file) and again (building its objects
+// from the checked copy).
 #include "scene_bench.h"
 
 #include "bench_world.h"
@@ -16,6 +17,7 @@ void registerSceneLoads() {
         resetColonyToNewGame();
         BenchWorld bench;
         bench.world().loadSceneNow(name);
+        bench.world().step(kFrame);
       }
     })->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark(("SceneLoad/" + name).c_str(), [name](benchmark::State& state) {
@@ -25,6 +27,7 @@ void registerSceneLoads() {
       for (auto _ : state) {
         resetColonyToNewGame();
         bench.world().loadSceneNow(name);
+        bench.world().step(kFrame);
       }
       state.counters["objects"] = static_cast<double>(bench.world().objects().size());
     })->Unit(benchmark::kMillisecond);
