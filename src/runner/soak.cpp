@@ -40,6 +40,9 @@ namespace {
 
 constexpr double kStuckSeconds = 60.0;  // a scene without buttons this long is left for the start scene
 constexpr std::size_t kMostFaults = 20;
+// Far above what any scene needs; more means something piles up within a scene.
+constexpr std::size_t kMostObjects = 5000;
+constexpr std::size_t kMostInvokes = 5000;
 constexpr const char* kShipScene = "GenerationShip";
 
 // Heap bytes in use: the sanitizer's allocator when it replaces malloc, else glibc's count.
@@ -312,13 +315,17 @@ void Soak::checkSaveFile() {
   lastSave_ = st;
 }
 
-// Notes the counts of this frame against its scene and half of the run.
+// Notes the counts of this frame against its scene and half of the run; too many is a fault at once.
 void Soak::sample() {
   const int half = elapsed_ * 2 < o_.gameSeconds ? 0 : 1;
   Peaks& p = halves_[half][world_.currentScene()];
   p.objects = std::max(p.objects, world_.objects().size());
   p.invokes = std::max(p.invokes, world_.pendingInvokes());
   heapPeak_[half] = std::max(heapPeak_[half], heapBytes());
+  if (world_.objects().size() > kMostObjects)
+    fault("more than " + std::to_string(kMostObjects) + " objects in " + world_.currentScene());
+  if (world_.pendingInvokes() > kMostInvokes)
+    fault("more than " + std::to_string(kMostInvokes) + " delayed calls pending in " + world_.currentScene());
   report_.peakObjects = std::max(report_.peakObjects, p.objects);
   report_.peakInvokes = std::max(report_.peakInvokes, p.invokes);
   report_.peakHeapBytes = std::max(report_.peakHeapBytes, heapPeak_[half]);

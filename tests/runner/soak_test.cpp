@@ -35,6 +35,7 @@ class Breaker : public Behaviour {
         .op("Shrink", &Breaker::Shrink)
         .op("Drift", &Breaker::Drift)
         .op("Leak", &Breaker::Leak)
+        .op("Pile", &Breaker::Pile)
         .op("Throw", &Breaker::Throw)
         .op("CorruptSave", &Breaker::CorruptSave);
   }
@@ -45,6 +46,10 @@ class Breaker : public Behaviour {
   // One more object for every press in the second half of the run, none in the first.
   void Leak() {
     if (world().time() > 60.0) world().createObject("leaked");
+  }
+  // Delayed calls that pile up faster than they run, to a little past the limit.
+  void Pile() {
+    for (int i = 0; i < 100 && world().pendingInvokes() < 5100; ++i) invoke("Nothing", 1000.0f);
   }
   void Throw() { throw std::runtime_error("broken on purpose"); }
   void CorruptSave() { std::ofstream(world().dataDirectory() + "/playerInfo.dat") << "not a save"; }
@@ -115,6 +120,7 @@ TEST_F(SoakTest, EachCheckCatchesItsFault) {
       {"Shrink", "SpaceShipManager.resourcesQuant has 3 slots, fewer than 4"},
       {"Drift", "object 'Breaker' has a non-finite position"},
       {"Leak", "objects in Break grew"},
+      {"Pile", "more than 5000 delayed calls pending in Break"},
       {"Throw", "exception: broken on purpose"},
       {"CorruptSave", "the save file does not read back"},
   };
