@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <filesystem>
 #include <string>
 
@@ -11,10 +13,12 @@ namespace gs {
 
 inline const char* const kSystems[] = {"Rigel", "Mintaka", "Alnilam", "Alnitak"};
 
-// Fills the directory (again on every call) and returns its path.
+// Fills the directory (again on every call) and returns its path. Each test
+// process has its own: ctest runs them side by side, and a file rewritten
+// while another process reads it would read cut short.
 inline std::string systemScenesDir() {
   namespace fs = std::filesystem;
-  const fs::path dir = fs::path(::testing::TempDir()) / "surface_system_scenes";
+  const fs::path dir = fs::path(::testing::TempDir()) / ("surface_system_scenes_" + std::to_string(::getpid()));
   fs::create_directories(dir);
   for (const char* name : kSystems)
     fs::copy_file(fs::path(GS_ASSETS_DIR) / "scenes" / (std::string(name) + ".json"), dir / (std::string(name) + ".json"),
