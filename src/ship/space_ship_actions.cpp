@@ -1,0 +1,99 @@
+// space_ship_actions.cpp: the resource buttons of the ship: feeding the
+// population, turning energy into consumables and raw materials, generating
+// energy, dumping cargo and the automation switch.
+#include <limits>
+
+#include "platform/world.h"
+#include "ship/space_ship_manager.h"
+
+namespace gs {
+
+// One of the five gain buttons: an energy threshold, a sound, a random gain
+// into one stock, an energy price and a feedback effect.
+struct GainAction {
+  float minEnergia;  // the button is refused below it
+  int sound;         // buttomSounds item played on success
+  Stock stock;       // where the gain goes
+  int slot;
+  int lowestGain;  // the gain is drawn from [lowestGain, cargaRandom[boundSlot])
+  int boundSlot;
+  float energyPrice;
+  int effect;  // essesObjetos template
+};
+
+namespace {
+
+constexpr float kNoThreshold = -std::numeric_limits<float>::infinity();
+
+constexpr GainAction kObterConsumivel{10.0f, 6, Stock::Ship, Consumivel, 4, 2, 10.0f, 4};
+constexpr GainAction kObterEnergia{kNoThreshold, 6, Stock::Ship, Energia, 1, 1, 0.0f, 3};
+constexpr GainAction kObterCarbono{5.0f, 6, Stock::Raw, Carbono, 1, 0, 5.0f, 0};
+constexpr GainAction kObterAgua{5.0f, 7, Stock::Raw, Agua, 1, 0, 5.0f, 1};
+constexpr GainAction kObterHidrogenio{5.0f, 7, Stock::Raw, Hidrogenio, 1, 0, 5.0f, 2};
+
+constexpr int kRefused = 5;
+// Anchor of every effect but the feeding one.
+constexpr int kEffectAnchor = 9;
+
+}  // namespace
+
+void SpaceShipManager::obter(const GainAction& action) {
+  ShipState& s = colony().ship;
+  if (!(s.resourcesQuant[Energia] >= action.minEnergia)) {
+    playSound(kRefused);
+    return;
+  }
+  playSound(action.sound);
+  const int gained = world().random().rangeInt(action.lowestGain, s.cargaRandom[action.boundSlot]);
+  float& stock = action.stock == Stock::Raw ? s.rawResources[action.slot] : s.resourcesQuant[action.slot];
+  stock += static_cast<float>(gained);
+  if (action.stock == Stock::Raw) AtualizarCarga();
+  s.resourcesQuant[Energia] -= action.energyPrice;
+  showEffect(action.effect, essesObjetos[kEffectAnchor]);
+}
+
+void SpaceShipManager::ObterConsumivel() { obter(kObterConsumivel); }
+void SpaceShipManager::ObterEnergia() { obter(kObterEnergia); }
+void SpaceShipManager::ObterCarbono() { obter(kObterCarbono); }
+void SpaceShipManager::ObterAgua() { obter(kObterAgua); }
+void SpaceShipManager::ObterHidrogenio() { obter(kObterHidrogenio); }
+
+void SpaceShipManager::UsarConsumivel() {
+  std::vector<float>& q = colony().ship.resourcesQuant;
+  if (!(q[Consumivel] >= 5.0f)) {
+    playSound(kRefused);
+    return;
+  }
+  playSound(4);
+  q[Consumivel] -= 5.0f;
+  q[Populacao] += 10.0f;
+  showEffect(6, objects[0]);
+}
+
+void SpaceShipManager::DescartarRecursos() {
+  ShipState& s = colony().ship;
+  playSound(5);
+  // Every slot but the last: the six cargo materials, never the science data.
+  for (std::size_t i = 0; i + 1 < s.rawResources.size(); ++i) s.rawResources[i] -= 1.0f;
+  AtualizarCarga();
+  s.resourcesQuant[Energia] -= 0.15f;
+  s.resourcesQuant[Consumivel] -= 1.0f;
+  showEffect(5, essesObjetos[kEffectAnchor]);
+}
+
+void SpaceShipManager::PararAutomatizacao() {
+  ShipState& s = colony().ship;
+  const bool someAutomation = s.increasedPerSecondConsumivel > 0 || s.increasedPerSecondEnergia > 0;
+  if (!someAutomation) return;
+  if (s.integerr == 1) {
+    playSound(1);
+    s.integerr = 0;
+    showEffect(7, essesObjetos[kEffectAnchor]);
+  } else if (s.integerr == 0) {
+    playSound(0);
+    s.integerr = 1;
+    showEffect(8, essesObjetos[kEffectAnchor]);
+  }
+}
+
+}  // namespace gs

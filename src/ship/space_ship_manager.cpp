@@ -1,0 +1,38 @@
+// space_ship_manager.cpp: helpers that every concern of the ship controller
+// shares: switching scene objects, playing the ship's sounds, saving and the
+// feedback effects.
+#include "ship/space_ship_manager.h"
+
+#include "platform/world.h"
+
+namespace gs {
+
+void SpaceShipManager::setShown(ObjectRef ref, bool shown) { world().setActive(ref.id, shown); }
+
+void SpaceShipManager::showOnly(const std::vector<ObjectRef>& list, int count, int shown) {
+  for (int i = 0; i < count; ++i) setShown(list[i], i == shown);
+}
+
+void SpaceShipManager::hideAll(const std::vector<ObjectRef>& list) {
+  for (ObjectRef ref : list) setShown(ref, false);
+}
+
+void SpaceShipManager::playSound(int item) { world().playSound(buttomSounds[item]); }
+
+void SpaceShipManager::saveGame() {
+  // The save manager is reached by name so that a scene without one still plays.
+  World& w = world();
+  const ClassInfo* manager = w.classes().find("GameManager");
+  if (!manager || !manager->create) return;
+  if (Behaviour* gm = w.findBehaviour(*manager)) w.call(*gm, "Save");
+}
+
+void SpaceShipManager::showEffect(int templateIndex, ObjectRef anchor) {
+  World& w = world();
+  const GameObject* at = w.get(anchor);
+  if (!at) return;
+  const Vec3 offset = normalized(w.random().onUnitSphere()) * spawnDistance;
+  w.instantiate(essesObjetos[templateIndex].id, at->position() + offset, 0.0f);
+}
+
+}  // namespace gs
