@@ -1,0 +1,60 @@
+// ship_test_support.h: a World playing the shipped ship scene for the ship
+// tests: seeded, with a temporary data directory, stand-in star-system scenes
+// and a save probe that records the colony state at every save.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/world.h"
+#include "ship/space_ship_manager.h"
+#include "state/colony_state.h"
+
+namespace gs::test {
+
+// What the game held when it saved.
+struct SaveRecord {
+  ColonyState state;
+  bool sceneLoadPending;
+  std::uint64_t frame;
+};
+
+class ShipSceneTest : public ::testing::Test {
+ protected:
+  static constexpr float kDt = 1.0f / 60.0f;
+
+  void SetUp() override;
+  void TearDown() override;
+
+  // Loads the ship scene now, as at program start.
+  void loadShip();
+  void step(int frames = 1);
+  // Steps whole frames until `seconds` of game time have passed.
+  void run(float seconds);
+  // Presses a public operation of the ship controller.
+  void press(const std::string& operation, std::optional<int> arg = std::nullopt);
+
+  SpaceShipManager& ship() const;
+  GameObject& object(const std::string& name) const;
+  bool shown(ObjectRef ref) const;
+  bool shownByName(const std::string& name) const { return object(name).activeSelf(); }
+  std::string text(LabelRef ref) const;
+  int plays(SoundRef ref) const;
+  // Plays of buttomSounds[item].
+  int soundPlays(int item) const { return plays(ship().buttomSounds[item]); }
+  std::vector<int> allSoundPlays() const;
+
+  const std::vector<SaveRecord>& saves() const;
+
+  ShipState& s() const { return colony().ship; }
+
+  std::string dataDir_;
+  std::string scenesDir_;
+  std::unique_ptr<World> world_;
+};
+
+}  // namespace gs::test
