@@ -30,6 +30,7 @@ class ShipSceneTest : public ::testing::Test {
   void SetUp() override;
   void TearDown() override;
 
+ public:
   // Loads the ship scene now, as at program start.
   void loadShip();
   void step(int frames = 1);
