@@ -4,6 +4,7 @@
 #include "ship/space_ship_manager.h"
 
 #include "platform/world.h"
+#include "state/game_manager.h"
 
 namespace gs {
 
@@ -20,11 +21,7 @@ void SpaceShipManager::hideAll(const std::vector<ObjectRef>& list) {
 void SpaceShipManager::playSound(int item) { world().playSound(buttomSounds[item]); }
 
 void SpaceShipManager::saveGame() {
-  // The save manager is reached by name so that a scene without one still plays.
-  World& w = world();
-  const ClassInfo* manager = w.classes().find("GameManager");
-  if (!manager || !manager->create) return;
-  if (Behaviour* gm = w.findBehaviour(*manager)) w.call(*gm, "Save");
+  if (GameManager::gm) GameManager::gm->Save();
 }
 
 void SpaceShipManager::showEffect(int templateIndex, ObjectRef anchor) {

@@ -5,38 +5,12 @@
 #include <filesystem>
 #include <fstream>
 
-#include "platform/localization_service.h"
-#include "ship/ship_classes.h"
-#include "state/colony_fields.h"
+#include "platform/file_io.h"
+#include "state/save_stream.h"
 
 namespace gs::test {
 
 namespace {
-
-std::vector<SaveRecord>& records() {
-  static std::vector<SaveRecord> list;
-  return list;
-}
-
-// Stands in for the save manager: records what a save would write.
-class SaveProbe : public Behaviour {
- public:
-  void Save() { records().push_back({colony(), world().sceneLoadPending(), world().frameCount()}); }
-  static void describe(ClassBuilder<SaveProbe>& c) { c.op("Save", &SaveProbe::Save); }
-};
-
-// The ship's classes with the probe in the save manager's place.
-const ClassRegistry& probeClasses() {
-  static const ClassRegistry registry = [] {
-    ClassRegistry r;
-    registerColonyFields(r);
-    r.add<LocalizationService>("LocalizationService");
-    registerShipClasses(r);
-    r.add<SaveProbe>("GameManager");
-    return r;
-  }();
-  return registry;
-}
 
 std::string makeTempDir(const char* prefix) {
   std::string pattern = (std::filesystem::temp_directory_path() / (std::string(prefix) + "XXXXXX")).string();
@@ -49,7 +23,6 @@ std::string makeTempDir(const char* prefix) {
 
 void ShipSceneTest::SetUp() {
   resetColonyToNewGame();
-  records().clear();
   dataDir_ = makeTempDir("gs_ship_data_");
   scenesDir_ = makeTempDir("gs_ship_scenes_");
   std::filesystem::copy_file(std::string(GS_ASSETS_DIR) + "/scenes/GenerationShip.json",
@@ -57,11 +30,7 @@ void ShipSceneTest::SetUp() {
   // Star systems reduced to a marker, so a landing shows which scene it opened.
   for (const char* star : {"Rigel", "Mintaka", "Alnilam", "Alnitak"})
     std::ofstream(scenesDir_ + "/" + star + ".json") << R"({"objects": [{"name": ")" << star << R"(Surface"}]})";
-  world_ = std::make_unique<World>(WorldDesc{&probeClasses(), scenesDir_, "", dataDir_, 12345});
-  // The probe survives every load, as the save manager does.
-  GameObject& probe = world_->createObject("SaveProbe");
-  world_->addBehaviour(probe, *probeClasses().find("GameManager"));
-  world_->keepAcrossLoads(probe.id());
+  world_ = std::make_unique<World>(WorldDesc{nullptr, scenesDir_, "", dataDir_, 12345});
 }
 
 void ShipSceneTest::TearDown() {
@@ -71,7 +40,10 @@ void ShipSceneTest::TearDown() {
   resetColonyToNewGame();
 }
 
-void ShipSceneTest::loadShip() { world_->loadSceneNow("GenerationShip"); }
+void ShipSceneTest::loadShip() {
+  forgetSave();
+  world_->loadSceneNow("GenerationShip");
+}
 
 void ShipSceneTest::step(int frames) {
   for (int i = 0; i < frames; ++i) world_->step(kDt);
@@ -117,6 +89,17 @@ std::vector<int> ShipSceneTest::allSoundPlays() const {
   return out;
 }
 
-const std::vector<SaveRecord>& ShipSceneTest::saves() const { return records(); }
+std::optional<PlayerData> ShipSceneTest::savedFile() const {
+  const std::string path = dataDir_ + "/playerInfo.dat";
+  if (!std::filesystem::exists(path)) return std::nullopt;
+  std::vector<std::uint8_t> bytes;
+  PlayerData data;
+  std::string reason;
+  if (!readWholeFile(path, 1 << 20, bytes, reason) || !readSaveStream(bytes, data, reason))
+    throw std::runtime_error("unreadable save file: " + reason);
+  return data;
+}
+
+void ShipSceneTest::forgetSave() const { std::filesystem::remove(dataDir_ + "/playerInfo.dat"); }
 
 }  // namespace gs::test

@@ -1,6 +1,6 @@
 // ship_test_support.h: a World playing the shipped ship scene for the ship
-// tests: seeded, with a temporary data directory, stand-in star-system scenes
-// and a save probe that records the colony state at every save.
+// tests: seeded, with a temporary data directory (so the scene's save manager
+// writes a file the tests can read back) and stand-in star-system scenes.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -13,15 +13,9 @@
 #include "platform/world.h"
 #include "ship/space_ship_manager.h"
 #include "state/colony_state.h"
+#include "state/player_data.h"
 
 namespace gs::test {
-
-// What the game held when it saved.
-struct SaveRecord {
-  ColonyState state;
-  bool sceneLoadPending;
-  std::uint64_t frame;
-};
 
 class ShipSceneTest : public ::testing::Test {
  protected:
@@ -31,7 +25,7 @@ class ShipSceneTest : public ::testing::Test {
   void TearDown() override;
 
  public:
-  // Loads the ship scene now, as at program start.
+  // Loads the ship scene now, as at a program start without a save file.
   void loadShip();
   void step(int frames = 1);
   // Steps whole frames until `seconds` of game time have passed.
@@ -49,7 +43,10 @@ class ShipSceneTest : public ::testing::Test {
   int soundPlays(int item) const { return plays(ship().buttomSounds[item]); }
   std::vector<int> allSoundPlays() const;
 
-  const std::vector<SaveRecord>& saves() const;
+  // The record in the save file, if there is one.
+  std::optional<PlayerData> savedFile() const;
+  // Removes the save file, so the next save shows as a new file.
+  void forgetSave() const;
 
   ShipState& s() const { return colony().ship; }
 

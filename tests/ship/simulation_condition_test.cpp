@@ -75,9 +75,9 @@ TEST_F(ShipCondition, RecoveryAfterTheDrawnTimeOfGoodSupplySavesAndReloads) {
   for (int i = 0; i < 40 && s().populationIsHealthy == false; ++i) step();
   ASSERT_TRUE(s().populationIsHealthy);
   EXPECT_EQ(s().counterOne, 0.0f);
-  ASSERT_EQ(saves().size(), 1u);
-  EXPECT_TRUE(saves()[0].state.ship.populationIsHealthy);
-  EXPECT_FALSE(saves()[0].sceneLoadPending);  // saved before the reload request
+  ASSERT_TRUE(savedFile());
+  EXPECT_TRUE(savedFile()->populationIsHealthySave);
+  EXPECT_EQ(savedFile()->counterOneSave, 0.0f);
   EXPECT_NE(ship().self().id(), controller);  // the ship scene was loaded again
   EXPECT_EQ(world_->currentScene(), "GenerationShip");
 }
@@ -107,14 +107,13 @@ TEST_F(ShipCondition, FifteenSecondsOfUnrestStartAConflictSavedAfterTheReloadReq
   run(14.9f);
   EXPECT_FALSE(s().populationIsInConflict);
   EXPECT_NEAR(s().counter, 14.9f, 0.02f);
-  EXPECT_TRUE(saves().empty());
+  EXPECT_FALSE(savedFile());
   for (int i = 0; i < 20 && !s().populationIsInConflict; ++i) step();
   ASSERT_TRUE(s().populationIsInConflict);
   EXPECT_EQ(s().counter, 20.0f);
-  ASSERT_EQ(saves().size(), 1u);
-  EXPECT_TRUE(saves()[0].sceneLoadPending);
-  EXPECT_TRUE(saves()[0].state.ship.populationIsInConflict);
-  EXPECT_EQ(saves()[0].state.ship.counter, 20.0f);
+  ASSERT_TRUE(savedFile());
+  EXPECT_TRUE(savedFile()->populationIsInConflictSave);
+  EXPECT_EQ(savedFile()->counterSave, 20.0f);
 }
 
 TEST_F(ShipCondition, ALongFrameThatSkipsFifteenSkipsTheOutbreak) {
@@ -127,7 +126,7 @@ TEST_F(ShipCondition, ALongFrameThatSkipsFifteenSkipsTheOutbreak) {
   run(3.0f);
   EXPECT_FALSE(s().populationIsInConflict);
   EXPECT_GT(s().counter, 19.0f);
-  EXPECT_TRUE(saves().empty());
+  EXPECT_FALSE(savedFile());
 }
 
 TEST_F(ShipCondition, NoUnrestWhileSick) {
@@ -154,15 +153,17 @@ TEST_F(ShipCondition, TwentyKillsWithEverythingInOrderClearTheUnrestTwoSecondsLa
   colony().npc.inimigosMortos = 3;
   run(1.95f);
   EXPECT_TRUE(s().populationIsInConflict);
-  EXPECT_TRUE(saves().empty());
+  EXPECT_FALSE(savedFile());
   run(0.1f);
   EXPECT_FALSE(s().populationIsInConflict);
   EXPECT_EQ(s().counter, 0.0f);
   EXPECT_EQ(s().pontosDeInsatifacao[4], 0);
   EXPECT_EQ(colony().npc.inimigosMortos, 0);
   EXPECT_EQ(colony().spawner.maximo, 0);
-  ASSERT_EQ(saves().size(), 1u);
-  EXPECT_FALSE(saves()[0].state.ship.populationIsInConflict);
+  ASSERT_TRUE(savedFile());
+  EXPECT_FALSE(savedFile()->populationIsInConflictSave);
+  EXPECT_EQ(savedFile()->inimigosMortosSave, 0);
+  EXPECT_EQ(savedFile()->pontosDeInsatifacaoSave[4], 0);
   EXPECT_NE(ship().self().id(), controller);
 }
 
@@ -195,17 +196,17 @@ TEST_F(ShipCondition, ColonyLossResetsThreeSecondsAfterTheFirstEmptyFrame) {
   EXPECT_EQ(s().resourcesQuant[Populacao], 0.0f);  // forced to 0 in every frame
   run(0.1f);
   EXPECT_NE(ship().self().id(), controller);
-  ASSERT_EQ(saves().size(), 1u);
-  const ColonyState& saved = saves()[0].state;
-  EXPECT_EQ(saved.ship.resourcesQuant, (std::vector<float>{0, 70, 60, 75}));
-  EXPECT_EQ(saved.ship.HowMuchDadosCientificos, (std::vector<int>{5, 200, 200, 300, 500, 550}));
-  EXPECT_EQ(saved.ship.HowMuchRawResourcesCarbono, (std::vector<int>{20, 25, 25, 30, 50, 30}));
-  EXPECT_EQ(saved.ship.indexDoSistema, 0);
-  EXPECT_EQ(saved.ship.nomeDoSistema, "Rigel");
-  EXPECT_EQ(saved.player.maxHealth, 10.1f);
-  EXPECT_EQ(saved.ship.language, "Portuguese");
-  EXPECT_EQ(saved.ship.localInt, 0);
-  EXPECT_EQ(saved.ship.bodySelection, 2);
+  ASSERT_TRUE(savedFile());
+  const PlayerData saved = *savedFile();
+  EXPECT_EQ(saved.resourcesQuantSave, (std::vector<float>{0, 70, 60, 75}));
+  EXPECT_EQ(saved.HowMuchDadosCientificosSave, (std::vector<int>{5, 200, 200, 300, 500, 550}));
+  EXPECT_EQ(saved.HowMuchRawResourcesCarbonoSave, (std::vector<int>{20, 25, 25, 30, 50, 30}));
+  EXPECT_EQ(saved.indexDoSistemaSave, 0);
+  EXPECT_EQ(saved.nomeDoSistemaSave, "Rigel");
+  EXPECT_EQ(saved.maxHealthSave, 10.1f);
+  EXPECT_EQ(saved.linguagemSave, "Portuguese");
+  EXPECT_EQ(saved.localeSave, 0);
+  EXPECT_EQ(s().bodySelection, 2);  // kept, though never saved
   // The reloaded ship refills health from the reset ceiling.
   EXPECT_EQ(colony().player.health, 10.1f);
 }

@@ -118,13 +118,16 @@ TEST_F(ShipTravel, ThePaidJourneySavesAndReloadsInTheNewSystemSixSecondsLater) {
   EXPECT_EQ(s().rawResources[0], 47.0f);
   EXPECT_EQ(s().resourcesQuant[Energia], 150.0f);
   const ObjectId controller = ship().self().id();
+  EXPECT_EQ(world_->pendingInvokes(), 1u);
   run(5.95f);
-  EXPECT_TRUE(saves().empty());
+  EXPECT_FALSE(savedFile());
   EXPECT_EQ(ship().self().id(), controller);
   run(0.1f);
-  ASSERT_EQ(saves().size(), 1u);
-  EXPECT_EQ(saves()[0].state.ship.indexDoSistema, 3);
-  EXPECT_EQ(saves()[0].state.ship.nomeDoSistema, "Alnitak");
+  ASSERT_TRUE(savedFile());
+  EXPECT_EQ(savedFile()->indexDoSistemaSave, 3);
+  EXPECT_EQ(savedFile()->maisUmIndexSave, 3);
+  EXPECT_EQ(savedFile()->nomeDoSistemaSave, "Alnitak");
+  forgetSave();
   EXPECT_NE(ship().self().id(), controller);
   EXPECT_EQ(world_->currentScene(), "GenerationShip");
   // The new scene shows the new system's background alone.
@@ -132,14 +135,14 @@ TEST_F(ShipTravel, ThePaidJourneySavesAndReloadsInTheNewSystemSixSecondsLater) {
   EXPECT_TRUE(world_->get(ship().BG[3]));
   EXPECT_FALSE(world_->get(ship().BG[0]));
   run(10.0f);
-  EXPECT_EQ(saves().size(), 1u);
+  EXPECT_FALSE(savedFile());  // the journey arrived once
 }
 
 TEST_F(ShipTravel, StarShowsTheArrivalScreenBeforeTheLoad) {
   loadShip();
   press("Star");
   EXPECT_TRUE(shown(ship().objects[21]));
-  EXPECT_EQ(saves().size(), 1u);
+  EXPECT_TRUE(savedFile());
   EXPECT_TRUE(world_->sceneLoadPending());
 }
 
@@ -162,17 +165,17 @@ TEST_F(ShipTravel, LandingSavesAndLoadsTheSystemSceneTwoSecondsLater) {
     resetColonyToNewGame();
     loadShip();
     s().nomeDoSistema = c.system;
-    const std::size_t savesBefore = saves().size();
     press("GoToPlanet");
     press("GoToPlanet");  // a double tap schedules one landing
+    EXPECT_EQ(world_->pendingInvokes(), 1u);
     EXPECT_TRUE(shown(ship().objects[15]));
     EXPECT_FALSE(shown(ship().objects[0]));
     EXPECT_FALSE(shown(ship().objects[13]));
     run(1.95f);
-    EXPECT_EQ(saves().size(), savesBefore);
+    EXPECT_FALSE(savedFile());
     EXPECT_EQ(world_->currentScene(), "GenerationShip");
     run(0.1f);
-    EXPECT_EQ(saves().size(), savesBefore + 1);
+    EXPECT_TRUE(savedFile());
     EXPECT_EQ(world_->currentScene(), c.system);
     EXPECT_TRUE(world_->findByName(std::string(c.system) + "Surface"));
   }

@@ -38,12 +38,11 @@ TEST_F(ShipViews, InteriorAndExteriorSwitchTheirEntriesAndSave) {
     resetColonyToNewGame();
     loadShip();
     setAll(*this, c.startOn);
-    const std::size_t savesBefore = saves().size();
     const int plays = soundPlays(c.sound);
     press(c.operation);
     EXPECT_EQ(flags(*this), c.after);
     EXPECT_EQ(soundPlays(c.sound), plays + 1);
-    EXPECT_EQ(saves().size(), savesBefore + 1);
+    EXPECT_TRUE(savedFile());
   }
 }
 
@@ -54,14 +53,14 @@ TEST_F(ShipViews, UpgradesAndSystemMapShareOneToggle) {
   EXPECT_FALSE(shown(hidden));
   EXPECT_TRUE(shown(panel));
   EXPECT_EQ(ship().value, 0);
-  EXPECT_TRUE(saves().empty());
+  EXPECT_FALSE(savedFile());
   press("SystemMap");  // value 0 branch: shows objects 0 and the hidden entry, hides the map
   EXPECT_TRUE(shown(ship().objects[0]));
   EXPECT_TRUE(shown(hidden));
   EXPECT_FALSE(shown(ship().objects[13]));
   EXPECT_TRUE(shown(panel));  // left as it was
   EXPECT_EQ(ship().value, 1);
-  EXPECT_TRUE(saves().empty());
+  EXPECT_FALSE(savedFile());
   press("SystemMap");  // value 1: open the map
   EXPECT_FALSE(shown(ship().objects[0]));
   EXPECT_FALSE(shown(hidden));
@@ -71,7 +70,7 @@ TEST_F(ShipViews, UpgradesAndSystemMapShareOneToggle) {
   EXPECT_TRUE(shown(hidden));
   EXPECT_FALSE(shown(panel));
   EXPECT_EQ(ship().value, 1);
-  EXPECT_EQ(saves().size(), 1u);
+  EXPECT_TRUE(savedFile());
   EXPECT_EQ(soundPlays(0), 2);
   EXPECT_EQ(soundPlays(1), 2);
 }
@@ -105,7 +104,7 @@ TEST_F(ShipViews, GalaxyMapHidesEveryEntryThenShowsItsOwn) {
   EXPECT_EQ(flags(*this), "10101100000110000001001011");
   EXPECT_EQ(ship().anotherValue, 1);
   EXPECT_EQ(ship().value, 1);  // leaving sets it, so the next panel press opens
-  EXPECT_TRUE(saves().empty());
+  EXPECT_FALSE(savedFile());
   EXPECT_EQ(soundPlays(0), 1);
   EXPECT_EQ(soundPlays(1), 1);
 }
@@ -123,14 +122,14 @@ TEST_F(ShipViews, LanguageToggleSwitchesEveryServiceAndRestartsTheTimer) {
   EXPECT_EQ(s().language, "English");
   EXPECT_EQ(world_->currentLanguage(), "English");
   EXPECT_EQ(soundPlays(0), 2);
-  EXPECT_TRUE(saves().empty());
+  EXPECT_FALSE(savedFile());
 }
 
 TEST_F(ShipViews, ExitSavesThenQuits) {
   loadShip();
   press("ExitButton");
   EXPECT_EQ(soundPlays(1), 1);
-  ASSERT_EQ(saves().size(), 1u);
+  EXPECT_TRUE(savedFile());
   EXPECT_TRUE(world_->quitRequested());
 }
 
