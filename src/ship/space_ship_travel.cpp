@@ -2,6 +2,7 @@
 // star system and the landing on a body of the current system.
 #include <array>
 #include <cstdio>
+#include <string>
 #include <string_view>
 
 #include "platform/world.h"
@@ -43,11 +44,15 @@ bool meetsNeeds(const std::vector<float>& q, const StarRow& star) {
   return true;
 }
 
-// A scene that a landing may open: one of the four star systems.
-bool isStarSystem(std::string_view name) {
+// The scene a landing opens: nomeDoSistema when it names one of the four
+// systems. The name comes from the save file, so anything else keeps the ship
+// where it is, with one line on standard error.
+const std::string* landingScene() {
+  const std::string& name = colony().ship.nomeDoSistema;
   for (const StarRow& star : kStars)
-    if (star.name == name) return true;
-  return false;
+    if (star.name == name) return &name;
+  std::fprintf(stderr, "generation-ship: '%s' is not a star system; the ship stays where it is\n", name.c_str());
+  return nullptr;
 }
 
 }  // namespace
@@ -102,7 +107,7 @@ void SpaceShipManager::GoToStarSystem() {
 
 void SpaceShipManager::GoToPlanet() {
   // A landing already ordered waits for its scene; a second tap schedules nothing more.
-  if (landingPending || colony().ship.populationIsInConflict) return;
+  if (landingPending || colony().ship.populationIsInConflict || !landingScene()) return;
   setShown(objects[15], true);
   setShown(objects[0], false);
   setShown(objects[13], false);
@@ -120,14 +125,10 @@ void SpaceShipManager::Star() {
 void SpaceShipManager::Body() {
   landingPending = false;
   saveGame();
+  const std::string* scene = landingScene();
+  if (!scene) return;
   setShown(objects[16], true);
-  const std::string& name = colony().ship.nomeDoSistema;
-  // The name comes from the save file: only the four systems may be opened.
-  if (!isStarSystem(name)) {
-    std::fprintf(stderr, "generation-ship: '%s' is not a star system; the ship stays where it is\n", name.c_str());
-    return;
-  }
-  world().requestSceneLoad(name);
+  world().requestSceneLoad(*scene);
 }
 
 }  // namespace gs

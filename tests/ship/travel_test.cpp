@@ -189,20 +189,26 @@ TEST_F(ShipTravel, BodyShowsTheLoadingScreenBeforeTheLoad) {
 }
 
 TEST_F(ShipTravel, ALandingOnANameThatIsNoSystemStaysOnTheShip) {
-  for (const char* name : {"GenerationShip", "", "Betelgeuse"}) {
-    SCOPED_TRACE(name);
-    resetColonyToNewGame();
-    loadShip();
-    s().nomeDoSistema = name;
-    testing::internal::CaptureStderr();
-    press("Body");
-    const std::string err = testing::internal::GetCapturedStderr();
-    EXPECT_FALSE(world_->sceneLoadPending());
-    EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << err;
-    EXPECT_NE(err.find("is not a star system"), std::string::npos) << err;
-    const ObjectId controller = ship().self().id();
-    step();
-    EXPECT_EQ(ship().self().id(), controller);
+  // The name comes from the save file; neither the landing button nor "Body" opens anything else.
+  for (const char* operation : {"GoToPlanet", "Body"}) {
+    for (const char* name : {"GenerationShip", "", "Betelgeuse"}) {
+      SCOPED_TRACE(testing::Message() << operation << " " << name);
+      resetColonyToNewGame();
+      loadShip();
+      s().nomeDoSistema = name;
+      const std::string before = flagsOf(*this, ship().objects);
+      testing::internal::CaptureStderr();
+      press(operation);
+      const std::string err = testing::internal::GetCapturedStderr();
+      EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << err;
+      EXPECT_NE(err.find("is not a star system"), std::string::npos) << err;
+      EXPECT_EQ(flagsOf(*this, ship().objects), before);
+      EXPECT_FALSE(world_->sceneLoadPending());
+      EXPECT_EQ(world_->pendingInvokes(), 0u);
+      const ObjectId controller = ship().self().id();
+      step();
+      EXPECT_EQ(ship().self().id(), controller);
+    }
   }
 }
 
