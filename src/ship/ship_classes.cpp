@@ -8,6 +8,7 @@
 
 namespace gs {
 
+// Every instance field, with the minimum lengths of the arrays indexed by slot, and every operation.
 void SpaceShipManager::describe(ClassBuilder<SpaceShipManager>& c) {
   using M = SpaceShipManager;
   c.field("objects", &M::objects, 26)
@@ -86,6 +87,7 @@ void SpaceShipManager::describe(ClassBuilder<SpaceShipManager>& c) {
       .op("GoToPlanet", &M::GoToPlanet);
 }
 
+// The ship scene's classes.
 void registerShipClasses(ClassRegistry& registry) { registry.add<SpaceShipManager>("SpaceShipManager"); }
 
 }  // namespace gs

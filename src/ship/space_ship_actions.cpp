@@ -37,6 +37,7 @@ constexpr int kEffectAnchor = 9;
 
 }  // namespace
 
+// Refused below the energy threshold; otherwise gains, pays energy and shows the effect.
 void SpaceShipManager::obter(const GainAction& action) {
   ShipState& s = colony().ship;
   if (!(s.resourcesQuant[Energia] >= action.minEnergia)) {
@@ -52,12 +53,18 @@ void SpaceShipManager::obter(const GainAction& action) {
   showEffect(action.effect, essesObjetos[kEffectAnchor]);
 }
 
+// Ten energy for 4 or more consumables.
 void SpaceShipManager::ObterConsumivel() { obter(kObterConsumivel); }
+// Free energy, never refused.
 void SpaceShipManager::ObterEnergia() { obter(kObterEnergia); }
+// Five energy for carbon.
 void SpaceShipManager::ObterCarbono() { obter(kObterCarbono); }
+// Five energy for water.
 void SpaceShipManager::ObterAgua() { obter(kObterAgua); }
+// Five energy for hydrogen.
 void SpaceShipManager::ObterHidrogenio() { obter(kObterHidrogenio); }
 
+// Feeds the population: 5 consumables for 10 colonists.
 void SpaceShipManager::UsarConsumivel() {
   std::vector<float>& q = colony().ship.resourcesQuant;
   if (!(q[Consumivel] >= 5.0f)) {
@@ -70,6 +77,7 @@ void SpaceShipManager::UsarConsumivel() {
   showEffect(6, objects[0]);
 }
 
+// Dumps one of each cargo material at a little energy and one consumable.
 void SpaceShipManager::DescartarRecursos() {
   ShipState& s = colony().ship;
   playSound(5);
@@ -81,6 +89,7 @@ void SpaceShipManager::DescartarRecursos() {
   showEffect(5, essesObjetos[kEffectAnchor]);
 }
 
+// Stops or restarts the automatic production, once there is some.
 void SpaceShipManager::PararAutomatizacao() {
   ShipState& s = colony().ship;
   const bool someAutomation = s.increasedPerSecondConsumivel > 0 || s.increasedPerSecondEnergia > 0;

@@ -26,6 +26,7 @@ constexpr int kConflict = 2;
 
 }  // namespace
 
+// One simulation step of the colony, in a fixed order of sub-steps.
 void SpaceShipManager::onFrame() {
   const float dt = deltaTime();
   ShipState& s = colony().ship;
@@ -178,14 +179,17 @@ void SpaceShipManager::onFrame() {
   }
 }
 
+// An energy shortage costs half a colonist per second, except in a conflict.
 void SpaceShipManager::diminuirPopulacao() {
   if (!colony().ship.populationIsInConflict) colony().ship.resourcesQuant[Populacao] += deltaTime() * -0.5f;
 }
 
+// A consumables shortage costs a colonist per second, except in a conflict.
 void SpaceShipManager::diminuirOutraPopulacao() {
   if (!colony().ship.populationIsInConflict) colony().ship.resourcesQuant[Populacao] -= deltaTime();
 }
 
+// Clears the unrest after enough enemies fell, saves and reloads the ship.
 void SpaceShipManager::ResetarCena() {
   ColonyState& state = colony();
   setShown(objects[16], true);
@@ -199,6 +203,7 @@ void SpaceShipManager::ResetarCena() {
   world().requestSceneReload();
 }
 
+// The colony is lost: a new colony with dearer science, saved, on a reloaded ship.
 void SpaceShipManager::TodosMorrem() {
   // The reload takes effect after this frame, so the reset and the save still run first.
   world().requestSceneReload();

@@ -40,6 +40,7 @@ bool earned(const ShipPart& part, const ShipState& s) {
 
 }  // namespace
 
+// Sets the scene up from the colony state, once per load of the ship scene.
 void SpaceShipManager::onStart() {
   World& w = world();
   ColonyState& state = colony();
@@ -75,6 +76,7 @@ void SpaceShipManager::onStart() {
   keepLocalizationOnce();
 }
 
+// Keeps this scene's localisation object across loads, unless one was kept before.
 void SpaceShipManager::keepLocalizationOnce() {
   World& w = world();
   // A localisation object kept by an earlier load of this scene stays the only one.

@@ -57,6 +57,7 @@ const std::string* landingScene() {
 
 }  // namespace
 
+// Chooses the star of the next journey and marks it on the galaxy map.
 void SpaceShipManager::SelecionarEstrela(int click) {
   indexProOutro = click;
   playSound(kSelected);
@@ -68,6 +69,7 @@ void SpaceShipManager::SelecionarEstrela(int click) {
   }
 }
 
+// Chooses the body to land on and highlights it on the current system's map.
 void SpaceShipManager::SelecionarCorpoCeleste(int onClick) {
   colony().ship.bodySelection = onClick;
   playSound(kSelected);
@@ -79,6 +81,7 @@ void SpaceShipManager::SelecionarCorpoCeleste(int onClick) {
   for (int i = 0; i < static_cast<int>(list.size()); ++i) setShown(list[i], i == onClick);
 }
 
+// Pays the journey to the chosen star and schedules the arrival, or stays.
 void SpaceShipManager::GoToStarSystem() {
   // A journey already paid waits for its arrival; a second tap must not pay again.
   if (travelPending) return;
@@ -105,6 +108,7 @@ void SpaceShipManager::GoToStarSystem() {
   travelPending = true;
 }
 
+// Shows the landing and schedules it, unless the colony is in conflict.
 void SpaceShipManager::GoToPlanet() {
   // A landing already ordered waits for its scene; a second tap schedules nothing more.
   if (landingPending || colony().ship.populationIsInConflict || !landingScene()) return;
@@ -115,6 +119,7 @@ void SpaceShipManager::GoToPlanet() {
   landingPending = true;
 }
 
+// The arrival: saves and loads the ship scene in the new system.
 void SpaceShipManager::Star() {
   travelPending = false;
   saveGame();
@@ -122,6 +127,7 @@ void SpaceShipManager::Star() {
   world().requestSceneLoad("GenerationShip");
 }
 
+// The landing: saves and opens the current system's scene.
 void SpaceShipManager::Body() {
   landingPending = false;
   saveGame();

@@ -27,18 +27,21 @@ void applySwitch(World& world, const std::vector<ObjectRef>& objects, std::strin
 
 }  // namespace
 
+// Switches to the interior view and saves.
 void SpaceShipManager::VisaoInterior() {
   playSound(0);
   applySwitch(world(), objects, kInterior);
   saveGame();
 }
 
+// Switches to the exterior view and saves.
 void SpaceShipManager::VisaoExterior() {
   playSound(1);
   applySwitch(world(), objects, kExterior);
   saveGame();
 }
 
+// Opens the upgrade panel, or closes it and saves.
 void SpaceShipManager::Upgrades() {
   if (value == 1) {
     playSound(0);
@@ -54,6 +57,7 @@ void SpaceShipManager::Upgrades() {
   }
 }
 
+// Opens or closes the system map.
 void SpaceShipManager::SystemMap() {
   if (value == 1) {
     playSound(0);
@@ -70,6 +74,7 @@ void SpaceShipManager::SystemMap() {
   }
 }
 
+// Opens the galaxy map over everything, or leaves it.
 void SpaceShipManager::GalaxyMap() {
   if (anotherValue == 1) {
     setShown(upgradeSetActiveOnOff[0], true);
@@ -85,6 +90,7 @@ void SpaceShipManager::GalaxyMap() {
   }
 }
 
+// Toggles between English and Portuguese and restarts the language hint's timer.
 void SpaceShipManager::Locale() {
   ShipState& s = colony().ship;
   if (s.localInt == 1) {
@@ -102,6 +108,7 @@ void SpaceShipManager::Locale() {
   timerBotao = 10.0f;
 }
 
+// Saves and quits.
 void SpaceShipManager::ExitButton() {
   playSound(1);
   saveGame();

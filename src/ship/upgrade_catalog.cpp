@@ -83,14 +83,18 @@ const std::array<UpgradeRow, kUpgradeCount> kCatalog = {
 
 }  // namespace
 
+// The table, indexed by Upgrade.
 const std::array<UpgradeRow, kUpgradeCount>& upgradeCatalog() { return kCatalog; }
 
+// The current value of a cost entry.
 int& costOf(ColonyState& state, const CostPart& part) { return (state.ship.*part.table)[part.entry]; }
 
+// The stock that pays a cost part.
 float& stockOf(ColonyState& state, const CostPart& part) {
   return part.stock == Stock::Raw ? state.ship.rawResources[part.slot] : state.ship.resourcesQuant[part.slot];
 }
 
+// The purchase rule of every upgrade, applied to one row of the table.
 void SpaceShipManager::comprar(Upgrade upgrade) {
   ColonyState& state = colony();
   const UpgradeRow& row = kCatalog[static_cast<int>(upgrade)];
