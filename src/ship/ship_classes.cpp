@@ -4,6 +4,7 @@
 #include "ship/ship_classes.h"
 
 #include "platform/reflection.h"
+#include "ship/effect_lifetime.h"
 #include "ship/space_ship_manager.h"
 
 namespace gs {
@@ -88,6 +89,9 @@ void SpaceShipManager::describe(ClassBuilder<SpaceShipManager>& c) {
 }
 
 // The ship scene's classes.
-void registerShipClasses(ClassRegistry& registry) { registry.add<SpaceShipManager>("SpaceShipManager"); }
+void registerShipClasses(ClassRegistry& registry) {
+  registry.add<SpaceShipManager>("SpaceShipManager");
+  registry.add<EffectLifetime>("EffectLifetime");
+}
 
 }  // namespace gs

@@ -146,6 +146,20 @@ TEST_F(ShipActions, EffectsAppearAtSpawnDistanceFromTheirAnchor) {
   EXPECT_EQ(checked, 2);
 }
 
+TEST_F(ShipActions, EffectCopiesGoAfterTheirLifeAndTheTemplatesStay) {
+  loadShip();
+  press("ObterEnergia");
+  step();
+  press("ObterEnergia");
+  EXPECT_EQ(effectCopies(*this, 3), 2);
+  run(1.5f);
+  EXPECT_EQ(effectCopies(*this, 3), 1);  // the first copy has lived its 1.5 s
+  run(0.1f);
+  EXPECT_EQ(effectCopies(*this, 3), 0);
+  ASSERT_TRUE(world_->get(ship().essesObjetos[3]));
+  EXPECT_TRUE(world_->get(ship().essesObjetos[3])->isTemplate());
+}
+
 TEST_F(ShipActions, AutomationSwitchFlipsOnlyWithSomeAutomation) {
   loadShip();
   // Both rates 0: nothing at all, whatever the switch holds.
