@@ -60,5 +60,16 @@ TEST_F(ShipScene, EveryButtonOperationHasAButtonOnTheController) {
     EXPECT_TRUE(pressed.count(op)) << op;
 }
 
+TEST_F(ShipScene, OpensInTheExteriorView) {
+  loadShip();
+  std::string before, after;
+  for (ObjectRef r : ship().objects) before += shown(r) ? '1' : '0';
+  press("VisaoExterior");
+  for (ObjectRef r : ship().objects) after += shown(r) ? '1' : '0';
+  EXPECT_EQ(after, before);
+  EXPECT_TRUE(shown(ship().upgradeSetActiveOnOff[0]));
+  EXPECT_FALSE(shown(ship().upgradeSetActiveOnOff[1]));
+}
+
 }  // namespace
 }  // namespace gs::test
