@@ -5,6 +5,7 @@
 
 #include "platform/reflection.h"
 #include "ship/effect_lifetime.h"
+#include "ship/select_body.h"
 #include "ship/space_ship_manager.h"
 
 namespace gs {
@@ -92,6 +93,7 @@ void SpaceShipManager::describe(ClassBuilder<SpaceShipManager>& c) {
 void registerShipClasses(ClassRegistry& registry) {
   registry.add<SpaceShipManager>("SpaceShipManager");
   registry.add<EffectLifetime>("EffectLifetime");
+  registry.add<SelectBody>("SelectBody");
 }
 
 }  // namespace gs
