@@ -40,6 +40,10 @@ void ShipSceneTest::TearDown() {
   resetColonyToNewGame();
 }
 
+void ShipSceneTest::useShippedScenes() {
+  world_ = std::make_unique<World>(WorldDesc{nullptr, std::string(GS_ASSETS_DIR) + "/scenes", "", dataDir_, 12345});
+}
+
 void ShipSceneTest::loadShip() {
   forgetSave();
   world_->loadSceneNow("GenerationShip");

@@ -25,6 +25,8 @@ class ShipSceneTest : public ::testing::Test {
   void TearDown() override;
 
  public:
+  // Plays the shipped scenes, star systems included, instead of the stand-ins.
+  void useShippedScenes();
   // Loads the ship scene now, as at a program start without a save file.
   void loadShip();
   void step(int frames = 1);

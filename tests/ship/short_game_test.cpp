@@ -23,8 +23,9 @@ std::vector<std::string> linesStarting(const std::string& text, const std::strin
 TEST_F(ShipShortGame, FromTheInteriorViewToALandingOnRigel) {
   const std::string script = std::string(GS_TEST_DATA_DIR) + "/../ship/short_game.script";
   const std::string output = dataDir_ + "/runner.out";
+  // The shipped scenes, the real Rigel included.
   const std::string command = std::string(GS_EXECUTABLE) + " --headless --seed 5 --data-dir " + dataDir_ +
-                              " --scenes " + scenesDir_ + " --script " + script + " > " + output + " 2>&1";
+                              " --script " + script + " > " + output + " 2>&1";
   const int status = std::system(command.c_str());
   std::ifstream in(output);
   const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
