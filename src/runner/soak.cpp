@@ -107,6 +107,8 @@ class Soak {
   std::vector<std::pair<std::string, const FieldInfo*>> floats_;
   std::vector<std::tuple<std::string, const FieldInfo*, std::size_t>> arrays_;  // with the new-game length
   std::vector<ObjectId> buttons_;
+  std::vector<float> weights_;  // running sums of the buttons' weights
+  std::map<std::string, std::uint32_t, std::less<>> pressCounts_;  // by button name, over the whole run
   std::vector<Held> held_;
   std::set<std::string> faultKeys_;
   std::map<std::string, Peaks> halves_[2];
@@ -208,7 +210,7 @@ void Soak::frame() {
   }
 }
 
-// Presses one of the buttons shown; a button with a release holds for a while first.
+// Presses one of the buttons shown, favouring the less pressed; a button with a release holds for a while first.
 void Soak::press() {
   buttons_.clear();
   for (ObjectId id : world_.objects()) {
@@ -220,11 +222,22 @@ void Soak::press() {
     return;
   }
   lastButtonsSeen_ = elapsed_;
-  const ObjectId id = buttons_[static_cast<std::size_t>(random_.rangeInt(0, static_cast<int>(buttons_.size())))];
+  // A button pressed less often so far is likelier, so that buttons shown only briefly
+  // (a landing, a purchase) get their turn among the ones always there.
+  weights_.clear();
+  float total = 0.0f;
+  for (ObjectId b : buttons_) {
+    total += 1.0f / static_cast<float>(1 + pressCounts_[world_.get(b)->name]);
+    weights_.push_back(total);
+  }
+  const float pick = random_.rangeFloat(0.0f, total);
+  const auto chosen = std::lower_bound(weights_.begin(), weights_.end(), pick) - weights_.begin();
+  const ObjectId id = buttons_[std::min(static_cast<std::size_t>(chosen), buttons_.size() - 1)];
   for (const Held& h : held_)
     if (h.button == id) return;  // already held down
   const Button& b = *world_.get(id)->button;
   ++report_.presses;
+  ++pressCounts_[world_.get(id)->name];
   if (b.press.empty() && b.release.empty()) return callButton(id, b.click);
   callButton(id, b.press);
   held_.push_back({id, elapsed_ + random_.rangeFloat(0.05f, 3.0f)});
