@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <ostream>
 #include <set>
@@ -43,6 +44,9 @@ constexpr std::size_t kMostFaults = 20;
 // Far above what any scene needs; more means something piles up within a scene.
 constexpr std::size_t kMostObjects = 5000;
 constexpr std::size_t kMostInvokes = 5000;
+// A state seen only late in the run (a few seconds of a delayed call per frame) may
+// rightly add a few hundred; a leak over the run adds far more.
+constexpr std::size_t kGrowthSlack = 256;
 constexpr const char* kShipScene = "GenerationShip";
 
 // Heap bytes in use: the sanitizer's allocator when it replaces malloc, else glibc's count.
@@ -68,7 +72,7 @@ class Soak {
   Soak(const SoakOptions& options, std::ostream& log)
       : o_(options),
         log_(log),
-        world_(WorldDesc{options.classes, options.scenesDirectory, {}, options.dataDirectory, options.seed}),
+        world_(std::make_unique<World>(worldDesc(0))),
         random_(options.seed ^ 0x9e3779b97f4a7c15ull),
         savePath_(options.dataDirectory + "/playerInfo.dat") {
     noteNewGameLayout();
@@ -82,7 +86,10 @@ class Soak {
     double releaseAt;
   };
 
+  WorldDesc worldDesc(std::uint64_t leg) const;
   void noteNewGameLayout();
+  void startLeg(bool stockedNewGame);
+  void stockColony();
   bool chooseStartScene();
   void frame();
   void press();
@@ -98,7 +105,7 @@ class Soak {
 
   SoakOptions o_;
   std::ostream& log_;
-  World world_;
+  std::unique_ptr<World> world_;
   Random random_;
   SoakReport report_;
   std::string start_;
@@ -125,10 +132,15 @@ class Soak {
   PlayerData saveRecord_;
 };
 
+// The world of one leg: a program start with its own seed.
+WorldDesc Soak::worldDesc(std::uint64_t leg) const {
+  return WorldDesc{o_.classes, o_.scenesDirectory, {}, o_.dataDirectory, o_.seed + leg};
+}
+
 // Records which colony fields are floats and how many slots each array has in a new game.
 void Soak::noteNewGameLayout() {
   resetColonyToNewGame();
-  for (const ClassInfo* cls : world_.classes().classes()) {
+  for (const ClassInfo* cls : world_->classes().classes()) {
     for (const FieldInfo& f : cls->staticFields) {
       const std::string name = cls->name + "." + f.name;
       if (f.kind == FieldKind::Float || f.kind == FieldKind::FloatArray) floats_.emplace_back(name, &f);
@@ -144,7 +156,7 @@ void Soak::noteNewGameLayout() {
 
 // The ship when the game ships it, else the first scene; false when there is none.
 bool Soak::chooseStartScene() {
-  const std::vector<std::string> names = world_.scenes().names();
+  const std::vector<std::string> names = world_->scenes().names();
   if (!o_.startScene.empty()) {
     start_ = o_.startScene;
   } else if (std::find(names.begin(), names.end(), kShipScene) != names.end()) {
@@ -152,7 +164,7 @@ bool Soak::chooseStartScene() {
   } else if (!names.empty()) {
     start_ = names.front();
   }
-  return !start_.empty() && world_.scenes().fileOf(start_) != nullptr;
+  return !start_.empty() && world_->scenes().fileOf(start_) != nullptr;
 }
 
 SoakReport Soak::run() {
@@ -161,7 +173,7 @@ SoakReport Soak::run() {
     return report_;
   }
   try {
-    world_.loadSceneNow(start_);
+    world_->loadSceneNow(start_);
   } catch (const std::exception& e) {
     fault(std::string("the start scene does not load: ") + e.what());
     return report_;
@@ -169,7 +181,9 @@ SoakReport Soak::run() {
   nextSave_ = o_.saveEverySeconds;
   nextProgress_ = o_.progressEverySeconds;
   const auto frames = static_cast<std::uint64_t>(std::llround(o_.gameSeconds / o_.dt));
+  const auto legFrames = o_.legSeconds > 0.0 ? static_cast<std::uint64_t>(std::llround(o_.legSeconds / o_.dt)) : 0;
   while (report_.frames < frames && report_.faults.size() < kMostFaults) {
+    if (legFrames && report_.frames > 0 && report_.frames % legFrames == 0) startLeg(report_.frames / legFrames % 2 == 1);
     frame();
     checkColony();
     checkObjects();
@@ -179,11 +193,48 @@ SoakReport Soak::run() {
       nextProgress_ += o_.progressEverySeconds;
       log_ << "soak: " << elapsed_ / 3600.0 << " h of game time, " << report_.presses << " presses, "
            << report_.sceneChanges << " scene changes, " << report_.faults.size() << " faults, scene "
-           << world_.currentScene() << "\n";
+           << world_->currentScene() << "\n";
     }
   }
   compareHalves();
   return report_;
+}
+
+// Ends the program and starts it again: from its save, or as a new game (the
+// save removed, as on a fresh install) handed a full stock, so that journeys,
+// landings and purchases come within reach of random presses.
+void Soak::startLeg(bool stockedNewGame) {
+  ++report_.legs;
+  held_.clear();
+  lastScene_.clear();
+  lastButtonsSeen_ = elapsed_;
+  world_.reset();
+  resetColonyToNewGame();
+  if (stockedNewGame) {
+    std::error_code ec;
+    std::filesystem::remove(savePath_, ec);
+    saveSeen_ = false;
+  }
+  try {
+    world_ = std::make_unique<World>(worldDesc(report_.legs));
+    world_->loadSceneNow(start_);
+    if (stockedNewGame) stockColony();
+  } catch (const std::exception& e) {
+    fault(std::string("the game does not start again: ") + e.what());
+  }
+}
+
+// Fills the ship's resources to their capacities and gives it raw materials and science.
+void Soak::stockColony() {
+  ShipState& s = colony().ship;
+  for (std::size_t i = 0; i < s.resourcesQuant.size() && i < s.maxResourcesQuant.size(); ++i)
+    s.resourcesQuant[i] = static_cast<float>(s.maxResourcesQuant[i]);
+  for (std::size_t i = 0; i + 1 < s.rawResources.size(); ++i) s.rawResources[i] = 15.0f;
+  s.rawResources[DadosCientificos] = 500.0f;
+  AtualizarCarga();
+  ++report_.stockedLegs;
+  // Saved at once, so that the stock outlives the next quit.
+  if (GameManager::gm) GameManager::gm->Save();
 }
 
 // One frame of play: releases, perhaps a press and a save, then the world's step.
@@ -196,29 +247,30 @@ void Soak::frame() {
       GameManager::gm->Save();
       ++report_.saves;
     }
-    world_.step(o_.dt);
+    world_->step(o_.dt);
+    if (world_->quitRequested()) startLeg(false);  // the player starts the game again
   } catch (const std::exception& e) {
     fault(std::string("exception: ") + e.what());
     restart("after an exception");
   }
   ++report_.frames;
   elapsed_ = static_cast<double>(report_.frames) * o_.dt;
-  ++report_.framesPerScene[world_.currentScene()];
-  if (world_.currentScene() != lastScene_) {
+  ++report_.framesPerScene[world_->currentScene()];
+  if (world_->currentScene() != lastScene_) {
     if (!lastScene_.empty()) ++report_.sceneChanges;
-    lastScene_ = world_.currentScene();
+    lastScene_ = world_->currentScene();
   }
 }
 
 // Presses one of the buttons shown, favouring the less pressed; a button with a release holds for a while first.
 void Soak::press() {
   buttons_.clear();
-  for (ObjectId id : world_.objects()) {
-    const GameObject* o = world_.get(id);
+  for (ObjectId id : world_->objects()) {
+    const GameObject* o = world_->get(id);
     if (o && o->button && !o->isTemplate() && !o->destroyPending() && o->activeInHierarchy()) buttons_.push_back(id);
   }
   if (buttons_.empty()) {
-    if (elapsed_ - lastButtonsSeen_ > kStuckSeconds) restart("no button for a minute in " + world_.currentScene());
+    if (elapsed_ - lastButtonsSeen_ > kStuckSeconds) restart("no button for a minute in " + world_->currentScene());
     return;
   }
   lastButtonsSeen_ = elapsed_;
@@ -227,7 +279,7 @@ void Soak::press() {
   weights_.clear();
   float total = 0.0f;
   for (ObjectId b : buttons_) {
-    total += 1.0f / static_cast<float>(1 + pressCounts_[world_.get(b)->name]);
+    total += 1.0f / static_cast<float>(1 + pressCounts_[world_->get(b)->name]);
     weights_.push_back(total);
   }
   const float pick = random_.rangeFloat(0.0f, total);
@@ -235,9 +287,9 @@ void Soak::press() {
   const ObjectId id = buttons_[std::min(static_cast<std::size_t>(chosen), buttons_.size() - 1)];
   for (const Held& h : held_)
     if (h.button == id) return;  // already held down
-  const Button& b = *world_.get(id)->button;
+  const Button& b = *world_->get(id)->button;
   ++report_.presses;
-  ++pressCounts_[world_.get(id)->name];
+  ++pressCounts_[world_->get(id)->name];
   if (b.press.empty() && b.release.empty()) return callButton(id, b.click);
   callButton(id, b.press);
   held_.push_back({id, elapsed_ + random_.rangeFloat(0.05f, 3.0f)});
@@ -252,7 +304,7 @@ void Soak::releaseDue() {
     }
     const ObjectId id = held_[i].button;
     held_.erase(held_.begin() + static_cast<std::ptrdiff_t>(i));
-    if (const GameObject* o = world_.get(id); o && o->button) {
+    if (const GameObject* o = world_->get(id); o && o->button) {
       const Button b = *o->button;
       callButton(id, b.release);
       callButton(id, b.click);
@@ -262,13 +314,13 @@ void Soak::releaseDue() {
 
 // Calls a button's operation on the first behaviour of its target that offers it, as a tap does.
 void Soak::callButton(ObjectId button, const std::string& operation) {
-  const GameObject* b = world_.get(button);
+  const GameObject* b = world_->get(button);
   if (!b || !b->button || operation.empty()) return;
-  GameObject* target = b->button->target.valid() ? world_.get(b->button->target) : world_.get(button);
+  GameObject* target = b->button->target.valid() ? world_->get(b->button->target) : world_->get(button);
   if (!target) return;
   const std::optional<int> arg = b->button->hasArg ? std::optional<int>(b->button->arg) : std::nullopt;
   for (const auto& behaviour : target->behaviours())
-    if (world_.call(*behaviour, operation, arg)) return;
+    if (world_->call(*behaviour, operation, arg)) return;
 }
 
 // No colony float is NaN or infinite and no array has fewer slots than in a new game.
@@ -294,8 +346,8 @@ void Soak::checkColony() {
 
 // Every object's place, turn and scale stay finite.
 void Soak::checkObjects() {
-  for (ObjectId id : world_.objects()) {
-    const GameObject* o = world_.get(id);
+  for (ObjectId id : world_->objects()) {
+    const GameObject* o = world_->get(id);
     if (!o) continue;
     const Vec3& p = o->localPosition;
     const Vec3& s = o->localScale;
@@ -331,14 +383,14 @@ void Soak::checkSaveFile() {
 // Notes the counts of this frame against its scene and half of the run; too many is a fault at once.
 void Soak::sample() {
   const int half = elapsed_ * 2 < o_.gameSeconds ? 0 : 1;
-  Peaks& p = halves_[half][world_.currentScene()];
-  p.objects = std::max(p.objects, world_.objects().size());
-  p.invokes = std::max(p.invokes, world_.pendingInvokes());
+  Peaks& p = halves_[half][world_->currentScene()];
+  p.objects = std::max(p.objects, world_->objects().size());
+  p.invokes = std::max(p.invokes, world_->pendingInvokes());
   heapPeak_[half] = std::max(heapPeak_[half], heapBytes());
-  if (world_.objects().size() > kMostObjects)
-    fault("more than " + std::to_string(kMostObjects) + " objects in " + world_.currentScene());
-  if (world_.pendingInvokes() > kMostInvokes)
-    fault("more than " + std::to_string(kMostInvokes) + " delayed calls pending in " + world_.currentScene());
+  if (world_->objects().size() > kMostObjects)
+    fault("more than " + std::to_string(kMostObjects) + " objects in " + world_->currentScene());
+  if (world_->pendingInvokes() > kMostInvokes)
+    fault("more than " + std::to_string(kMostInvokes) + " delayed calls pending in " + world_->currentScene());
   report_.peakObjects = std::max(report_.peakObjects, p.objects);
   report_.peakInvokes = std::max(report_.peakInvokes, p.invokes);
   report_.peakHeapBytes = std::max(report_.peakHeapBytes, heapPeak_[half]);
@@ -349,10 +401,10 @@ void Soak::compareHalves() {
   for (const auto& [scene, late] : halves_[1]) {
     const auto early = halves_[0].find(scene);
     if (early == halves_[0].end()) continue;
-    if (grew(early->second.objects, late.objects, 32))
+    if (grew(early->second.objects, late.objects, kGrowthSlack))
       fault("objects in " + scene + " grew from " + std::to_string(early->second.objects) + " to " +
             std::to_string(late.objects));
-    if (grew(early->second.invokes, late.invokes, 32))
+    if (grew(early->second.invokes, late.invokes, kGrowthSlack))
       fault("delayed calls in " + scene + " grew from " + std::to_string(early->second.invokes) + " to " +
             std::to_string(late.invokes));
   }
@@ -367,7 +419,7 @@ void Soak::restart(const std::string& why) {
   held_.clear();
   lastButtonsSeen_ = elapsed_;
   try {
-    world_.loadSceneNow(start_);
+    world_->loadSceneNow(start_);
   } catch (const std::exception& e) {
     fault(std::string("the start scene does not load again: ") + e.what());
   }
@@ -377,7 +429,7 @@ void Soak::restart(const std::string& why) {
 void Soak::fault(const std::string& what) {
   if (!faultKeys_.insert(what).second || report_.faults.size() >= kMostFaults) return;
   std::ostringstream line;
-  line << "frame " << report_.frames << " (" << elapsed_ << " s, " << world_.currentScene() << "): " << what;
+  line << "frame " << report_.frames << " (" << elapsed_ << " s, " << world_->currentScene() << "): " << what;
   report_.faults.push_back(line.str());
   log_ << "soak: fault at " << line.str() << "\n";
 }
@@ -388,7 +440,8 @@ SoakReport runSoak(const SoakOptions& options, std::ostream& log) { return Soak(
 
 void printSoakReport(const SoakReport& r, std::ostream& out) {
   out << "soak: " << r.frames << " frames, " << r.presses << " presses, " << r.saves << " saves, " << r.sceneChanges
-      << " scene changes, " << r.restarts << " restarts\n";
+      << " scene changes, " << r.legs << " program starts (" << r.stockedLegs << " stocked), " << r.restarts
+      << " restarts\n";
   out << "soak: frames per scene:";
   for (const auto& [scene, frames] : r.framesPerScene) out << " " << scene << "=" << frames;
   out << "\nsoak: peaks: " << r.peakObjects << " objects, " << r.peakInvokes << " delayed calls, "

@@ -1,5 +1,6 @@
 // soak.h: a long seeded headless run that presses random buttons of whatever
-// scene is showing and checks the game after every frame: no colony float is
+// scene is showing, starts the program again after a quit and now and then
+// (from its save, or as a new game with a full stock), and checks the game after every frame: no colony float is
 // NaN or infinite, no colony array loses slots, no object position goes bad,
 // the save file on disk always reads back, and objects, delayed calls and
 // heap do not grow from the first half of the run to the second.
@@ -31,6 +32,7 @@ struct SoakOptions {
   float pressesPerSecond = 3.0f;
   double saveEverySeconds = 30.0;  // the run asks the save manager to save this often
   double progressEverySeconds = 3600.0;  // a progress line on the log this often
+  double legSeconds = 1200.0;  // the program starts again this often (0: never), every other time as a stocked new game
 };
 
 struct SoakReport {
@@ -39,6 +41,8 @@ struct SoakReport {
   std::uint64_t saves = 0;
   std::uint64_t sceneChanges = 0;
   std::uint64_t restarts = 0;  // start scene reloaded after a fault or a scene without buttons
+  std::uint64_t legs = 1;      // program starts: the first, each quit and each new leg
+  std::uint64_t stockedLegs = 0;
   std::map<std::string, std::uint64_t> framesPerScene;
   std::size_t peakObjects = 0;
   std::size_t peakInvokes = 0;

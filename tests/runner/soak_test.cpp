@@ -43,9 +43,9 @@ class Breaker : public Behaviour {
   void Poison() { colony().ship.counter = std::nanf(""); }
   void Shrink() { colony().ship.resourcesQuant.resize(3); }
   void Drift() { self().localPosition.x = INFINITY; }
-  // One more object for every press in the second half of the run, none in the first.
+  // Ten more objects for every press in the second half of the run, none in the first.
   void Leak() {
-    if (world().time() > 60.0) world().createObject("leaked");
+    for (int i = 0; i < 10 && world().time() > 60.0; ++i) world().createObject("leaked");
   }
   // Delayed calls that pile up faster than they run, to a little past the limit.
   void Pile() {
