@@ -43,9 +43,9 @@ class Breaker : public Behaviour {
   void Poison() { colony().ship.counter = std::nanf(""); }
   void Shrink() { colony().ship.resourcesQuant.resize(3); }
   void Drift() { self().localPosition.x = INFINITY; }
-  // Ten more objects for every press in the second half of the run, none in the first.
+  // Three more objects for every press in the second half of the run, none in the first.
   void Leak() {
-    for (int i = 0; i < 10 && world().time() > 60.0; ++i) world().createObject("leaked");
+    for (int i = 0; i < 3 && world().time() > 60.0; ++i) world().createObject("leaked");
   }
   // Delayed calls that pile up faster than they run, to a little past the limit.
   void Pile() {
@@ -167,12 +167,14 @@ TEST_F(SoakTest, ShortSoakOfTheShippedGameFindsNothing) {
     GTEST_SKIP() << "the game ships no scenes yet";
   SoakOptions o;
   o.gameSeconds = 180.0;
+  o.legSeconds = 60.0;  // the second minute is a stocked new game
   o.seed = 11;
   o.dataDirectory = (root_ / "data").string();
   std::ostringstream log;
   const SoakReport r = runSoak(o, log);
   EXPECT_TRUE(r.ok()) << faultText(r) << log.str();
   EXPECT_GT(r.presses, 300u);
+  EXPECT_EQ(r.stockedLegs, 1u);
 }
 
 }  // namespace
