@@ -48,6 +48,7 @@ constexpr std::size_t kMostInvokes = 5000;
 // rightly add a few hundred; a leak over the run adds far more.
 constexpr std::size_t kGrowthSlack = 256;
 constexpr const char* kShipScene = "GenerationShip";
+constexpr double kLeaveWindow = 2.5;  // seconds from a press to the scene change it may have caused
 
 // Heap bytes in use: the sanitizer's allocator when it replaces malloc, else glibc's count.
 std::size_t heapBytes() {
@@ -90,6 +91,7 @@ class Soak {
   void noteNewGameLayout();
   void startLeg(bool stockedNewGame);
   void stockColony();
+  const std::string& landingScene();
   bool chooseStartScene();
   void frame();
   void press();
@@ -99,6 +101,8 @@ class Soak {
   void checkObjects();
   void checkSaveFile();
   void sample();
+  void newVisit();
+  void markLeaving();
   void compareHalves();
   void restart(const std::string& why);
   void fault(const std::string& what);
@@ -109,6 +113,7 @@ class Soak {
   Random random_;
   SoakReport report_;
   std::string start_;
+  std::vector<std::string> others_;  // the scenes besides the start scene
   std::string savePath_;
 
   std::vector<std::pair<std::string, const FieldInfo*>> floats_;
@@ -121,6 +126,10 @@ class Soak {
   std::map<std::string, Peaks> halves_[2];
   std::size_t heapPeak_[2] = {0, 0};
   std::string lastScene_;
+  std::string lastPressed_;
+  double lastPressedAt_ = -1e9;
+  double visitStart_ = 0.0;
+  double dwell_ = 0.0;
   double elapsed_ = 0.0;  // game time of the whole run; a restart sets the world's clock back
   double lastButtonsSeen_ = 0.0;
   double nextSave_ = 0.0;
@@ -164,6 +173,8 @@ bool Soak::chooseStartScene() {
   } else if (!names.empty()) {
     start_ = names.front();
   }
+  for (const std::string& n : names)
+    if (n != start_) others_.push_back(n);
   return !start_.empty() && world_->scenes().fileOf(start_) != nullptr;
 }
 
@@ -208,6 +219,7 @@ void Soak::startLeg(bool stockedNewGame) {
   held_.clear();
   lastScene_.clear();
   lastButtonsSeen_ = elapsed_;
+  newVisit();
   world_.reset();
   resetColonyToNewGame();
   if (stockedNewGame) {
@@ -217,11 +229,19 @@ void Soak::startLeg(bool stockedNewGame) {
   }
   try {
     world_ = std::make_unique<World>(worldDesc(report_.legs));
-    world_->loadSceneNow(start_);
+    world_->loadSceneNow(stockedNewGame ? landingScene() : start_);
     if (stockedNewGame) stockColony();
   } catch (const std::exception& e) {
     fault(std::string("the game does not start again: ") + e.what());
   }
+}
+
+// Every other stocked new game lands at once on a random body of the next
+// other scene in turn, so that every system's surface gets played.
+const std::string& Soak::landingScene() {
+  if (report_.stockedLegs % 2 == 0 || others_.empty()) return start_;
+  colony().ship.bodySelection = random_.rangeInt(1, 4);
+  return others_[(report_.stockedLegs / 2) % others_.size()];
 }
 
 // Fills the ship's resources to their capacities and gives it raw materials and science.
@@ -248,7 +268,10 @@ void Soak::frame() {
       ++report_.saves;
     }
     world_->step(o_.dt);
-    if (world_->quitRequested()) startLeg(false);  // the player starts the game again
+    if (world_->quitRequested()) {
+      markLeaving();
+      startLeg(false);  // the player starts the game again
+    }
   } catch (const std::exception& e) {
     fault(std::string("exception: ") + e.what());
     restart("after an exception");
@@ -257,9 +280,24 @@ void Soak::frame() {
   elapsed_ = static_cast<double>(report_.frames) * o_.dt;
   ++report_.framesPerScene[world_->currentScene()];
   if (world_->currentScene() != lastScene_) {
-    if (!lastScene_.empty()) ++report_.sceneChanges;
+    if (!lastScene_.empty()) {
+      ++report_.sceneChanges;
+      markLeaving();
+    }
     lastScene_ = world_->currentScene();
+    newVisit();
   }
+}
+
+// A new stay in a scene: the buttons known to leave it wait a while, as a player looks around first.
+void Soak::newVisit() {
+  visitStart_ = elapsed_;
+  dwell_ = random_.rangeFloat(10.0f, 120.0f);
+}
+
+// The last button pressed, if recent, is taken for the one that left the scene or quit.
+void Soak::markLeaving() {
+  if (!lastPressed_.empty() && elapsed_ - lastPressedAt_ < kLeaveWindow) report_.leavingButtons.insert(lastPressed_);
 }
 
 // Presses one of the buttons shown, favouring the less pressed; a button with a release holds for a while first.
@@ -267,7 +305,9 @@ void Soak::press() {
   buttons_.clear();
   for (ObjectId id : world_->objects()) {
     const GameObject* o = world_->get(id);
-    if (o && o->button && !o->isTemplate() && !o->destroyPending() && o->activeInHierarchy()) buttons_.push_back(id);
+    if (!o || !o->button || o->isTemplate() || o->destroyPending() || !o->activeInHierarchy()) continue;
+    if (elapsed_ - visitStart_ < dwell_ && report_.leavingButtons.count(o->name)) continue;
+    buttons_.push_back(id);
   }
   if (buttons_.empty()) {
     if (elapsed_ - lastButtonsSeen_ > kStuckSeconds) restart("no button for a minute in " + world_->currentScene());
@@ -290,6 +330,8 @@ void Soak::press() {
   const Button& b = *world_->get(id)->button;
   ++report_.presses;
   ++pressCounts_[world_->get(id)->name];
+  lastPressed_ = world_->get(id)->name;
+  lastPressedAt_ = elapsed_;
   if (b.press.empty() && b.release.empty()) return callButton(id, b.click);
   callButton(id, b.press);
   held_.push_back({id, elapsed_ + random_.rangeFloat(0.05f, 3.0f)});
@@ -446,7 +488,9 @@ void printSoakReport(const SoakReport& r, std::ostream& out) {
   for (const auto& [scene, frames] : r.framesPerScene) out << " " << scene << "=" << frames;
   out << "\nsoak: peaks: " << r.peakObjects << " objects, " << r.peakInvokes << " delayed calls, "
       << r.peakHeapBytes / 1024 << " KiB heap\n";
-  out << "soak: " << r.faults.size() << " faults\n";
+  out << "soak: buttons that left a scene:";
+  for (const std::string& b : r.leavingButtons) out << " " << b;
+  out << "\nsoak: " << r.faults.size() << " faults\n";
   for (const std::string& f : r.faults) out << "soak: fault: " << f << "\n";
 }
 

@@ -13,6 +13,7 @@
 #include <cstdint>
 #include <iosfwd>
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -32,7 +33,9 @@ struct SoakOptions {
   float pressesPerSecond = 3.0f;
   double saveEverySeconds = 30.0;  // the run asks the save manager to save this often
   double progressEverySeconds = 3600.0;  // a progress line on the log this often
-  double legSeconds = 1200.0;  // the program starts again this often (0: never), every other time as a stocked new game
+  // The program starts again this often (0: never), every other time as a new game with a
+  // full stock, half of those landed at once on another scene.
+  double legSeconds = 1200.0;
 };
 
 struct SoakReport {
@@ -47,6 +50,9 @@ struct SoakReport {
   std::size_t peakObjects = 0;
   std::size_t peakInvokes = 0;
   std::size_t peakHeapBytes = 0;
+  // Buttons that were pressed right before a scene change or a quit; they wait
+  // a while into each stay in a scene.
+  std::set<std::string, std::less<>> leavingButtons;
   std::vector<std::string> faults;  // each distinct fault once, with the frame that first showed it
 
   bool ok() const { return faults.empty(); }
