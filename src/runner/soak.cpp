@@ -303,17 +303,17 @@ void Soak::markLeaving() {
 // Presses one of the buttons shown, favouring the less pressed; a button with a release holds for a while first.
 void Soak::press() {
   buttons_.clear();
+  bool shown = false;
   for (ObjectId id : world_->objects()) {
     const GameObject* o = world_->get(id);
     if (!o || !o->button || o->isTemplate() || o->destroyPending() || !o->activeInHierarchy()) continue;
+    shown = true;
     if (elapsed_ - visitStart_ < dwell_ && report_.leavingButtons.count(o->name)) continue;
     buttons_.push_back(id);
   }
-  if (buttons_.empty()) {
-    if (elapsed_ - lastButtonsSeen_ > kStuckSeconds) restart("no button for a minute in " + world_->currentScene());
-    return;
-  }
-  lastButtonsSeen_ = elapsed_;
+  if (shown) lastButtonsSeen_ = elapsed_;
+  if (!shown && elapsed_ - lastButtonsSeen_ > kStuckSeconds) restart("no button for a minute in " + world_->currentScene());
+  if (buttons_.empty()) return;
   // A button pressed less often so far is likelier, so that buttons shown only briefly
   // (a landing, a purchase) get their turn among the ones always there.
   weights_.clear();
