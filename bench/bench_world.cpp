@@ -1,10 +1,12 @@
 // bench_world.cpp: the benchmarks' world and timed frame loop.
 #include "bench_world.h"
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <stdexcept>
 #include <unistd.h>
+#include <vector>
 
 #include "alloc_count.h"
 #include "platform/scene_catalog.h"
@@ -35,6 +37,8 @@ bool sceneShipped(const std::string& name) {
 void timeFrames(benchmark::State& state, World& world, const std::function<void()>& keepUp) {
   using Clock = std::chrono::steady_clock;
   std::uint64_t allocations = 0;
+  std::vector<double> seconds;
+  seconds.reserve(static_cast<std::size_t>(state.max_iterations));
   for (auto _ : state) {
     keepUp();
     const std::uint64_t before = allocationCount();
@@ -42,9 +46,16 @@ void timeFrames(benchmark::State& state, World& world, const std::function<void(
     world.step(kFrame);
     const auto end = Clock::now();
     allocations += allocationCount() - before;
-    state.SetIterationTime(std::chrono::duration<double>(end - start).count());
+    seconds.push_back(std::chrono::duration<double>(end - start).count());
+    state.SetIterationTime(seconds.back());
   }
   state.counters["allocs/frame"] = benchmark::Counter(static_cast<double>(allocations), benchmark::Counter::kAvgIterations);
+  // The slow frames matter as much as the mean: the 99th percentile and the slowest, in microseconds.
+  if (!seconds.empty()) {
+    std::sort(seconds.begin(), seconds.end());
+    state.counters["p99_us"] = seconds[seconds.size() * 99 / 100] * 1e6;
+    state.counters["max_us"] = seconds.back() * 1e6;
+  }
   state.counters["objects"] = static_cast<double>(world.objects().size());
   state.counters["invokes"] = static_cast<double>(world.pendingInvokes());
 }

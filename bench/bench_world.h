@@ -35,7 +35,8 @@ bool sceneShipped(const std::string& name);
 
 // Times one world step per iteration. Before each step, untimed, `keepUp`
 // puts the scene back into the state being measured (it may reload it).
-// Reports the allocations per step, the live objects and the pending delayed calls.
+// Reports the allocations per step, the 99th percentile and slowest step, the
+// live objects and the pending delayed calls.
 void timeFrames(benchmark::State& state, World& world, const std::function<void()>& keepUp);
 
 }  // namespace gs::bench
