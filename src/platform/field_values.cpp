@@ -6,6 +6,7 @@
 namespace gs {
 
 using nlohmann::json;
+using nlohmann::ordered_json;
 
 namespace {
 
@@ -27,8 +28,8 @@ void assignRefArray(void* address, const json& v, const NameResolver& resolve) {
 }
 
 template <RefKind K>
-json refArrayToJson(void* address, const World& world) {
-  json out = json::array();
+ordered_json refArrayToJson(void* address, const World& world) {
+  ordered_json out = ordered_json::array();
   for (const Ref<K>& r : at<std::vector<Ref<K>>>(address)) out.push_back(objectToJson(world, r.id));
   return out;
 }
@@ -93,7 +94,7 @@ std::string checkPlainValue(const FieldInfo& f, const json& v) {
   return ok ? "" : std::string("expected ") + fieldKindName(f.kind);
 }
 
-json fieldToJson(const FieldInfo& f, void* p, const World& world) {
+ordered_json fieldToJson(const FieldInfo& f, void* p, const World& world) {
   switch (f.kind) {
     case FieldKind::Int: return at<int>(p);
     case FieldKind::Float: return at<float>(p);
@@ -101,7 +102,7 @@ json fieldToJson(const FieldInfo& f, void* p, const World& world) {
     case FieldKind::String: return at<std::string>(p);
     case FieldKind::Vector: {
       const Vec3 v = at<Vec3>(p);
-      return json::array({v.x, v.y, v.z});
+      return ordered_json::array({v.x, v.y, v.z});
     }
     case FieldKind::IntArray: return at<std::vector<int>>(p);
     case FieldKind::FloatArray: return at<std::vector<float>>(p);
@@ -118,19 +119,32 @@ json fieldToJson(const FieldInfo& f, void* p, const World& world) {
   return nullptr;
 }
 
-json objectToJson(const World& world, ObjectId id) {
+ordered_json objectToJson(const World& world, ObjectId id) {
   const GameObject* o = world.get(id);
   if (!o) return nullptr;
   const Vec3 p = o->position();
-  json out = json::object();
+  ordered_json out = ordered_json::object();
   out["name"] = o->name;
   out["active"] = o->activeSelf();
   out["activeInHierarchy"] = o->activeInHierarchy();
   out["tag"] = o->tag;
-  out["position"] = json::array({p.x, p.y, p.z});
-  out["text"] = o->label ? json(std::string(world.labelText(*o))) : json(nullptr);
-  out["plays"] = o->sound ? json(o->sound->plays) : json(nullptr);
+  out["position"] = ordered_json::array({p.x, p.y, p.z});
+  out["text"] = o->label ? ordered_json(std::string(world.labelText(*o))) : ordered_json(nullptr);
+  out["plays"] = o->sound ? ordered_json(o->sound->plays) : ordered_json(nullptr);
   return out;
+}
+
+std::size_t arrayLength(const FieldInfo& f, void* p) {
+  switch (f.kind) {
+    case FieldKind::IntArray: return at<std::vector<int>>(p).size();
+    case FieldKind::FloatArray: return at<std::vector<float>>(p).size();
+    case FieldKind::StringArray: return at<std::vector<std::string>>(p).size();
+    case FieldKind::ObjectArray: return at<std::vector<ObjectRef>>(p).size();
+    case FieldKind::TemplateArray: return at<std::vector<TemplateRef>>(p).size();
+    case FieldKind::SoundArray: return at<std::vector<SoundRef>>(p).size();
+    case FieldKind::LabelArray: return at<std::vector<LabelRef>>(p).size();
+    default: return 0;
+  }
 }
 
 void forEachReference(const FieldInfo& f, void* p, const std::function<void(ObjectId&)>& fn) {

@@ -20,11 +20,14 @@ void assignField(const FieldInfo& field, void* address, const nlohmann::json& va
 // Checks that `value` fits a non-reference field; returns an empty string or the fault.
 std::string checkPlainValue(const FieldInfo& field, const nlohmann::json& value);
 
-// The field's value as JSON; references become object descriptions.
-nlohmann::json fieldToJson(const FieldInfo& field, void* address, const World& world);
+// The field's value as JSON (keys in a fixed order); references become object descriptions.
+nlohmann::ordered_json fieldToJson(const FieldInfo& field, void* address, const World& world);
 
 // The runner's description of an object: name, flags, tag, position, label text, plays.
-nlohmann::json objectToJson(const World& world, ObjectId id);
+nlohmann::ordered_json objectToJson(const World& world, ObjectId id);
+
+// The number of entries of an array field (0 for other kinds).
+std::size_t arrayLength(const FieldInfo& field, void* address);
 
 // Calls `fn` on every object id held by a reference field (for remapping copies).
 void forEachReference(const FieldInfo& field, void* address, const std::function<void(ObjectId&)>& fn);

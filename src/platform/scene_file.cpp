@@ -1,6 +1,9 @@
 // scene_file.cpp: parses a scene file into a checked description.
 #include "platform/scene_file.h"
 
+#include "platform/behaviour.h"
+#include "platform/field_values.h"
+
 #include <fstream>
 #include <map>
 #include <set>
@@ -223,8 +226,10 @@ class Checker {
         given.insert(name);
       }
     }
+    // An array left out keeps the class's default, which must have its slots too.
+    const std::unique_ptr<Behaviour> defaults = b.cls->create();
     for (const FieldInfo& f : b.cls->fields)
-      if (f.minLength > 0 && !given.count(f.name))
+      if (f.minLength > 0 && !given.count(f.name) && arrayLength(f, f.address(*defaults)) < f.minLength)
         fail(obj, cls + "." + f.name, "needs at least " + std::to_string(f.minLength) + " entries");
     return b;
   }

@@ -5,7 +5,7 @@
 
 namespace gs {
 
-using nlohmann::json;
+using json = nlohmann::ordered_json;
 
 namespace {
 void append(std::string& out, const json& v) {

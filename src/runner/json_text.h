@@ -7,10 +7,10 @@
 
 namespace gs {
 
-std::string jsonText(const nlohmann::json& value);
+std::string jsonText(const nlohmann::ordered_json& value);
 
 // True when `actual` matches `expected`: numbers compared as 32-bit floats,
 // objects by the keys that `expected` names, everything else exactly.
-bool jsonMatches(const nlohmann::json& expected, const nlohmann::json& actual);
+bool jsonMatches(const nlohmann::ordered_json& expected, const nlohmann::ordered_json& actual);
 
 }  // namespace gs

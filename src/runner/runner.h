@@ -38,7 +38,7 @@ class Runner {
   // Adds a command (the front end adds tap, hold, release, key, screenshot).
   void addCommand(const std::string& name, Command command);
 
-  nlohmann::json get(const std::string& path) const;
+  nlohmann::ordered_json get(const std::string& path) const;
   void set(const std::string& path, const nlohmann::json& value);
 
  private:
@@ -51,12 +51,12 @@ class Runner {
   Target resolve(const std::string& path) const;
   void press(const std::string& operation, const std::vector<std::string>& args);
   void runFrames(long frames);
+  void addBuiltInCommands();
 
   World& world_;
   float dt_;
   std::ostream& out_;
   std::map<std::string, Command> commands_;
-  bool quit_ = false;
 
   struct ExpectFailed : std::runtime_error {
     using std::runtime_error::runtime_error;

@@ -2,9 +2,10 @@
 #include "state/state_classes.h"
 
 #include "platform/reflection.h"
+#include "state/game_manager.h"
 
 namespace gs {
 
-void registerStateClasses(ClassRegistry& /*registry*/) {}
+void registerStateClasses(ClassRegistry& registry) { registry.add<GameManager>("GameManager"); }
 
 }  // namespace gs

@@ -1,0 +1,54 @@
+// file_io.h: whole-file reads and crash-safe file replacement.
+//
+// A save must never destroy the previous one, so writeFileAtomically puts the
+// new bytes in a temporary file next to the target, flushes it to disk and
+// renames it over the target: the file on disk is always the old one or the
+// new one. The system calls go through FileOps so that tests can make them fail.
+//
+//   std::string reason;
+//   if (!writeFileAtomically(path, bytes, reason)) std::fprintf(stderr, "%s\n", reason.c_str());
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <span>
+#include <string>
+#include <sys/types.h>
+#include <vector>
+
+namespace gs {
+
+// The system calls behind writeFileAtomically; each has the POSIX contract
+// (-1 with errno on failure). Tests derive from it to simulate a full disk.
+class FileOps {
+ public:
+  virtual ~FileOps() = default;
+  virtual ssize_t write(int fd, const void* data, std::size_t size);
+  virtual int fsync(int fd);
+  virtual int rename(const char* from, const char* to);
+};
+
+// Puts `ops` in place of the real system calls for its lifetime (tests only).
+class ScopedFileOps {
+ public:
+  explicit ScopedFileOps(FileOps& ops);
+  ~ScopedFileOps();
+  ScopedFileOps(const ScopedFileOps&) = delete;
+  ScopedFileOps& operator=(const ScopedFileOps&) = delete;
+
+ private:
+  FileOps* previous_;
+};
+
+// Reads a whole regular file of at most maxBytes into `out` and closes it.
+// Nothing larger than the file (or maxBytes) is allocated. On failure returns
+// false, leaves `out` as it was and sets `reason`.
+bool readWholeFile(const std::string& path, std::size_t maxBytes, std::vector<std::uint8_t>& out,
+                   std::string& reason);
+
+// Replaces the file at `path` with `bytes` through "<path>.tmp" in the same
+// directory. On failure the previous file is untouched, the temporary file is
+// removed and `reason` says what went wrong.
+bool writeFileAtomically(const std::string& path, std::span<const std::uint8_t> bytes, std::string& reason);
+
+}  // namespace gs

@@ -1,0 +1,87 @@
+// command_line.cpp: option parsing and the headless run.
+#include "runner/command_line.h"
+
+#include <cmath>
+#include <fstream>
+#include <iostream>
+
+#include "platform/app_paths.h"
+#include "platform/world.h"
+#include "runner/runner.h"
+
+namespace gs {
+
+std::optional<ProgramOptions> parseProgramOptions(const std::vector<std::string>& args, std::string& error) {
+  ProgramOptions o;
+  for (std::size_t i = 0; i < args.size(); ++i) {
+    const std::string& a = args[i];
+    auto value = [&]() -> const std::string* {
+      if (i + 1 >= args.size()) {
+        error = a + " needs a value";
+        return nullptr;
+      }
+      return &args[++i];
+    };
+    if (a == "--headless") {
+      o.headless = true;
+    } else if (a == "--data-dir" || a == "--script" || a == "--start" || a == "--scenes") {
+      const std::string* v = value();
+      if (!v) return std::nullopt;
+      (a == "--data-dir" ? o.dataDirectory : a == "--script" ? o.script : a == "--start" ? o.startScene
+                                                                                           : o.scenesDirectory) = *v;
+    } else if (a == "--seed") {
+      const std::string* v = value();
+      if (!v) return std::nullopt;
+      char* end = nullptr;
+      o.seed = std::strtoull(v->c_str(), &end, 10);
+      if (v->empty() || *end != '\0' || (*v)[0] == '-') {
+        error = "--seed needs a whole number, not '" + *v + "'";
+        return std::nullopt;
+      }
+    } else if (a == "--dt") {
+      const std::string* v = value();
+      if (!v) return std::nullopt;
+      char* end = nullptr;
+      o.dt = std::strtof(v->c_str(), &end);
+      if (v->empty() || *end != '\0' || !(o.dt > 0.0f) || !std::isfinite(o.dt)) {
+        error = "--dt needs a positive number of seconds, not '" + *v + "'";
+        return std::nullopt;
+      }
+    } else {
+      error = "unknown option '" + a + "'";
+      return std::nullopt;
+    }
+  }
+  return o;
+}
+
+int runHeadless(const ProgramOptions& options, std::istream& in, std::ostream& out, std::ostream& err) {
+  WorldDesc desc;
+  desc.dataDirectory = options.dataDirectory.empty() ? defaultDataDirectory() : options.dataDirectory;
+  desc.scenesDir = options.scenesDirectory;
+  desc.seed = options.seed;
+  std::string reason;
+  if (!ensureDirectory(desc.dataDirectory, reason)) {
+    err << "generation-ship: cannot use the data directory " << desc.dataDirectory << ": " << reason << "\n";
+    return 2;
+  }
+  try {
+    World world(desc);
+    // Every shipped scene is checked up front, so a broken file stops the game before play starts.
+    for (const std::string& name : world.scenes().names()) world.sceneDesc(name);
+    Runner runner(world, options.dt, out);
+    if (!options.startScene.empty()) runner.execute("scene " + options.startScene);
+    if (options.script.empty()) return runner.run(in, "stdin", err);
+    std::ifstream file(options.script);
+    if (!file) {
+      err << "generation-ship: cannot read the script " << options.script << "\n";
+      return 2;
+    }
+    return runner.run(file, options.script, err);
+  } catch (const std::exception& e) {
+    err << "generation-ship: " << e.what() << "\n";
+    return 2;
+  }
+}
+
+}  // namespace gs

@@ -1,0 +1,31 @@
+// command_line.h: the program's options and the headless run they start.
+//
+//   generation-ship --headless [--data-dir DIR] [--seed N] [--dt SECONDS]
+//                   [--script FILE] [--start SCENE] [--scenes DIR]
+#pragma once
+
+#include <cstdint>
+#include <iosfwd>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace gs {
+
+struct ProgramOptions {
+  bool headless = false;
+  std::string dataDirectory;  // empty: the platform's default
+  std::uint64_t seed = 0;
+  float dt = 1.0f / 60.0f;
+  std::string script;         // empty: standard input
+  std::string startScene;     // loaded before the script's first line
+  std::string scenesDirectory;  // empty: the shipped scenes
+};
+
+// Reads the command line; an error message instead when it is malformed.
+std::optional<ProgramOptions> parseProgramOptions(const std::vector<std::string>& args, std::string& error);
+
+// Runs the game without a window and returns the process exit status.
+int runHeadless(const ProgramOptions& options, std::istream& in, std::ostream& out, std::ostream& err);
+
+}  // namespace gs

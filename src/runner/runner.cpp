@@ -1,0 +1,281 @@
+// runner.cpp: the headless runner's commands.
+#include "runner/runner.h"
+
+#include <charconv>
+#include <cmath>
+#include <sstream>
+
+#include "platform/field_values.h"
+#include "platform/world.h"
+#include "runner/json_text.h"
+
+namespace gs {
+
+using nlohmann::json;
+using nlohmann::ordered_json;
+
+namespace {
+
+// ---- Parsing helpers ----
+
+std::vector<std::string> splitWords(const std::string& line) {
+  std::vector<std::string> words;
+  std::istringstream in(line);
+  for (std::string w; in >> w;) words.push_back(w);
+  return words;
+}
+
+// The text after the first `skip` words of `line`, trimmed.
+std::string restAfter(const std::string& line, std::size_t skip) {
+  std::size_t pos = 0;
+  for (std::size_t i = 0; i < skip; ++i) {
+    pos = line.find_first_not_of(" \t", pos);
+    pos = line.find_first_of(" \t", pos);
+    if (pos == std::string::npos) return {};
+  }
+  pos = line.find_first_not_of(" \t", pos);
+  if (pos == std::string::npos) return {};
+  std::size_t end = line.find_last_not_of(" \t\r");
+  return line.substr(pos, end - pos + 1);
+}
+
+long parseCount(const std::string& text, const char* what) {
+  long value = 0;
+  auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (ec != std::errc() || end != text.data() + text.size() || value < 0)
+    throw RunnerError(std::string(what) + " must be a whole number of at least 0, not '" + text + "'");
+  return value;
+}
+
+int parseInt(const std::string& text) {
+  int value = 0;
+  auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (ec != std::errc() || end != text.data() + text.size())
+    throw RunnerError("'" + text + "' is not an integer");
+  return value;
+}
+
+json parseValue(const std::string& text) {
+  if (text.empty()) throw RunnerError("a VALUE is missing");
+  json value = json::parse(text, nullptr, false);
+  if (value.is_discarded()) throw RunnerError("VALUE '" + text + "' is not JSON (write strings in double quotes)");
+  return value;
+}
+
+ordered_json parseExpected(const std::string& text) {
+  if (text.empty()) throw RunnerError("a VALUE is missing");
+  ordered_json value = ordered_json::parse(text, nullptr, false);
+  if (value.is_discarded()) throw RunnerError("VALUE '" + text + "' is not JSON (write strings in double quotes)");
+  return value;
+}
+
+void requireArgs(const std::vector<std::string>& args, std::size_t count, const char* usage) {
+  if (args.size() != count) throw RunnerError(std::string("usage: ") + usage);
+}
+
+}  // namespace
+
+// ---- Construction and the script loop ----
+
+Runner::Runner(World& world, float dt, std::ostream& out) : world_(world), dt_(dt), out_(out) {
+  addBuiltInCommands();
+}
+
+void Runner::addCommand(const std::string& name, Command command) { commands_[name] = std::move(command); }
+
+int Runner::run(std::istream& script, const std::string& scriptName, std::ostream& err) {
+  std::string line;
+  for (long number = 1; std::getline(script, line); ++number) {
+    try {
+      execute(line);
+      out_.flush();  // a person typing at the prompt sees each answer at once
+    } catch (const ExpectFailed& e) {
+      err << scriptName << ":" << number << ": " << e.what() << "\n";
+      return 1;
+    } catch (const std::exception& e) {
+      err << scriptName << ":" << number << ": " << e.what() << "\n";
+      return 2;
+    }
+    if (world_.quitRequested()) break;
+  }
+  return 0;
+}
+
+void Runner::execute(const std::string& line) {
+  const std::size_t hash = line.find('#');
+  const std::string code = hash == std::string::npos ? line : line.substr(0, hash);
+  std::vector<std::string> words = splitWords(code);
+  if (words.empty()) return;
+  auto it = commands_.find(words[0]);
+  if (it == commands_.end()) throw RunnerError("unknown command '" + words[0] + "'");
+  const std::string rest = restAfter(code, 1);
+  words.erase(words.begin());
+  it->second(words, rest);
+}
+
+// ---- Built-in commands ----
+
+void Runner::addBuiltInCommands() {
+  addCommand("scene", [this](const std::vector<std::string>& args, const std::string&) {
+    requireArgs(args, 1, "scene NAME");
+    world_.loadSceneNow(args[0]);
+  });
+  addCommand("frames", [this](const std::vector<std::string>& args, const std::string&) {
+    requireArgs(args, 1, "frames N");
+    runFrames(parseCount(args[0], "N"));
+  });
+  addCommand("run", [this](const std::vector<std::string>& args, const std::string&) {
+    requireArgs(args, 1, "run SECONDS");
+    char* end = nullptr;
+    const double seconds = std::strtod(args[0].c_str(), &end);
+    if (*end != '\0' || !(seconds >= 0) || !std::isfinite(seconds))
+      throw RunnerError("SECONDS must be a number of at least 0, not '" + args[0] + "'");
+    // The tolerance keeps "run 2" at 60 frames per second at exactly 120 frames.
+    runFrames(static_cast<long>(std::ceil(seconds / dt_ - 1e-6)));
+  });
+  addCommand("press", [this](const std::vector<std::string>& args, const std::string&) {
+    if (args.empty() || args.size() > 2) throw RunnerError("usage: press [CLASS.]OPERATION [INT]");
+    press(args[0], args);
+  });
+  addCommand("get", [this](const std::vector<std::string>& args, const std::string&) {
+    requireArgs(args, 1, "get PATH");
+    out_ << args[0] << "=" << jsonText(get(args[0])) << "\n";
+  });
+  addCommand("set", [this](const std::vector<std::string>& args, const std::string& rest) {
+    if (args.size() < 2) throw RunnerError("usage: set PATH VALUE");
+    set(args[0], parseValue(restAfter(rest, 1)));
+  });
+  addCommand("expect", [this](const std::vector<std::string>& args, const std::string& rest) {
+    if (args.size() < 2) throw RunnerError("usage: expect PATH VALUE");
+    const ordered_json expected = parseExpected(restAfter(rest, 1));
+    const ordered_json actual = get(args[0]);
+    if (!jsonMatches(expected, actual))
+      throw ExpectFailed("expect " + args[0] + ": expected " + jsonText(expected) + ", got " + jsonText(actual));
+  });
+  addCommand("object", [this](const std::vector<std::string>& args, const std::string& rest) {
+    if (args.empty()) throw RunnerError("usage: object NAME");
+    const GameObject* o = world_.findByName(rest);
+    if (!o) throw RunnerError("no object called '" + rest + "' in the scene");
+    out_ << rest << "=" << jsonText(objectToJson(world_, o->id())) << "\n";
+  });
+  addCommand("dump", [this](const std::vector<std::string>& args, const std::string&) {
+    requireArgs(args, 0, "dump");
+    ordered_json all = ordered_json::object();
+    for (const ClassInfo* cls : world_.classes().classes())
+      for (const FieldInfo& f : cls->staticFields)
+        all[cls->name + "." + f.name] = fieldToJson(f, f.staticAddress, world_);
+    out_ << jsonText(all) << "\n";
+  });
+  addCommand("scene?", [this](const std::vector<std::string>& args, const std::string&) {
+    requireArgs(args, 0, "scene?");
+    out_ << "scene=" << world_.currentScene() << "\n";
+  });
+  // The save manager's operations, as the game calls them at its save moments.
+  for (const char* op : {"save", "load"}) {
+    addCommand(op, [this, op](const std::vector<std::string>& args, const std::string&) {
+      requireArgs(args, 0, op);
+      const ClassInfo* cls = world_.classes().find("GameManager");
+      Behaviour* manager = cls ? world_.findBehaviour(*cls) : nullptr;
+      if (!manager) throw RunnerError("the scene holds no save manager");
+      world_.call(*manager, op[0] == 's' ? "Save" : "Load");
+    });
+  }
+}
+
+void Runner::runFrames(long frames) {
+  for (long i = 0; i < frames && !world_.quitRequested(); ++i) world_.step(dt_);
+}
+
+// ---- Operations ----
+
+void Runner::press(const std::string& name, const std::vector<std::string>& args) {
+  std::string className, opName = name;
+  if (const std::size_t dot = name.find('.'); dot != std::string::npos) {
+    className = name.substr(0, dot);
+    opName = name.substr(dot + 1);
+  }
+  // The behaviour that offers the operation: on an active object first, as a button would reach it.
+  Behaviour* owner = nullptr;
+  const OperationInfo* op = nullptr;
+  for (int pass = 0; pass < 2 && !owner; ++pass) {
+    for (ObjectId id : world_.objects()) {
+      const GameObject* o = world_.get(id);
+      if (!o || o->isTemplate() || (pass == 0 && !o->activeInHierarchy())) continue;
+      for (const auto& b : o->behaviours()) {
+        const ClassInfo& cls = b->classInfo();
+        if (!className.empty() && cls.name != className) continue;
+        if (const OperationInfo* found = cls.operation(opName)) {
+          owner = b.get();
+          op = found;
+          break;
+        }
+      }
+      if (owner) break;
+    }
+  }
+  if (!owner) throw RunnerError("no behaviour in the scene offers the operation '" + name + "'");
+  if (op->takesInt != (args.size() == 2))
+    throw RunnerError("operation '" + name + "' takes " + (op->takesInt ? "one INT" : "no argument"));
+  world_.call(*owner, opName, op->takesInt ? std::optional<int>(parseInt(args[1])) : std::nullopt);
+}
+
+// ---- Field paths ----
+
+Runner::Target Runner::resolve(const std::string& path) const {
+  const std::size_t dot = path.find('.');
+  if (dot == std::string::npos) throw RunnerError("PATH '" + path + "' must read CLASS.FIELD or CLASS.FIELD[INDEX]");
+  const std::string className = path.substr(0, dot);
+  std::string fieldName = path.substr(dot + 1);
+  Target t;
+  if (const std::size_t open = fieldName.find('['); open != std::string::npos) {
+    if (fieldName.back() != ']') throw RunnerError("PATH '" + path + "' has an unclosed index");
+    t.indexed = true;
+    t.index = static_cast<std::size_t>(parseCount(fieldName.substr(open + 1, fieldName.size() - open - 2), "INDEX"));
+    fieldName.resize(open);
+  }
+  const ClassInfo* cls = world_.classes().find(className);
+  if (!cls) throw RunnerError("unknown class '" + className + "' in PATH '" + path + "'");
+  if ((t.field = cls->staticField(fieldName))) {
+    t.address = t.field->staticAddress;
+    return t;
+  }
+  if (!(t.field = cls->field(fieldName))) throw RunnerError("class " + className + " has no field '" + fieldName + "'");
+  Behaviour* b = world_.findBehaviour(*cls);
+  if (!b) throw RunnerError("no " + className + " in the current scene");
+  t.address = t.field->address(*b);
+  return t;
+}
+
+ordered_json Runner::get(const std::string& path) const {
+  const Target t = resolve(path);
+  ordered_json value = fieldToJson(*t.field, t.address, world_);
+  if (!t.indexed) return value;
+  if (!value.is_array() || t.index >= value.size())
+    throw RunnerError("PATH '" + path + "': index out of range (the field holds " +
+                      std::to_string(value.is_array() ? value.size() : 0) + " entries)");
+  return value[t.index];
+}
+
+void Runner::set(const std::string& path, const json& value) {
+  const Target t = resolve(path);
+  if (isReferenceKind(t.field->kind)) throw RunnerError("PATH '" + path + "' refers to scene objects and cannot be set");
+  json whole = value;
+  if (t.indexed) {
+    whole = json::parse(fieldToJson(*t.field, t.address, world_).dump());
+    if (!whole.is_array() || t.index >= whole.size()) throw RunnerError("PATH '" + path + "': index out of range");
+    whole[t.index] = value;
+  }
+  if (std::string fault = checkPlainValue(*t.field, whole); !fault.empty())
+    throw RunnerError("PATH '" + path + "': " + fault);
+  if (whole.is_array() && t.field->kind != FieldKind::Vector) {
+    // The game indexes these arrays by fixed slots; a shorter one would be read out of bounds.
+    const std::size_t current = fieldToJson(*t.field, t.address, world_).size();
+    if (t.field->isStatic() && whole.size() != current)
+      throw RunnerError("PATH '" + path + "' must keep its " + std::to_string(current) + " entries");
+    if (whole.size() < t.field->minLength)
+      throw RunnerError("PATH '" + path + "' needs at least " + std::to_string(t.field->minLength) + " entries");
+  }
+  assignField(*t.field, t.address, whole, [](const std::string&) { return ObjectId{}; });
+}
+
+}  // namespace gs

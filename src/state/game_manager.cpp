@@ -1,0 +1,67 @@
+// game_manager.cpp: registration of the save manager and its Save and Load.
+#include "state/game_manager.h"
+
+#include <cstdio>
+
+#include "platform/app_paths.h"
+#include "platform/file_io.h"
+#include "platform/game_object.h"
+#include "platform/world.h"
+#include "state/colony_state.h"
+#include "state/player_data.h"
+#include "state/save_stream.h"
+
+namespace gs {
+
+GameManager* GameManager::gm = nullptr;
+
+namespace {
+
+// One line on stderr naming the file and what went wrong.
+void reportFailure(const char* action, const std::string& path, const std::string& reason) {
+  std::fprintf(stderr, "GameManager: cannot %s %s: %s\n", action, path.c_str(), reason.c_str());
+}
+
+}  // namespace
+
+GameManager::~GameManager() {
+  if (gm == this) gm = nullptr;
+}
+
+void GameManager::describe(ClassBuilder<GameManager>& c) {
+  c.privateField("filePath", &GameManager::filePath)
+      .op("Save", &GameManager::Save)
+      .op("Load", &GameManager::Load)
+      .createsWithObject();
+}
+
+void GameManager::onCreate() {
+  if (gm == nullptr) {
+    gm = this;
+  } else if (gm != this) {
+    world().destroy(self().id());
+  }
+  world().keepAcrossLoads(self().id());
+  filePath = world().dataDirectory() + "/playerInfo.dat";
+  if (fileExists(filePath)) Load();
+}
+
+void GameManager::Save() {
+  const std::vector<std::uint8_t> bytes = writeSaveStream(capturePlayerData(colony()));
+  std::string reason;
+  if (!writeFileAtomically(filePath, bytes, reason)) reportFailure("save", filePath, reason);
+}
+
+void GameManager::Load() {
+  std::vector<std::uint8_t> bytes;
+  PlayerData data;
+  std::string reason;
+  // Reading and every check finish before the first field of the colony changes.
+  if (!readWholeFile(filePath, kMaxSaveFileBytes, bytes, reason) || !readSaveStream(bytes, data, reason)) {
+    reportFailure("load", filePath, reason);
+    return;
+  }
+  applyPlayerData(data, colony());
+}
+
+}  // namespace gs

@@ -1,0 +1,74 @@
+// frame_loop_test.cpp: one-time steps at a scene load and the order of one frame.
+#include <gtest/gtest.h>
+
+#include "support/world_fixture.h"
+
+namespace gs::test {
+namespace {
+
+TEST_F(WorldTest, LoadRunsEveryCreationStepBeforeAnyStartStepAndNoFrameStep) {
+  const long lastCreate = logIndex("create:Box");
+  ASSERT_GE(lastCreate, 0);
+  EXPECT_LT(logIndex("create:Root"), logIndex("start:Root"));
+  EXPECT_LT(logIndex("create:Wall"), logIndex("start:Root"));
+  EXPECT_EQ(logIndex("frame:Root"), -1);
+  // Inactive objects and templates are not created.
+  EXPECT_EQ(logIndex("create:Hidden"), -1);
+  EXPECT_EQ(logIndex("create:EnemyInside"), -1);
+  EXPECT_EQ(logIndex("create:Prefab"), -1);
+}
+
+TEST_F(WorldTest, FrameRunsFrameStepsThenContactsThenDelayedCalls) {
+  probe("Root").Schedule();
+  world->step(1.0f);
+  const long frame = logIndex("frame:Visitor");
+  const long contact = logIndex("triggerBegin<Visitor:Trigger");
+  const long ping = logIndex("ping:Root");
+  ASSERT_GE(frame, 0);
+  ASSERT_GE(contact, 0);
+  ASSERT_GE(ping, 0);
+  EXPECT_LT(frame, contact);
+  EXPECT_LT(contact, ping);
+}
+
+TEST_F(WorldTest, ActivatingAnObjectRunsItsCreationAndStartStepsBeforeItsFirstFrame) {
+  world->step(kDt);
+  probeLog().clear();
+  object("Hidden").setActive(true);
+  EXPECT_EQ(logIndex("create:Hidden"), 0);
+  world->step(kDt);
+  EXPECT_LT(logIndex("start:Hidden"), logIndex("frame:Hidden"));
+  object("Hidden").setActive(false);
+  object("Hidden").setActive(true);
+  EXPECT_EQ(logCount("create:Hidden"), 1);
+}
+
+TEST_F(WorldTest, InactiveParentStopsTheFrameStepsOfItsChildren) {
+  object("Root").setActive(false);
+  world->step(kDt);
+  EXPECT_EQ(probe("Child").frames, 0);
+  EXPECT_EQ(probe("EnemyA").frames, 1);
+}
+
+TEST_F(WorldTest, DelayedCallRunsOnTheFrameItFallsDue) {
+  probe("Root").Schedule();  // one second at a quarter second a frame
+  for (int i = 0; i < 3; ++i) world->step(kDt);
+  EXPECT_EQ(logCount("ping:Root"), 0);
+  world->step(kDt);
+  EXPECT_EQ(logCount("ping:Root"), 1);
+  EXPECT_EQ(world->pendingInvokes(), 0u);
+}
+
+TEST_F(WorldTest, DelayedCallIsDroppedWithItsObject) {
+  probe("Root").Schedule();
+  probe("Child").Schedule();
+  world->destroy(object("Root").id());  // the child goes with it
+  world->step(kDt);
+  EXPECT_EQ(world->pendingInvokes(), 0u);
+  for (int i = 0; i < 8; ++i) world->step(kDt);
+  EXPECT_EQ(logCount("ping:Root"), 0);
+  EXPECT_EQ(logCount("ping:Child"), 0);
+}
+
+}  // namespace
+}  // namespace gs::test

@@ -1,0 +1,45 @@
+// scene_load_test.cpp: deferred scene loads and objects kept across them.
+#include <gtest/gtest.h>
+
+#include "support/world_fixture.h"
+
+namespace gs::test {
+namespace {
+
+TEST_F(WorldTest, RequestedLoadWaitsForTheEndOfTheFrame) {
+  probe("Root").LoadSecond();
+  EXPECT_GE(logIndex("after-request:Root"), 0);  // the rest of the operation still runs
+  EXPECT_EQ(world->currentScene(), "Main");
+  EXPECT_TRUE(world->sceneLoadPending());
+  world->step(kDt);
+  EXPECT_GE(logIndex("frame:Root"), 0);  // this frame's work happened in the old scene
+  EXPECT_EQ(world->currentScene(), "Second");
+  EXPECT_EQ(world->findByName("Root"), nullptr);
+  EXPECT_NE(world->findByName("Other"), nullptr);
+}
+
+TEST_F(WorldTest, KeptObjectSurvivesLoadsAndIsNotCreatedTwice) {
+  world->keepAcrossLoads(object("EnemyA").id());
+  GameObject* kept = &object("EnemyA");
+  world->loadSceneNow("Second");
+  EXPECT_EQ(world->findByName("EnemyA"), kept);
+  EXPECT_EQ(logCount("create:EnemyA"), 1);
+  world->loadSceneNow("Main");
+  EXPECT_EQ(logCount("create:EnemyA"), 2);  // only the scene's own new one
+  long copies = 0;
+  for (ObjectId id : world->objects()) copies += world->get(id)->name == "EnemyA";
+  EXPECT_EQ(copies, 2);  // the kept one and the scene's own
+}
+
+TEST_F(WorldTest, UnknownSceneNameIsRefusedAndTheGameStays) {
+  testing::internal::CaptureStderr();
+  world->requestSceneLoad("../Nowhere");
+  const std::string err = testing::internal::GetCapturedStderr();
+  EXPECT_FALSE(world->sceneLoadPending());
+  EXPECT_NE(err.find("Nowhere"), std::string::npos);
+  world->step(kDt);
+  EXPECT_EQ(world->currentScene(), "Main");
+}
+
+}  // namespace
+}  // namespace gs::test

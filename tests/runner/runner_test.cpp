@@ -1,0 +1,124 @@
+// runner_test.cpp: the headless runner's commands, exit statuses and the
+// program's refusal to start on a broken scene file.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <sstream>
+
+#include "runner/runner.h"
+#include "support/world_fixture.h"
+
+namespace gs::test {
+namespace {
+
+class RunnerTest : public WorldTest {
+ protected:
+  // Plays `script` and returns the exit status; output and errors are kept.
+  int play(const std::string& script) {
+    Runner runner(*world, kDt, out);
+    std::istringstream in(script);
+    return runner.run(in, "test.gs", err);
+  }
+  std::ostringstream out, err;
+};
+
+TEST_F(RunnerTest, GetPrintsPathAndJsonValue) {
+  EXPECT_EQ(play("frames 2  # two frames\nget Probe.frames\nget Probe.slots\nget Probe.target\n"), 0) << err.str();
+  EXPECT_EQ(out.str(),
+            "Probe.frames=2\nProbe.slots=[0,0,0]\n"
+            "Probe.target={\"name\":\"Child\",\"active\":true,\"activeInHierarchy\":true,\"tag\":\"Untagged\","
+            "\"position\":[-19,0,0],\"text\":null,\"plays\":null}\n");
+}
+
+TEST_F(RunnerTest, SetAndExpectRoundTripFloatsAsThirtyTwoBitValues) {
+  EXPECT_EQ(play("set Probe.speed 10.1\nexpect Probe.speed 10.1\nget Probe.speed\n"
+                 "set Probe.slots[2] 5\nexpect Probe.slots [0,0,5]\nset Probe.shared 4\ndump\n"),
+            0)
+      << err.str();
+  EXPECT_EQ(out.str(), "Probe.speed=10.1\n{\"Probe.shared\":4}\n");
+}
+
+TEST_F(RunnerTest, PressCallsTheOperationWithItsArgument) {
+  EXPECT_EQ(play("press Choose 9\nexpect Probe.count 9\npress Probe.Ping\n"), 0) << err.str();
+  EXPECT_EQ(logCount("ping:Root"), 1);
+}
+
+TEST_F(RunnerTest, FailedExpectStopsWithStatusOneNamingTheLine) {
+  EXPECT_EQ(play("frames 1\nexpect Probe.frames 5\nframes 100\n"), 1);
+  EXPECT_EQ(err.str(), "test.gs:2: expect Probe.frames: expected 5, got 1\n");
+  EXPECT_EQ(probe("Root").frames, 1);
+}
+
+struct FaultyLine {
+  const char* line;
+  const char* message;
+};
+
+// Keeps the generated test names stable (the default prints addresses).
+void PrintTo(const FaultyLine& c, std::ostream* os) { *os << '"' << c.message << '"'; }
+
+class RunnerFaultTest : public RunnerTest, public ::testing::WithParamInterface<FaultyLine> {};
+
+TEST_P(RunnerFaultTest, StopsWithStatusTwoNamingTheLine) {
+  EXPECT_EQ(play(std::string("frames 1\n") + GetParam().line + "\n"), 2);
+  EXPECT_EQ(err.str().rfind("test.gs:2: ", 0), 0u) << err.str();
+  EXPECT_NE(err.str().find(GetParam().message), std::string::npos) << err.str();
+}
+
+INSTANTIATE_TEST_SUITE_P(Faults, RunnerFaultTest,
+                         ::testing::Values(FaultyLine{"jump 3", "unknown command 'jump'"},
+                                           FaultyLine{"get Nobody.x", "unknown class 'Nobody'"},
+                                           FaultyLine{"get Probe.nothing", "has no field 'nothing'"},
+                                           FaultyLine{"get Probe.slots[3]", "index out of range"},
+                                           FaultyLine{"set Probe.count \"many\"", "expected int"},
+                                           FaultyLine{"set Probe.slots [1]", "needs at least 3 entries"},
+                                           FaultyLine{"set Probe.target \"Root\"", "cannot be set"},
+                                           FaultyLine{"set Probe.count many", "is not JSON"},
+                                           FaultyLine{"press Fly", "offers the operation 'Fly'"},
+                                           FaultyLine{"press Choose", "takes one INT"},
+                                           FaultyLine{"frames -2", "whole number"},
+                                           FaultyLine{"scene Elsewhere", "no scene called 'Elsewhere'"},
+                                           FaultyLine{"save", "no save manager"}));
+
+TEST_F(RunnerTest, RunAdvancesWholeFramesOfGameTime) {
+  EXPECT_EQ(play("run 1\nscene?\nobject Caption\n"), 0) << err.str();
+  EXPECT_EQ(probe("Root").frames, 4);
+  EXPECT_EQ(out.str(),
+            "scene=Main\nCaption={\"name\":\"Caption\",\"active\":true,\"activeInHierarchy\":true,\"tag\":\"Untagged\","
+            "\"position\":[0,20,0],\"text\":\"hello\",\"plays\":0}\n");
+}
+
+// Runs the program and returns its exit status; standard error lands in `err`.
+int runProgram(const std::string& arguments, std::string& err) {
+  // One file per test: ctest runs the tests of this file side by side.
+  const std::string errFile = ::testing::TempDir() + "/" +
+                              ::testing::UnitTest::GetInstance()->current_test_info()->name() + "-stderr.txt";
+  const std::string command = std::string(GS_EXECUTABLE) + " " + arguments + " </dev/null >/dev/null 2>" + errFile;
+  const int status = std::system(command.c_str());
+  FILE* f = std::fopen(errFile.c_str(), "r");
+  err.clear();
+  if (f) {
+    for (int c; (c = std::fgetc(f)) != EOF;) err += static_cast<char>(c);
+    std::fclose(f);
+  }
+  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+TEST(ProgramTest, BrokenSceneFileStopsTheProgramWithOneLine) {
+  std::string err;
+  const int status = runProgram("--headless --data-dir " + ::testing::TempDir() + " --scenes " +
+                                    std::string(GS_TEST_DATA_DIR) + "/broken_scenes",
+                                err);
+  EXPECT_NE(status, 0);
+  EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << err;
+  EXPECT_NE(err.find("Broken.json: object 'Ship'"), std::string::npos) << err;
+}
+
+TEST(ProgramTest, BadOptionIsRefused) {
+  std::string err;
+  EXPECT_EQ(runProgram("--headless --dt zero", err), 2);
+  EXPECT_NE(err.find("--dt"), std::string::npos) << err;
+}
+
+}  // namespace
+}  // namespace gs::test

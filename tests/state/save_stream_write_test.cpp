@@ -1,0 +1,90 @@
+// save_stream_write_test.cpp: the bytes our writer produces.
+#include <gtest/gtest.h>
+
+#include "state/save_stream.h"
+#include "save_test_support.h"
+
+namespace gs::test {
+namespace {
+
+TEST(SaveStreamWrite, NewGameMatchesHandWrittenFixtureByteForByte) {
+  const Bytes expected = loadHexFixture("new_game_save.hex");
+  ASSERT_EQ(expected.size(), 1447u);
+  const Bytes actual = newGameStream();
+  ASSERT_EQ(actual.size(), expected.size());
+  for (std::size_t i = 0; i < expected.size(); ++i) {
+    ASSERT_EQ(actual[i], expected[i]) << "first difference at offset " << i;
+  }
+}
+
+TEST(SaveStreamWrite, NewGameStartsWithHeaderAndLibraryNameLength) {
+  const Bytes prefix{0x00, 0x01, 0x00, 0x00, 0x00, 0xFF, 0xFF, 0xFF, 0xFF, 0x01, 0x00, 0x00,
+                     0x00, 0x00, 0x00, 0x00, 0x00, 0x0C, 0x02, 0x00, 0x00, 0x00, 0x46};
+  const Bytes actual = newGameStream();
+  ASSERT_GE(actual.size(), prefix.size());
+  EXPECT_EQ(Bytes(actual.begin(), actual.begin() + 23), prefix);
+  EXPECT_EQ(actual.back(), 0x0B);
+}
+
+TEST(SaveStreamWrite, WritingTwiceWithoutChangeGivesIdenticalBytes) {
+  ColonyState state;
+  state.ship.rawResources[Metal] = 12.5f;
+  state.ship.nomeDoSistema = "Mintaka";
+  const Bytes first = writeSaveStream(capturePlayerData(state));
+  const Bytes second = writeSaveStream(capturePlayerData(state));
+  EXPECT_EQ(first, second);
+}
+
+// The two strings grow the file by their extra bytes and nothing else.
+TEST(SaveStreamWrite, StringLengthsChangeOnlyTheFileLength) {
+  struct Case {
+    const char* system;
+    const char* language;
+    std::size_t size;
+  };
+  const Case cases[] = {
+      {"Rigel", "English", 1447},
+      {"Mintaka", "English", 1449},
+      {"Alnilam", "Portuguese", 1452},
+      {"Alnitak", "Portuguese", 1452},
+  };
+  for (const Case& c : cases) {
+    PlayerData d = newGameRecord();
+    d.nomeDoSistemaSave = c.system;
+    d.linguagemSave = c.language;
+    EXPECT_EQ(writeSaveStream(d).size(), c.size) << c.system << " " << c.language;
+  }
+}
+
+TEST(SaveStreamWrite, EqualStringsShareOneObject) {
+  PlayerData d = newGameRecord();
+  d.nomeDoSistemaSave = "Rigel";
+  d.linguagemSave = "Rigel";
+  const Bytes bytes = writeSaveStream(d);
+  // The second occurrence is a reference to string 17; the suit array keeps id 18.
+  const Bytes tail = join({le32(0), le32(0), le32(1), memberRef(17)});
+  EXPECT_EQ(uniqueOffset(bytes, join({{0x06}, le32(17), {0x05}, ascii("Rigel")})), 975u);
+  EXPECT_EQ(uniqueOffset(bytes, tail) + tail.size(), 1020u);
+  EXPECT_EQ(bytes.size(), 1447u - 13u + 5u);
+}
+
+TEST(SaveStreamWrite, StringWithoutValueIsNullObject) {
+  PlayerData d = newGameRecord();
+  d.linguagemSave.reset();
+  const Bytes bytes = writeSaveStream(d);
+  EXPECT_EQ(bytes.size(), 1447u - 13u + 1u);
+  EXPECT_EQ(bytes[1015], 0x0A);
+}
+
+TEST(SaveStreamWrite, ArraysCarryTheirCurrentLength) {
+  PlayerData d = newGameRecord();
+  d.resourcesQuantSave = {1, 2, 3, 4, 5, 6};
+  d.suitTemperatureSave = {};
+  const Bytes bytes = writeSaveStream(d);
+  EXPECT_EQ(bytes.size(), 1447u + 8u - 8u);  // two floats more, two floats fewer
+  uniqueOffset(bytes, arrayHead(3, 6, 0x0B));
+  uniqueOffset(bytes, join({arrayHead(18, 0, 0x0B), {0x0B}}));
+}
+
+}  // namespace
+}  // namespace gs::test

@@ -1,0 +1,51 @@
+// world_fixture.h: a world over the test scenes, with a clean probe log.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+
+#include "platform/world.h"
+#include "support/probe.h"
+
+namespace gs::test {
+
+class WorldTest : public ::testing::Test {
+ protected:
+  static constexpr float kDt = 0.25f;
+
+  void SetUp() override {
+    probeLog().clear();
+    Probe::shared = 0;
+    WorldDesc desc;
+    desc.classes = &testClasses();
+    desc.scenesDir = std::string(GS_TEST_DATA_DIR) + "/scenes";
+    desc.dataDirectory = ::testing::TempDir();
+    desc.seed = 7;
+    world = std::make_unique<World>(desc);
+    world->loadSceneNow("Main");
+  }
+
+  GameObject& object(const char* name) {
+    GameObject* o = world->findByName(name);
+    if (!o) ADD_FAILURE() << "no object " << name;
+    return *o;
+  }
+  Probe& probe(const char* name) { return *object(name).behaviour<Probe>(); }
+
+  // Index of the first log entry equal to `entry`, or -1.
+  static long logIndex(const std::string& entry) {
+    auto& log = probeLog();
+    auto it = std::find(log.begin(), log.end(), entry);
+    return it == log.end() ? -1 : static_cast<long>(it - log.begin());
+  }
+  static long logCount(const std::string& entry) {
+    auto& log = probeLog();
+    return static_cast<long>(std::count(log.begin(), log.end(), entry));
+  }
+
+  std::unique_ptr<World> world;
+};
+
+}  // namespace gs::test
