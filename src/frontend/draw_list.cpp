@@ -100,18 +100,35 @@ void DrawList::fillPolygon(const Xform& x, const std::vector<Vec3>& points, Colo
 
 void DrawList::strokePath(const Xform& x, const std::vector<Vec3>& points, bool closed, float width, Color c) {
   const std::size_t n = points.size();
-  const std::size_t segments = closed ? n : n - 1;
   if (n < 2) return;
-  for (std::size_t i = 0; i < segments; ++i) {
+  // Unit normal of the segment from point i to the next.
+  auto normal = [&](std::size_t i) {
     const Vec3 p = points[i], q = points[(i + 1) % n];
     const float dx = q.x - p.x, dy = q.y - p.y;
     const float len = std::sqrt(dx * dx + dy * dy);
-    if (len <= 0.0f) continue;
-    // Each segment runs half a width past its ends so that corners close.
-    const float ux = dx / len * width * 0.5f, uy = dy / len * width * 0.5f;
-    const float nx = -uy, ny = ux;
-    quad(x.apply(p.x - ux + nx, p.y - uy + ny), x.apply(p.x - ux - nx, p.y - uy - ny),
-         x.apply(q.x + ux - nx, q.y + uy - ny), x.apply(q.x + ux + nx, q.y + uy + ny), c);
+    return len > 0 ? Vec3{-dy / len, dx / len, 0} : Vec3{0, 0, 0};
+  };
+  // Offset of point i to either side: the mitre of its two segments, so joints neither gap nor overlap.
+  auto side = [&](std::size_t i) {
+    const bool first = i == 0 && !closed, last = i == n - 1 && !closed;
+    const Vec3 a = first ? normal(0) : normal((i + n - 1) % n);
+    const Vec3 b = last ? normal(n - 2) : normal(i);
+    Vec3 m{a.x + b.x, a.y + b.y, 0};
+    const float len = std::sqrt(m.x * m.x + m.y * m.y);
+    if (len < 1e-4f) return Vec3{a.x * width * 0.5f, a.y * width * 0.5f, 0};
+    m = {m.x / len, m.y / len, 0};
+    const float cosHalf = std::max(m.x * b.x + m.y * b.y, 0.25f);
+    return Vec3{m.x * width * 0.5f / cosHalf, m.y * width * 0.5f / cosHalf, 0};
+  };
+  const std::size_t segments = closed ? n : n - 1;
+  Vec3 o0 = side(0);
+  for (std::size_t i = 0; i < segments; ++i) {
+    const std::size_t j = (i + 1) % n;
+    const Vec3 o1 = side(j);
+    const Vec3 p = points[i], q = points[j];
+    quad(x.apply(p.x + o0.x, p.y + o0.y), x.apply(p.x - o0.x, p.y - o0.y), x.apply(q.x - o1.x, q.y - o1.y),
+         x.apply(q.x + o1.x, q.y + o1.y), c);
+    o0 = o1;
   }
 }
 

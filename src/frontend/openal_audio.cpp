@@ -11,12 +11,36 @@
 
 #ifdef __EMSCRIPTEN__
 #include <emscripten.h>
+#else
+#include <fcntl.h>
+#include <unistd.h>
 #endif
 
 namespace gs {
 
-OpenAlAudio::OpenAlAudio() {
+namespace {
+
+// Opens the default device. The sound libraries print many lines when there is
+// none; the game says it in one, so theirs are muted meanwhile.
+ALCdevice* openDevice() {
+#ifdef __EMSCRIPTEN__
+  return alcOpenDevice(nullptr);
+#else
+  std::fflush(stderr);
+  const int saved = dup(2), quiet = open("/dev/null", O_WRONLY);
+  if (quiet >= 0) dup2(quiet, 2);
   ALCdevice* device = alcOpenDevice(nullptr);
+  if (saved >= 0) dup2(saved, 2);
+  for (int fd : {saved, quiet})
+    if (fd >= 0) close(fd);
+  return device;
+#endif
+}
+
+}  // namespace
+
+OpenAlAudio::OpenAlAudio() {
+  ALCdevice* device = openDevice();
   if (!device) {
     std::fprintf(stderr, "generation-ship: no audio device; playing without sound\n");
     return;
