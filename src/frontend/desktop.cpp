@@ -149,17 +149,12 @@ bool start(Session& s) {
   return true;
 }
 
-void finish(Session& s) {
-  s.app.reset();
-  glfwDestroyWindow(s.window);
-  glfwTerminate();
-}
-
 #ifdef __EMSCRIPTEN__
 void browserFrame(void* arg) {
   Session& s = *static_cast<Session*>(arg);
   if (!s.app && (!webSavesReady() || !start(s))) return;
   frame(s);
+  webPageDrawn();
 }
 #endif
 
@@ -197,7 +192,9 @@ int runDesktop(const ProgramOptions& options, const DesktopOptions& desktop) {
     while (frame(s)) {
       if (s.app->paused()) glfwWaitEvents();
     }
-  finish(s);
+  s.app.reset();
+  glfwDestroyWindow(s.window);
+  glfwTerminate();
   return s.status;
 #endif
 }

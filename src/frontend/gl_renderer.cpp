@@ -148,6 +148,8 @@ std::vector<unsigned char> GlRenderer::readPixels(int w, int h) const {
   std::vector<unsigned char> px(static_cast<std::size_t>(w) * static_cast<std::size_t>(h) * 4);
   glPixelStorei(GL_PACK_ALIGNMENT, 1);
   glReadPixels(0, 0, w, h, GL_RGBA, GL_UNSIGNED_BYTE, px.data());
+  // The picture is opaque whatever blending left in the alpha channel.
+  for (std::size_t i = 3; i < px.size(); i += 4) px[i] = 255;
   // GL rows run from the bottom; PNG rows from the top.
   const std::size_t row = static_cast<std::size_t>(w) * 4;
   for (int y = 0; y < h / 2; ++y)

@@ -118,6 +118,12 @@ void webPageStarted(GameApp& app) {
   emscripten_set_touchcancel_callback("#canvas", &app, EM_TRUE, onTouch);
   emscripten_set_visibilitychange_callback(&app, EM_TRUE, onVisibility);
   emscripten_set_beforeunload_callback(&app, onUnload);
+}
+
+void webPageDrawn() {
+  static bool told = false;
+  if (told) return;
+  told = true;
   EM_ASM({
     if (Module.gsFirstFrame) Module.gsFirstFrame();
   });

@@ -18,6 +18,8 @@ bool webSavesReady();
 void webPageStarted(GameApp& app);
 // Once a frame: fits the canvas to the page and stores a changed save file.
 void webPageFrame(GameApp& app);
+// After a frame is drawn: tells the page of the first one (it times the start).
+void webPageDrawn();
 #else
 inline void webPageStarted(GameApp&) {}
 inline void webPageFrame(GameApp&) {}
