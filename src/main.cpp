@@ -2,6 +2,7 @@
 #include <iostream>
 
 #include "frontend/desktop.h"
+#include "frontend/screen_commands.h"
 #include "runner/command_line.h"
 
 int main(int argc, char** argv) {
@@ -18,5 +19,5 @@ int main(int argc, char** argv) {
     return 2;
   }
   if (!options->headless) return gs::runDesktop(*options, desktop);
-  return gs::runHeadless(*options, std::cin, std::cout, std::cerr);
+  return gs::runHeadless(*options, std::cin, std::cout, std::cerr, gs::addScreenCommands);
 }

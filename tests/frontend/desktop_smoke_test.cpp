@@ -7,10 +7,10 @@
 #include <filesystem>
 #include <string>
 
+#include "frontend/xvfb.h"
+
 namespace gs::test {
 namespace {
-
-bool haveXvfb() { return std::system("command -v xvfb-run >/dev/null 2>&1") == 0; }
 
 struct Pixel {
   int r, g, b;
@@ -19,16 +19,14 @@ struct Pixel {
 class DesktopSmoke : public ::testing::Test {
  protected:
   void SetUp() override {
-    if (!haveXvfb()) GTEST_SKIP() << "xvfb-run is not installed";
+    if (!haveXvfb()) GTEST_SKIP() << "Xvfb is not installed";
     const std::string dir = ::testing::TempDir() + "/desktop_smoke";
     std::filesystem::create_directories(dir);
     shot = dir + "/showcase.png";
     std::filesystem::remove(shot);
-    // Mesa's drivers keep allocations to the end, which the leak checker would call leaks.
-    const std::string cmd = "ASAN_OPTIONS=detect_leaks=0 xvfb-run -a -s '-screen 0 1280x720x24' " +
-                            std::string(GS_EXECUTABLE) + " --scenes " GS_TEST_DATA_DIR "/frontend/showcase" +
-                            " --start Showcase --data-dir " + dir + " --frames 4 --screenshot " + shot +
-                            " 2>" + dir + "/stderr.txt";
+    const std::string cmd = underXvfb(std::string(GS_EXECUTABLE) + " --scenes " GS_TEST_DATA_DIR
+                                      "/frontend/showcase --start Showcase --data-dir " + dir +
+                                      " --frames 4 --screenshot " + shot + " 2>" + dir + "/stderr.txt");
     ASSERT_EQ(std::system(cmd.c_str()), 0) << cmd;
     int n = 0;
     pixels = stbi_load(shot.c_str(), &width, &height, &n, 3);
