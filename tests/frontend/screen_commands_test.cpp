@@ -23,7 +23,8 @@ class ScreenCommands : public ::testing::Test {
  protected:
   void SetUp() override {
     resetColonyToNewGame();
-    dir = ::testing::TempDir() + "/screen_commands";
+    // Tests run in parallel: each gets its own data directory.
+    dir = ::testing::TempDir() + "/screen_commands_" + ::testing::UnitTest::GetInstance()->current_test_info()->name();
     fs::remove_all(dir);
     fs::create_directories(dir);
   }
