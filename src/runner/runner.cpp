@@ -8,6 +8,7 @@
 #include "platform/field_values.h"
 #include "platform/world.h"
 #include "runner/json_text.h"
+#include "state/game_manager.h"
 
 namespace gs {
 
@@ -170,14 +171,17 @@ void Runner::addBuiltInCommands() {
     requireArgs(args, 0, "scene?");
     out_ << "scene=" << world_.currentScene() << "\n";
   });
-  // The save manager's operations, as the game calls them at its save moments.
+  // The registered save manager's operations; without one, one is created as at program start.
   for (const char* op : {"save", "load"}) {
     addCommand(op, [this, op](const std::vector<std::string>& args, const std::string&) {
       requireArgs(args, 0, op);
-      const ClassInfo* cls = world_.classes().find("GameManager");
-      Behaviour* manager = cls ? world_.findBehaviour(*cls) : nullptr;
-      if (!manager) throw RunnerError("the scene holds no save manager");
-      world_.call(*manager, op[0] == 's' ? "Save" : "Load");
+      GameManager* manager = GameManager::gm;
+      if (!manager) {
+        const ClassInfo* cls = world_.classes().find("GameManager");
+        if (!cls || !cls->create) throw RunnerError("this game has no save manager");
+        manager = static_cast<GameManager*>(&world_.addBehaviour(world_.createObject("GameManager"), *cls));
+      }
+      op[0] == 's' ? manager->Save() : manager->Load();
     });
   }
 }

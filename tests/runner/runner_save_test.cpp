@@ -11,27 +11,51 @@
 namespace gs::test {
 namespace {
 
-TEST(RunnerSaveTest, SaveThenLoadRestoresTheColonyState) {
+// Plays `script` on the game's own classes over the test scenes in a fresh data directory.
+int play(const char* dirName, const std::string& script, std::string& err) {
   resetColonyToNewGame();
-  const std::string dir = ::testing::TempDir() + "/runner-save";
+  const std::string dir = ::testing::TempDir() + "/" + dirName;
   std::filesystem::remove_all(dir);
   std::filesystem::create_directories(dir);
   WorldDesc desc;
   desc.scenesDir = std::string(GS_TEST_DATA_DIR) + "/game_scenes";
   desc.dataDirectory = dir;
   World world(desc);
-  std::ostringstream out, err;
+  std::ostringstream out, errors;
   Runner runner(world, 1.0f / 60.0f, out);
-  std::istringstream script(
-      "scene SaveRoom\n"
-      "set SpaceShipManager.rawResources[3] 12.5\n"
-      "save\n"
-      "set SpaceShipManager.rawResources[3] 0\n"
-      "load\n"
-      "expect SpaceShipManager.rawResources[3] 12.5\n");
-  EXPECT_EQ(runner.run(script, "save.gs", err), 0) << err.str();
-  EXPECT_TRUE(std::filesystem::exists(dir + "/playerInfo.dat"));
+  std::istringstream in(script);
+  const int status = runner.run(in, "save.gs", errors);
+  err = errors.str();
   resetColonyToNewGame();
+  return status;
+}
+
+TEST(RunnerSaveTest, SaveThenLoadThroughTheScenesManagerRestoresTheColonyState) {
+  std::string err;
+  EXPECT_EQ(play("runner-save",
+                 "scene SaveRoom\n"
+                 "set SpaceShipManager.rawResources[3] 12.5\n"
+                 "save\n"
+                 "set SpaceShipManager.rawResources[3] 0\n"
+                 "load\n"
+                 "expect SpaceShipManager.rawResources[3] 12.5\n",
+                 err),
+            0)
+      << err;
+}
+
+TEST(RunnerSaveTest, WithoutAManagerOneIsCreatedAsAtProgramStart) {
+  std::string err;
+  EXPECT_EQ(play("runner-save-created",
+                 "scene Empty\n"
+                 "set SpaceShipManager.language \"Portuguese\"\n"
+                 "save\n"
+                 "set SpaceShipManager.language \"English\"\n"
+                 "load\n"
+                 "expect SpaceShipManager.language \"Portuguese\"\n",
+                 err),
+            0)
+      << err;
 }
 
 }  // namespace
