@@ -36,18 +36,6 @@ struct Session {
 
 Session& session(GLFWwindow* w) { return *static_cast<Session*>(glfwGetWindowUserPointer(w)); }
 
-// Cursor position in framebuffer pixels (they differ from window units on high-density screens).
-void cursor(GLFWwindow* w, double& x, double& y) {
-  int ww, wh, fw, fh;
-  glfwGetWindowSize(w, &ww, &wh);
-  glfwGetFramebufferSize(w, &fw, &fh);
-  glfwGetCursorPos(w, &x, &y);
-  if (ww > 0 && wh > 0) {
-    x *= static_cast<double>(fw) / ww;
-    y *= static_cast<double>(fh) / wh;
-  }
-}
-
 void toggleFullScreen(Session& s) {
   GLFWmonitor* monitor = glfwGetWindowMonitor(s.window);
   if (monitor) {
@@ -74,6 +62,19 @@ void onKey(GLFWwindow* w, int key, int, int action, int) {
   if (!name.empty()) s.app->key(name, action == GLFW_PRESS);
 }
 
+#ifndef __EMSCRIPTEN__
+// Cursor position in framebuffer pixels (they differ from window units on high-density screens).
+void cursor(GLFWwindow* w, double& x, double& y) {
+  int ww, wh, fw, fh;
+  glfwGetWindowSize(w, &ww, &wh);
+  glfwGetFramebufferSize(w, &fw, &fh);
+  glfwGetCursorPos(w, &x, &y);
+  if (ww > 0 && wh > 0) {
+    x *= static_cast<double>(fw) / ww;
+    y *= static_cast<double>(fh) / wh;
+  }
+}
+
 void onMouseButton(GLFWwindow* w, int button, int action, int) {
   if (button != GLFW_MOUSE_BUTTON_LEFT) return;
   Session& s = session(w);
@@ -89,6 +90,7 @@ void onCursor(GLFWwindow* w, double, double) {
   cursor(w, x, y);
   session(w).app->pointerMove(0, static_cast<float>(x), static_cast<float>(y));
 }
+#endif
 
 void onFramebuffer(GLFWwindow* w, int width, int height) { session(w).app->resize(width, height); }
 
@@ -140,8 +142,11 @@ bool start(Session& s) {
   glfwGetFramebufferSize(s.window, &fw, &fh);
   s.app->resize(fw, fh);
   glfwSetKeyCallback(s.window, onKey);
+#ifndef __EMSCRIPTEN__
+  // The page takes touches and the mouse itself (web_page.h).
   glfwSetMouseButtonCallback(s.window, onMouseButton);
   glfwSetCursorPosCallback(s.window, onCursor);
+#endif
   glfwSetFramebufferSizeCallback(s.window, onFramebuffer);
   glfwSetWindowIconifyCallback(s.window, onIconify);
   webPageStarted(*s.app);

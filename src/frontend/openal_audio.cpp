@@ -86,7 +86,12 @@ void OpenAlAudio::play(const GameObject& object) {
   if (!device_ || !object.sound) return;
   const SoundSource& s = *object.sound;
   auto buffer = buffers_.find(s.clip);
-  if (buffer == buffers_.end()) return;
+  if (buffer == buffers_.end()) {
+    // Said once per name, so a scene's typo shows without flooding the terminal.
+    if (unknownClips_.insert(s.clip).second)
+      std::fprintf(stderr, "generation-ship: no sound clip called '%s'\n", s.clip.c_str());
+    return;
+  }
   const ALuint id = sourceFor(object.id());
   alSourceStop(id);
   alSourcei(id, AL_BUFFER, static_cast<ALint>(buffer->second));

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -41,6 +42,7 @@ class OpenAlAudio : public AudioBackend {
   void* context_ = nullptr;
   std::map<std::string, unsigned int, std::less<>> buffers_;
   std::vector<Source> sources_;
+  std::set<std::string, std::less<>> unknownClips_;
   bool muted_ = false;
 };
 

@@ -74,6 +74,21 @@ EM_BOOL onTouch(int type, const EmscriptenTouchEvent* e, void* data) {
   return EM_TRUE;
 }
 
+// The mouse is taken here too: the page's GLFW would also turn every touch into mouse presses.
+EM_BOOL onMouse(int type, const EmscriptenMouseEvent* e, void* data) {
+  GameApp& app = *static_cast<GameApp*>(data);
+  if (e->button != 0 && type != EMSCRIPTEN_EVENT_MOUSEMOVE) return EM_FALSE;
+  const double k = pixelRatio();
+  const auto x = static_cast<float>(e->targetX * k), y = static_cast<float>(e->targetY * k);
+  if (type == EMSCRIPTEN_EVENT_MOUSEDOWN) app.pointerDown(0, x, y);
+  else if (type == EMSCRIPTEN_EVENT_MOUSEMOVE) app.pointerMove(0, x, y);
+  // Leaving the canvas lets go of the button like sliding off it.
+  else if (type == EMSCRIPTEN_EVENT_MOUSELEAVE) app.pointerMove(0, -1, -1);
+  else app.pointerUp(0, x, y);
+  if (type == EMSCRIPTEN_EVENT_MOUSEUP) app.resumeAudio();
+  return EM_TRUE;
+}
+
 // A hidden tab pauses the game and saves as the exit button would, in case the phone kills the page.
 EM_BOOL onVisibility(int, const EmscriptenVisibilityChangeEvent* e, void* data) {
   GameApp& app = *static_cast<GameApp*>(data);
@@ -116,6 +131,10 @@ void webPageStarted(GameApp& app) {
   emscripten_set_touchmove_callback("#canvas", &app, EM_TRUE, onTouch);
   emscripten_set_touchend_callback("#canvas", &app, EM_TRUE, onTouch);
   emscripten_set_touchcancel_callback("#canvas", &app, EM_TRUE, onTouch);
+  emscripten_set_mousedown_callback("#canvas", &app, EM_TRUE, onMouse);
+  emscripten_set_mousemove_callback("#canvas", &app, EM_TRUE, onMouse);
+  emscripten_set_mouseup_callback("#canvas", &app, EM_TRUE, onMouse);
+  emscripten_set_mouseleave_callback("#canvas", &app, EM_TRUE, onMouse);
   emscripten_set_visibilitychange_callback(&app, EM_TRUE, onVisibility);
   emscripten_set_beforeunload_callback(&app, onUnload);
 }

@@ -14,7 +14,7 @@ class GameApp;
 std::string webMountSaves(const std::string& requested);
 // True once the first read from IndexedDB has finished (the save manager may read the file).
 bool webSavesReady();
-// Hooks the page's touch, visibility and unload events to the game.
+// Hooks the page's touch, mouse, visibility and unload events to the game.
 void webPageStarted(GameApp& app);
 // Once a frame: fits the canvas to the page and stores a changed save file.
 void webPageFrame(GameApp& app);
