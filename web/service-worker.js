@@ -1,6 +1,6 @@
 // service-worker.js: keeps the game's files so that it starts again without a network.
 const CACHE = 'generation-ship-v1';
-const FILES = ['./', 'index.html', 'generation-ship.js', 'generation-ship.wasm', 'generation-ship.data',
+const FILES = ['index.html', 'generation-ship.js', 'generation-ship.wasm', 'generation-ship.data',
                'manifest.webmanifest', 'icon.svg'];
 
 self.addEventListener('install', (e) => {

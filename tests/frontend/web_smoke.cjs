@@ -1,6 +1,7 @@
 // web_smoke.cjs: loads the browser build in headless Chromium on a landscape
 // phone with touch, taps the showcase's save button, reloads and checks that
-// the save file came back from IndexedDB. Fails on any console error.
+// the save file came back from IndexedDB, then starts it once more offline.
+// Fails on any console error.
 //   node tests/frontend/web_smoke.cjs BUILD_DIR SCREENSHOT_DIR
 // playwright-core comes from npm (NODE_PATH), the browser from Debian.
 const http = require('http');
@@ -60,6 +61,12 @@ async function main() {
   await page.waitForFunction(() => window.gsFirstFrameMs !== undefined);
   await page.waitForTimeout(300);
   const kept = await page.evaluate(() => { try { FS.stat('/save/playerInfo.dat'); return true; } catch (e) { return false; } });
+  // The offline cache starts the game again without a network.
+  await page.evaluate(() => navigator.serviceWorker.ready);
+  await context.setOffline(true);
+  await page.reload();
+  await page.waitForFunction(() => window.gsFirstFrameMs !== undefined);
+  await context.setOffline(false);
   clearTimeout(timeout);
   await browser.close();
   server.close();
