@@ -47,23 +47,27 @@ bool hitsObject(const GameObject& object, Vec3 p) {
 }
 
 ObjectId ButtonInput::hit(Vec3 pixel, const ScreenLayout& layout) const {
+  // The topmost thing drawn under the pixel takes the touch, as a panel over
+  // buttons does; it counts for its own button or the button it is part of.
   const WorldView view = WorldView::of(world_, layout);
-  ObjectId best;
-  DrawKey bestKey{-1, 0, 0};
+  const GameObject* top = nullptr;
+  DrawKey topKey{-1, 0, 0};
   std::uint32_t order = 0;
   for (ObjectId id : world_.objects()) {
     const GameObject* o = world_.get(id);
     ++order;
-    if (!o || !o->button || !isShown(*o)) continue;
+    if (!o || !isShown(*o) || (!o->button && (!o->look || o->look->color.a <= 0.0f))) continue;
     Vec3 local;
     if (!objectXform(*o, layout, view).invert(pixel, local) || !hitsObject(*o, local)) continue;
     const DrawKey key = drawKey(*o, order);
-    if (bestKey < key) {
-      bestKey = key;
-      best = id;
+    if (topKey < key) {
+      topKey = key;
+      top = o;
     }
   }
-  return best;
+  for (const GameObject* o = top; o; o = o->parent())
+    if (o->button) return o->id();
+  return {};
 }
 
 void ButtonInput::call(ObjectId button, const std::string& operation) {

@@ -4,7 +4,8 @@
 // the button calls release; going up over it calls release and then click.
 // Every pointer (finger) holds its own button, so an arrow can be held while
 // another finger taps fire. A key bound to a button does the same from
-// keyboard. Only buttons active in the hierarchy can be hit.
+// keyboard. Only buttons active in the hierarchy can be hit, and a look drawn
+// over a button (a panel) takes the touch instead.
 #pragma once
 
 #include <string_view>
@@ -32,7 +33,7 @@ class ButtonInput {
   // Releases everything held (focus lost, window hidden).
   void releaseAll();
 
-  // The topmost button under a pixel, or an invalid id.
+  // The button whose look (or part) is topmost under a pixel, or an invalid id.
   ObjectId hit(Vec3 pixel, const ScreenLayout& layout) const;
   // Once a frame: lets go of buttons that are gone or hidden and notes the held ones.
   void update();

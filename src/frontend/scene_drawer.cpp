@@ -9,13 +9,18 @@
 namespace gs {
 
 DrawKey drawKey(const GameObject& object, std::uint32_t order) {
+  const bool screen = objectSpace(object) == Space::Screen;
+  // The nearest look's layer; on screen, as in any interface, never below a parent's.
+  bool found = false;
   int layer = 0;
-  for (const GameObject* o = &object; o; o = o->parent())
-    if (o->look) {
-      layer = o->look->layer;
-      break;
-    }
-  return {objectSpace(object) == Space::Screen ? 1 : 0, layer, order};
+  for (const GameObject* o = &object; o; o = o->parent()) {
+    if (!o->look) continue;
+    if (!found) layer = o->look->layer;
+    else if (screen && o->look->space == Space::Screen) layer = std::max(layer, o->look->layer);
+    found = true;
+    if (!screen) break;
+  }
+  return {screen ? 1 : 0, layer, order};
 }
 
 bool isShown(const GameObject& object) {

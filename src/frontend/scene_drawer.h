@@ -37,7 +37,8 @@ struct DrawKey {
   }
 };
 
-// The key of an object that is `order`-th in the scene.
+// The key of an object that is `order`-th in the scene. Screen looks never draw
+// below their parents' looks, whatever their own layer.
 DrawKey drawKey(const GameObject& object, std::uint32_t order);
 
 // True when the object is drawn or hit at all: live, not a template, active in the hierarchy.

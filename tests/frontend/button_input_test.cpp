@@ -60,6 +60,15 @@ TEST_F(ButtonInputTest, HitsOnlyTheTopmostActiveButton) {
   EXPECT_EQ(world->get(input.hit(at(1180, 620), layout))->name, "Fire");
 }
 
+TEST_F(ButtonInputTest, APanelTakesTouchesButItsOwnButtonsAnswer) {
+  const ButtonInput input(*world);
+  // Beneath Panel (layer 2) lies under Panel (layer 3): the panel takes the touch.
+  EXPECT_FALSE(input.hit(at(640 + 350, 360), layout).valid());
+  // The panel's child button has layer 1 but draws above its parent; its icon counts as the button.
+  EXPECT_EQ(world->get(input.hit(at(640 + 450, 360), layout))->name, "Panel Icon Button");
+  EXPECT_EQ(world->get(input.hit(at(640 + 470, 360), layout))->name, "Panel Icon Button");
+}
+
 TEST_F(ButtonInputTest, WorldButtonsAreHitThroughTheCamera) {
   const ButtonInput input(*world);
   // No camera: the origin in the middle, 10 units of height, so 72 pixels a unit.
