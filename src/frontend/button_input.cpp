@@ -125,22 +125,25 @@ int ButtonInput::keySource(std::string_view key) const {
 }
 
 ObjectId ButtonInput::keyButton(std::string_view key) const {
-  const std::string_view alias = keyAlias(key);
-  ObjectId best;
-  DrawKey bestKey{-1, 0, 0};
-  std::uint32_t order = 0;
-  for (ObjectId id : world_.objects()) {
-    const GameObject* o = world_.get(id);
-    ++order;
-    if (!o || !o->button || o->button->key.empty() || !isShown(*o)) continue;
-    if (o->button->key != key && o->button->key != alias) continue;
-    const DrawKey k = drawKey(*o, order);
-    if (bestKey < k) {
-      bestKey = k;
-      best = id;
+  // A button bound to the key itself beats one bound to its alias (a scene may bind "W" to something else).
+  for (std::string_view name : {key, keyAlias(key)}) {
+    if (name.empty()) continue;
+    ObjectId best;
+    DrawKey bestKey{-1, 0, 0};
+    std::uint32_t order = 0;
+    for (ObjectId id : world_.objects()) {
+      const GameObject* o = world_.get(id);
+      ++order;
+      if (!o || !o->button || o->button->key != name || !isShown(*o)) continue;
+      const DrawKey k = drawKey(*o, order);
+      if (bestKey < k) {
+        bestKey = k;
+        best = id;
+      }
     }
+    if (best.valid()) return best;
   }
-  return best;
+  return {};
 }
 
 void ButtonInput::keyDown(std::string_view key) {

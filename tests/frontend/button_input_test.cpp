@@ -87,6 +87,15 @@ TEST_F(ButtonInputTest, KeysAndTheirWasdAliases) {
             (Log{"Down:Left Arrow", "Up:Left Arrow", "Tap:Left Arrow", "Down:Fire", "Up:Fire", "Tap:Fire"}));
 }
 
+TEST_F(ButtonInputTest, AnExactBindingBeatsAnAlias) {
+  ButtonInput input(*world);
+  input.keyDown("W");  // "W" is bound to Water; nothing is bound to "Up"
+  input.keyUp("W");
+  input.keyDown("D");  // nothing is bound to "D": it walks right, and here nothing answers "Right"
+  input.keyUp("D");
+  EXPECT_EQ(Recorder::log(), (Log{"Tap:Water"}));
+}
+
 TEST_F(ButtonInputTest, AHiddenButtonIsReleased) {
   ButtonInput input(*world);
   input.pointerDown(1, at(100, 620), layout);
