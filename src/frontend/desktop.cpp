@@ -94,6 +94,10 @@ void onCursor(GLFWwindow* w, double, double) {
 
 void onFramebuffer(GLFWwindow* w, int width, int height) { session(w).app->resize(width, height); }
 
+void onFocus(GLFWwindow* w, int focused) {
+  if (focused != GLFW_TRUE) session(w).app->releaseAll();
+}
+
 void onIconify(GLFWwindow* w, int iconified) {
   session(w).app->setPaused(iconified == GLFW_TRUE);
 }
@@ -149,6 +153,7 @@ bool start(Session& s) {
 #endif
   glfwSetFramebufferSizeCallback(s.window, onFramebuffer);
   glfwSetWindowIconifyCallback(s.window, onIconify);
+  glfwSetWindowFocusCallback(s.window, onFocus);
   webPageStarted(*s.app);
   s.last = glfwGetTime();
   return true;

@@ -60,7 +60,6 @@ void GameApp::frame(float seconds) {
     resumed_ = false;
   }
   if (!paused_) {
-    input_.update();
     world_.step(std::clamp(seconds, 0.0f, kMaxFrameTime));
     audio_.update(world_);
   }
@@ -124,6 +123,8 @@ void GameApp::key(std::string_view name, bool down) {
   if (down) input_.keyDown(name);
   else input_.keyUp(name);
 }
+
+void GameApp::releaseAll() { input_.releaseAll(); }
 
 void GameApp::toggleMute() { audio_.setMuted(!audio_.muted()); }
 

@@ -39,6 +39,8 @@ class GameApp {
   // Logical key names ("Left", "Space", "E", "Escape", "M" ...).
   void key(std::string_view name, bool down);
   void toggleMute();
+  // Lets go of every held button and key (the window lost the keyboard).
+  void releaseAll();
   void resumeAudio() { audio_.resume(); }
 
   // Saves as the exit button does when the ship scene is up and nothing is pending; true when it saved.
