@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "frontend/leaving_save.h"
 #include "platform/app_paths.h"
 #include "runner/command_line.h"
 
@@ -128,13 +129,7 @@ void GameApp::releaseAll() { input_.releaseAll(); }
 
 void GameApp::toggleMute() { audio_.setMuted(!audio_.muted()); }
 
-bool GameApp::saveIfSafe() {
-  if (world_.currentScene() != "GenerationShip" || world_.sceneLoadPending() || world_.pendingInvokes() > 0)
-    return false;
-  const ClassInfo* manager = world_.classes().find("GameManager");
-  Behaviour* b = manager ? world_.findBehaviour(*manager) : nullptr;
-  return b && world_.call(*b, "Save");
-}
+bool GameApp::saveIfSafe() { return saveOnLeaving(world_); }
 
 std::vector<unsigned char> GameApp::readPixels() const {
   return renderer_->readPixels(static_cast<int>(layout_.pixelWidth), static_cast<int>(layout_.pixelHeight));

@@ -43,7 +43,7 @@ class GameApp {
   void releaseAll();
   void resumeAudio() { audio_.resume(); }
 
-  // Saves as the exit button does when the ship scene is up and nothing is pending; true when it saved.
+  // The save on leaving (leaving_save.h); true when it saved.
   bool saveIfSafe();
   bool quitRequested() const { return world_.quitRequested(); }
   World& world() { return world_; }
