@@ -29,8 +29,9 @@ bool takeDesktopOptions(std::vector<std::string>& args, DesktopOptions& out, std
       }
     } else {
       out.width = static_cast<int>(std::strtol(v.c_str(), &end, 10));
-      if (*end == 'x') out.height = static_cast<int>(std::strtol(end + 1, &end, 10));
-      if (v.empty() || *end != '\0' || out.width <= 0 || out.height <= 0) {
+      const bool times = *end == 'x';
+      if (times) out.height = static_cast<int>(std::strtol(end + 1, &end, 10));
+      if (!times || *end != '\0' || out.width <= 0 || out.height <= 0) {
         error = "--size needs WIDTHxHEIGHT, not '" + v + "'";
         return false;
       }
