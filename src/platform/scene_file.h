@@ -24,9 +24,14 @@
 //   World looks are in world units, seen through the camera: the object named
 //   "Main Camera" centres the view on its position and shows 10 world units of
 //   height times its y scale (10 with no camera).
-//   A label is drawn in its object's look space and anchor (screen and centre
-//   without a look); its size is the text height in layout pixels on screen,
-//   in world units in the world. A button's hit area is its look (or label box).
+//   Children add their positions to their parents'; a screen object's anchor is
+//   the first one off centre from itself up. On screen a child never draws below
+//   its parent. A label is drawn in its object's look space and anchor (else its
+//   nearest ancestor's, else the screen's centre); its size is the text height in
+//   layout pixels on screen, in world units in the world. A button's hit area is
+//   its look (or label box); whatever look is drawn topmost under a touch takes it.
+//   Keys for "key": Left Right Up Down Space Escape Enter A..Z (WASD also answer
+//   for the arrows unless a button binds the letter itself; M is the mute switch).
 #pragma once
 
 #include <nlohmann/json.hpp>
