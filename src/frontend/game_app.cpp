@@ -37,7 +37,11 @@ constexpr float kMuteMargin = 8.0f;
 
 GameApp::GameApp(const ProgramOptions& options, std::string_view startScene)
     : world_(worldDesc(options)), font_(loadFont()), input_(world_) {
-  renderer_ = std::make_unique<GlRenderer>(font_, std::string(GS_ASSETS_DIR) + "/images");
+  // Scenes from elsewhere (tests, tryouts) may bring their own images beside them.
+  std::vector<std::string> imageDirs;
+  if (!options.scenesDirectory.empty()) imageDirs.push_back(options.scenesDirectory + "/images");
+  imageDirs.push_back(std::string(GS_ASSETS_DIR) + "/images");
+  renderer_ = std::make_unique<GlRenderer>(font_, std::move(imageDirs));
   world_.setAudio(&audio_);
   // A broken scene file stops the game before play starts, not in the middle.
   for (const std::string& name : world_.scenes().names()) world_.sceneDesc(name);

@@ -76,7 +76,7 @@ GLuint uploadTexture(int w, int h, const unsigned char* rgba) {
 
 }  // namespace
 
-GlRenderer::GlRenderer(const Font& font, std::string imagesDir) : imagesDir_(std::move(imagesDir)) {
+GlRenderer::GlRenderer(const Font& font, std::vector<std::string> imageDirs) : imageDirs_(std::move(imageDirs)) {
   program_ = glCreateProgram();
   const GLuint vs = compile(GL_VERTEX_SHADER, kVertexShader), fs = compile(GL_FRAGMENT_SHADER, kFragmentShader);
   glAttachShader(program_, vs);
@@ -103,7 +103,9 @@ int GlRenderer::imageTexture(const std::string& name) {
   auto it = images_.find(name);
   if (it != images_.end()) return it->second;
   int w = 0, h = 0, n = 0;
-  unsigned char* px = stbi_load((imagesDir_ + "/" + name).c_str(), &w, &h, &n, 4);
+  unsigned char* px = nullptr;
+  for (const std::string& dir : imageDirs_)
+    if ((px = stbi_load((dir + "/" + name).c_str(), &w, &h, &n, 4))) break;
   int handle = -1;
   if (px) {
     handle = static_cast<int>(textures_.size());

@@ -14,8 +14,8 @@ namespace gs {
 
 class GlRenderer : public TextureSource {
  public:
-  // Needs a current GL context; `imagesDir` holds the PNG images.
-  GlRenderer(const Font& font, std::string imagesDir);
+  // Needs a current GL context; PNG images are looked up in `imageDirs`, in order.
+  GlRenderer(const Font& font, std::vector<std::string> imageDirs);
   ~GlRenderer() override;
   GlRenderer(const GlRenderer&) = delete;
   GlRenderer& operator=(const GlRenderer&) = delete;
@@ -31,7 +31,7 @@ class GlRenderer : public TextureSource {
   int scaleUniform_ = -1;
   std::vector<unsigned int> textures_;  // by draw-list handle; 0 is the atlas
   std::map<std::string, int, std::less<>> images_;
-  std::string imagesDir_;
+  std::vector<std::string> imageDirs_;
 };
 
 }  // namespace gs

@@ -66,7 +66,9 @@ TEST_F(DesktopSmoke, DrawsTheShowcase) {
     Pixel expected;
   } spots[] = {{"top-left button", 20, 40, {0x30, 0x50, 0x80}},
                {"planet", 350, 240, {0xd0, 0x80, 0x40}},
-               {"ground", 640, 650, {0x3a, 0x2f, 0x28}}};
+               {"ground", 640, 650, {0x3a, 0x2f, 0x28}},
+               // The checker image's top-left quarter at world (6, -2.5), camera at (2, 0), 72 pixels a unit.
+               {"image", 640 + 4 * 72 - 27, 360 + 180 - 27, {0xff, 0x00, 0xff}}};
   for (const auto& s : spots) {
     const Pixel p = at(s.x, s.y);
     EXPECT_NEAR(p.r, s.expected.r, 3) << s.what;
