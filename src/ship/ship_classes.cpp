@@ -2,9 +2,12 @@
 #include "ship/ship_classes.h"
 
 #include "platform/reflection.h"
+#include "ship/select_body.h"
 
 namespace gs {
 
-void registerShipClasses(ClassRegistry& /*registry*/) {}
+void registerShipClasses(ClassRegistry& registry) {
+  registry.add<SelectBody>("SelectBody");
+}
 
 }  // namespace gs

@@ -1,0 +1,145 @@
+// npc.cpp: the creature's chase, facing, death and contact damage.
+#include "surface/npc.h"
+
+#include "platform/world.h"
+#include "state/colony_state.h"
+#include "surface/scene_refs.h"
+
+namespace gs {
+
+namespace {
+constexpr float kRemoveDelay = 40.0f;
+constexpr float kTurnBand = 1.0f;
+}  // namespace
+
+void NPC::describe(ClassBuilder<NPC>& c) {
+  c.privateField("player", &NPC::player)
+      .field("speed", &NPC::speed)
+      .field("Verspeed", &NPC::Verspeed)
+      .field("move", &NPC::move)
+      .field("animator", &NPC::animator)
+      .privateField("facingRight", &NPC::facingRight)
+      .privateField("walk", &NPC::walk)
+      .field("health", &NPC::health)
+      .field("nameObj", &NPC::nameObj, 3)
+      .field("firingSpt", &NPC::firingSpt)
+      .field("dist", &NPC::dist)
+      .field("maxDist", &NPC::maxDist)
+      .field("soundsNPC", &NPC::soundsNPC)
+      .field("walkSound", &NPC::walkSound)
+      .field("nomeMorto", &NPC::nomeMorto);
+  c.op("AllyMetodo", &NPC::AllyMetodo).op("DestruirObjeto", &NPC::DestruirObjeto);
+}
+
+void NPC::onCreate() {
+  const GameObject* p = world().findWithTag("Player");
+  player = p ? ObjectRef{p->id()} : ObjectRef{};
+}
+
+void NPC::onFrame() {
+  if (AnimatorParams* anim = animation()) anim->setBool("Walk", walk);
+  walk = false;
+  const GameObject* target = world().get(player);
+  if (!target) return;
+  chase(*target);
+  face(*target);
+
+  ColonyState& c = colony();
+  if (self().tag == "Enemy" && health <= 0) {
+    c.player.health += 0.25f;
+    c.spawner.maximo -= 1;
+    c.npc.inimigosMortos += 1;
+    c.ship.resourcesQuant[Populacao] -= 1.0f;
+    self().tag = "Dead";
+  }
+  if (health <= 0) dieEffects();
+  if (self().tag != "alien" && self().tag != "Ally" && !c.ship.populationIsInConflict) world().destroy(self().id());
+}
+
+// Moves within the band dist < d < maxDist, first across, then (measured again) up or down.
+void NPC::chase(const GameObject& target) {
+  GameObject& me = self();
+  float d = distance2D(target.position(), me.position());
+  if (dist < d && d < maxDist) {
+    world().setActive(walkSound.id, true);
+    me.setPosition(me.position() + Vec3{speed, 0, 0} * deltaTime() * move);
+    walk = true;
+  } else {
+    world().setActive(walkSound.id, false);
+  }
+  d = distance2D(target.position(), me.position());
+  if (dist < d && d < maxDist) {
+    me.setPosition(me.position() + Vec3{0, Verspeed, 0} * deltaTime() * move);
+    walk = true;
+  }
+}
+
+// Turns toward the astronaut; 0 <= r <= 1 turns nobody.
+void NPC::face(const GameObject& target) {
+  const Vec3 o = self().position() - target.position();
+  const float r = dot(o, target.right());
+  const float u = dot(o, target.up());
+  if ((r > kTurnBand && facingRight && health > 0) || (r < 0.0f && !facingRight && health > 0)) {
+    Flip();
+    speed = -speed;
+  }
+  if (u > 0.0f && health > 0)
+    Verspeed = -1.0f;
+  else if (u < 0.0f && health > 0)
+    Verspeed = 1.0f;
+}
+
+void NPC::Flip() {
+  facingRight = !facingRight;
+  self().localScale.x = -self().localScale.x;
+}
+
+// Runs in every frame while dead; the first scheduled removal wins.
+void NPC::dieEffects() {
+  world().setActive(walkSound.id, false);
+  move = 0.0f;
+  if (self().collider) self().collider->enabled = false;
+  world().setActive(firingSpt.id, false);
+  if (AnimatorParams* anim = animation()) {
+    anim->setBool("Damaged", false);
+    anim->setInt("Dead", health);
+  }
+  AllyMetodo();
+  invoke("DestruirObjeto", kRemoveDelay);
+}
+
+void NPC::AllyMetodo() {
+  if (self().tag == "Ally" && health <= 0) {
+    colony().ship.resourcesQuant[Populacao] -= 1.0f;
+    self().tag = nomeMorto;
+  }
+  if (self().tag == "Dead") self().rotateZ(speed * deltaTime());
+}
+
+void NPC::DestruirObjeto() { world().destroy(self().id()); }
+
+void NPC::hit(int damage) {
+  health -= damage;
+  if (AnimatorParams* anim = animation()) anim->setBool("Damaged", true);
+  world().playSound(soundsNPC);
+}
+
+void NPC::onCollisionBegin(GameObject& other) {
+  if (!nameObj.empty() && other.tag == nameObj[0]) {
+    hit(2);
+    maxDist = 15.0f;
+  }
+}
+
+void NPC::onTriggerBegin(GameObject& other) {
+  if (nameObj.size() > 1 && other.tag == nameObj[1]) hit(1);
+  if (nameObj.size() > 2 && other.tag == nameObj[2]) hit(3);
+}
+
+void NPC::onTriggerStay(GameObject& /*other*/) {
+  if (AnimatorParams* anim = animation()) anim->setBool("Damaged", false);
+}
+
+AnimatorParams* NPC::animation() const { return animatorOf(world(), animator); }
+
+}  // namespace gs

@@ -1,0 +1,104 @@
+// player.h: the astronaut on the surface of a celestial body.
+//
+// Walks with the arrow buttons, shows the colony's stock on its status labels,
+// takes contact damage, collects at deposits, and ends the expedition by
+// dying or by returning to the ship.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "platform/behaviour.h"
+#include "platform/components.h"
+#include "platform/reflection.h"
+
+namespace gs {
+
+class Player : public Behaviour {
+ public:
+  float moveSpeed = 0.0f;
+  ObjectRef animator;
+  std::vector<ObjectRef> botoes;
+  bool walking = false;
+  bool facingRight = true;
+  bool isPressedHorizontal = false;
+  bool IspressedVertical = false;
+  int leftOrRight = 1;
+  std::vector<LabelRef> playerStatus;
+  std::vector<ObjectRef> objetos;
+  std::vector<std::string> nameObj;
+  bool ativado = false;
+  std::vector<ObjectRef> inimigos;
+  std::vector<SoundRef> sounds;
+  std::string audioo;
+  std::vector<TemplateRef> particulas;
+  float spawnDistance = 2.0f;
+
+  // Clears EVA; the body sets it again for open space.
+  void onCreate() override;
+  // Walks, shows the status, repairs negative stock, checks death and caps health.
+  void onFrame() override;
+  // Contact damage: a collision with tag item 0 costs 0.5.
+  void onCollisionBegin(GameObject& other) override;
+  // Contact damage: trigger tags items 1 and 2 cost 3 and 4.
+  void onTriggerBegin(GameObject& other) override;
+  // A lasting contact ends the hit animation.
+  void onTriggerStay(GameObject& other) override;
+
+  // Arrow buttons: press starts walking that way, release stops.
+  void DireitaTrue();
+  void EsquerdaTrue();
+  void CimaTrue();
+  void BaixoTrue();
+  void DireitaFalse();
+  void EsquerdaFalse();
+  void CimaFalse();
+  void BaixoFalse();
+
+  // Hides the return button while an enemy is closer than 15 during a conflict.
+  void DesativarBotao();
+  // Toggles the facing and mirrors the object.
+  void Flip();
+  // Starts the return: lander shown, health 1000, tag "Untagged", "Returning" in 2 s.
+  void ReturnToGenerationShip();
+  // Saves, shows the loading view and loads the ship scene.
+  void Returning();
+  // Loads the ship scene after a death.
+  void CallPlayer();
+
+  // Collect buttons: one random gain into one slot of the hold.
+  void ColetarCarbono();
+  void ColetarAgua();
+  void ColetarHidrogenio();
+  void ColetarMetal();
+  void ColetarHelio3();
+  void ColetarUranio();
+  void ColetarDadosCientificos();
+
+  // Names the fields and operations for scenes, buttons and the runner.
+  static void describe(ClassBuilder<Player>& c);
+
+ private:
+  // Holds a left or right arrow.
+  void pressHorizontal(int direction);
+  // Holds an up or down arrow.
+  void pressVertical(int direction);
+  // Releases an arrow of one axis.
+  void releaseArrow(bool& pressed);
+  // Writes the nine status labels.
+  void writeStatus();
+  // Runs the death once health falls below 1.
+  void checkDeath();
+  // Loses the hold, a colonist and the astronaut, saves and calls the ship in 2 s.
+  void die();
+  // Loses health, shows the hit and plays its sound.
+  void hit(float damage);
+  // Adds one random gain to a hold slot with its sound and effect.
+  void collect(int slot, int bound, int soundItem);
+  // The animation parameters of the astronaut, or null.
+  AnimatorParams* animation() const;
+
+  std::string text_;  // reused for the status labels so a frame allocates nothing
+};
+
+}  // namespace gs

@@ -1,0 +1,47 @@
+// select_body_test.cpp: a star-system scene keeps only the chosen body and refills health.
+#include "ship/select_body.h"
+
+#include <gtest/gtest.h>
+
+#include "platform/world.h"
+#include "state/colony_state.h"
+
+namespace gs {
+namespace {
+
+struct Choice {
+  int bodySelection;
+  const char* kept;  // null: every body goes
+};
+
+class SelectBodyTest : public ::testing::TestWithParam<Choice> {};
+
+TEST_P(SelectBodyTest, KeepsEntryBodySelectionMinusOneAndRefillsHealth) {
+  resetColonyToNewGame();
+  colony().ship.bodySelection = GetParam().bodySelection;
+  colony().player.maxHealth = 12.5f;
+  colony().player.health = 3.0f;
+  WorldDesc desc;
+  desc.scenesDir = std::string(GS_TEST_DATA_DIR) + "/surface";
+  desc.dataDirectory = ::testing::TempDir();
+  World world(desc);
+  world.loadSceneNow("Landing");
+  EXPECT_EQ(colony().player.health, 12.5f);
+  world.step(1.0f / 60.0f);
+  for (const char* name : {"BodyA", "BodyB", "BodyC"}) {
+    const GameObject* body = world.findByName(name);
+    const bool kept = GetParam().kept && std::string(name) == GetParam().kept;
+    EXPECT_EQ(body != nullptr, kept) << name;
+    if (kept) {
+      EXPECT_TRUE(body->activeInHierarchy());
+    }
+  }
+  resetColonyToNewGame();
+}
+
+INSTANTIATE_TEST_SUITE_P(Choices, SelectBodyTest,
+                         ::testing::Values(Choice{1, "BodyA"}, Choice{2, "BodyB"}, Choice{3, "BodyC"},
+                                           Choice{0, nullptr}, Choice{4, nullptr}, Choice{-1, nullptr}));
+
+}  // namespace
+}  // namespace gs
