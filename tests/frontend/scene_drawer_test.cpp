@@ -18,7 +18,7 @@ const Font& font() {
   static const Font f = [] {
     Font loaded;
     std::string reason;
-    EXPECT_TRUE(loaded.load(std::string(GS_ASSETS_DIR) + "/fonts/DejaVuSans-subset.ttf", reason));
+    EXPECT_TRUE(loaded.load(shippedFontFile(), reason));
     return loaded;
   }();
   return f;
