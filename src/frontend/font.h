@@ -61,6 +61,7 @@ class TextLayout {
   float lastSize() const { return size_; }
 
  private:
+  // Breaks the text into lines no wider than `maxWidth` (0: only at newlines).
   void wrap(const Font& font, std::string_view text, float maxWidth, float scale);
   struct Line {
     std::size_t begin, end;
