@@ -1,0 +1,126 @@
+// upgrade_catalog.cpp: the upgrade table and the one purchase rule that every
+// upgrade button follows.
+#include "ship/upgrade_catalog.h"
+
+#include "ship/space_ship_manager.h"
+
+namespace gs {
+
+namespace {
+
+using S = ShipState;
+
+// A price part paid from a raw material.
+constexpr CostPart raw(RawResource slot, std::vector<int> S::*table, int entry, int step) {
+  return {Stock::Raw, slot, table, entry, step};
+}
+
+// A price part paid from energy or consumables.
+constexpr CostPart ship(ShipResource slot, std::vector<int> S::*table, int entry, int step) {
+  return {Stock::Ship, slot, table, entry, step};
+}
+
+// A capacity upgrade; `yieldSlot` is the cargaRandom slot it raises, or -1.
+UpgradeRow capacity(const char* op, std::array<CostPart, 4> parts, int count, ShipResource slot, int step,
+                    int yieldSlot) {
+  return {op, parts, count, EffectKind::Capacity, slot, step, yieldSlot, nullptr, 0.0f};
+}
+
+// An upgrade that adds `step` to a float field of the colony.
+UpgradeRow amount(const char* op, std::array<CostPart, 4> parts, int count, EffectKind kind,
+                  float& (*field)(ColonyState&), float step) {
+  return {op, parts, count, kind, 0, 0, -1, field, step};
+}
+
+const std::array<UpgradeRow, kUpgradeCount> kCatalog = {
+    capacity("AumentarCapacidadeCarga",
+             {raw(Carbono, &S::HowMuchRawResourcesCarbono, 0, 1), raw(Metal, &S::HowMuchRawResourcesMetal, 0, 2),
+              ship(Energia, &S::HowMuchResourcesEnergia, 0, 3)},
+             3, Carga, 10, 0),
+    capacity("AumentarCapacidadeEnergia",
+             {raw(Hidrogenio, &S::HowMuchRawResourcesHidrogenio, 0, 3), raw(Helio3, &S::HowMuchRawResourcesHelio3, 0, 1),
+              raw(Uranio, &S::HowMuchRawResourcesUranio, 0, 2), raw(Metal, &S::HowMuchRawResourcesMetal, 1, 5)},
+             4, Energia, 15, 1),
+    amount("AutomatizarEnergia",
+           {raw(Hidrogenio, &S::HowMuchRawResourcesHidrogenio, 1, 5), raw(Helio3, &S::HowMuchRawResourcesHelio3, 1, 4),
+            raw(Uranio, &S::HowMuchRawResourcesUranio, 1, 3), raw(DadosCientificos, &S::HowMuchDadosCientificos, 0, 1)},
+           4, EffectKind::Amount, [](ColonyState& c) -> float& { return c.ship.increasedPerSecondEnergia; }, 0.1f),
+    capacity("AumentarCapacidadeConsumivel",
+             {raw(Carbono, &S::HowMuchRawResourcesCarbono, 1, 5), raw(Agua, &S::HowMuchRawResourcesAgua, 0, 3),
+              raw(Metal, &S::HowMuchRawResourcesMetal, 2, 5), ship(Energia, &S::HowMuchResourcesEnergia, 1, 2)},
+             4, Consumivel, 10, 2),
+    amount("AutomatizarConsumivel",
+           {raw(Carbono, &S::HowMuchRawResourcesCarbono, 2, 3), raw(Agua, &S::HowMuchRawResourcesAgua, 1, 4),
+            ship(Energia, &S::HowMuchResourcesEnergia, 2, 5)},
+           3, EffectKind::Amount, [](ColonyState& c) -> float& { return c.ship.increasedPerSecondConsumivel; }, 0.075f),
+    capacity("AumentarCapacidadePopulacao",
+             {raw(Carbono, &S::HowMuchRawResourcesCarbono, 3, 2), raw(Agua, &S::HowMuchRawResourcesAgua, 2, 5),
+              raw(Metal, &S::HowMuchRawResourcesMetal, 3, 4), ship(Energia, &S::HowMuchResourcesEnergia, 3, 3)},
+             4, Populacao, 10, -1),
+    amount("HotPlanets",
+           {raw(DadosCientificos, &S::HowMuchDadosCientificos, 1, 25), raw(Agua, &S::HowMuchRawResourcesAgua, 3, 2),
+            raw(Metal, &S::HowMuchRawResourcesMetal, 4, 10), raw(Uranio, &S::HowMuchRawResourcesUranio, 2, 3)},
+           4, EffectKind::Amount, [](ColonyState& c) -> float& { return c.player.suitTemperature[1]; }, 0.01f),
+    amount("ColdPlanets",
+           {raw(DadosCientificos, &S::HowMuchDadosCientificos, 2, 25), raw(Carbono, &S::HowMuchRawResourcesCarbono, 4, 10),
+            raw(Metal, &S::HowMuchRawResourcesMetal, 5, 2), raw(Uranio, &S::HowMuchRawResourcesUranio, 3, 3)},
+           4, EffectKind::Amount, [](ColonyState& c) -> float& { return c.player.suitTemperature[0]; }, 0.01f),
+    amount("RadiationProtection",
+           {raw(DadosCientificos, &S::HowMuchDadosCientificos, 3, 50), raw(Carbono, &S::HowMuchRawResourcesCarbono, 5, 10),
+            raw(Metal, &S::HowMuchRawResourcesMetal, 6, 10), raw(Helio3, &S::HowMuchRawResourcesHelio3, 2, 20)},
+           4, EffectKind::Amount, [](ColonyState& c) -> float& { return c.player.suitRad; }, 0.015f),
+    amount("DiseaseProtection",
+           {raw(DadosCientificos, &S::HowMuchDadosCientificos, 4, 120), raw(Agua, &S::HowMuchRawResourcesAgua, 4, 5),
+            ship(Consumivel, &S::HowMuchResourcesConsumivel, 0, 10),
+            raw(Hidrogenio, &S::HowMuchRawResourcesHidrogenio, 2, 5)},
+           4, EffectKind::Amount, [](ColonyState& c) -> float& { return c.body.doencaMenosMenos; }, 0.5f),
+    amount("IncreaseMaxHealth",
+           {raw(DadosCientificos, &S::HowMuchDadosCientificos, 5, 150), raw(Agua, &S::HowMuchRawResourcesAgua, 5, 7),
+            ship(Consumivel, &S::HowMuchResourcesConsumivel, 1, 12),
+            raw(Hidrogenio, &S::HowMuchRawResourcesHidrogenio, 3, 7)},
+           4, EffectKind::Ceiling, [](ColonyState& c) -> float& { return c.player.maxHealth; }, 1.0f),
+};
+
+}  // namespace
+
+// The table, indexed by Upgrade.
+const std::array<UpgradeRow, kUpgradeCount>& upgradeCatalog() { return kCatalog; }
+
+// The current value of a cost entry.
+int& costOf(ColonyState& state, const CostPart& part) { return (state.ship.*part.table)[part.entry]; }
+
+// The stock that pays a cost part.
+float& stockOf(ColonyState& state, const CostPart& part) {
+  return part.stock == Stock::Raw ? state.ship.rawResources[part.slot] : state.ship.resourcesQuant[part.slot];
+}
+
+// The purchase rule of every upgrade, applied to one row of the table.
+void SpaceShipManager::comprar(Upgrade upgrade) {
+  ColonyState& state = colony();
+  const UpgradeRow& row = kCatalog[static_cast<int>(upgrade)];
+  const CostPart* const begin = row.parts.data();
+  const CostPart* const end = begin + row.partCount;
+
+  // Every part in order, the first short stock ends the testing; then the population's health.
+  bool affordable = true;
+  for (const CostPart* p = begin; p != end && affordable; ++p)
+    affordable = stockOf(state, *p) >= static_cast<float>(costOf(state, *p));
+  if (!affordable || !state.ship.populationIsHealthy) {
+    playSound(5);
+    return;
+  }
+
+  for (const CostPart* p = begin; p != end; ++p) stockOf(state, *p) -= static_cast<float>(costOf(state, *p));
+  AtualizarCarga();
+
+  if (row.effect == EffectKind::Capacity)
+    state.ship.maxResourcesQuant[row.capacitySlot] += row.capacityStep;
+  else
+    row.amount(state) += row.amountStep;
+
+  for (const CostPart* p = begin; p != end; ++p) costOf(state, *p) += p->step;
+  if (row.cargaRandomSlot >= 0) state.ship.cargaRandom[row.cargaRandomSlot] += 1;
+  playSound(2);
+}
+
+}  // namespace gs
