@@ -1,7 +1,8 @@
 // tap_game_test.cpp: the real window under Xvfb plays a short game through
 // taps only (tap_game.script): both ship views, an upgrade, the galaxy map, a
 // paid journey, a landing, a walk to a deposit, a collect and the return.
-// Every step's screenshot must differ from the one before and stay opaque.
+// Every step's screenshot must differ from the one before. With GS_SCREENS_DIR
+// set (./dev screens) the screenshots are also copied there for the README.
 #include <gtest/gtest.h>
 #include <stb_image.h>
 
@@ -105,6 +106,13 @@ TEST(TapGame, FromTheShipToTheSurfaceAndBackThroughTaps) {
     EXPECT_NE(now, previous) << shot << " shows the same as the step before";
     previous = std::move(now);
   }
+  if (const char* screens = std::getenv("GS_SCREENS_DIR"))
+    for (const std::string& shot : shots) {
+      // "3-galaxy.png" becomes "game-galaxy.png".
+      const std::string file = fs::path(shot).filename().string();
+      fs::copy_file(shot, fs::path(screens) / ("game-" + file.substr(file.find('-') + 1)),
+                    fs::copy_options::overwrite_existing);
+    }
 }
 
 }  // namespace
