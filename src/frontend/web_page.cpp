@@ -155,6 +155,14 @@ void webPageDrawn() {
   });
 }
 
+void webPageEnded() {
+  storeSaves();
+  EM_ASM({
+    document.getElementById('status').textContent = 'saved; reload the page to play again';
+    document.getElementById('start').style.display = 'flex';
+  });
+}
+
 void webPageFrame(GameApp& app) {
   double cssW = 0, cssH = 0;
   emscripten_get_element_css_size("#canvas", &cssW, &cssH);

@@ -2,7 +2,8 @@
 // phone with touch and plays through taps: the interior view (which saves),
 // energy generated, the exterior and interior views again (saved once more).
 // Then it reloads and checks that the save file came back from IndexedDB as
-// it was, and starts the game once more offline. Fails on any console error.
+// it was, starts the game once more offline and leaves by the exit button.
+// Fails on any console error.
 //   node tests/frontend/web_smoke.cjs BUILD_DIR SCREENSHOT_DIR
 // playwright-core comes from npm (NODE_PATH), the browser from Debian.
 const http = require('http');
@@ -107,6 +108,12 @@ async function main() {
   await page.reload();
   await firstFrame(page);
   await context.setOffline(false);
+
+  // The exit button saves, stops the game and says so on the page.
+  await page.touchscreen.tap(viewport.width / 2, viewport.height / 2);
+  await page.waitForTimeout(300);
+  await tap(page, 'ExitButton');
+  await page.waitForFunction(() => document.getElementById('status').textContent.indexOf('reload') >= 0);
   clearTimeout(timeout);
   await browser.close();
   server.close();
