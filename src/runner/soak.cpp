@@ -50,12 +50,14 @@ constexpr std::size_t kGrowthSlack = 256;
 constexpr const char* kShipScene = "GenerationShip";
 constexpr double kLeaveWindow = 2.5;  // seconds from a press to the scene change it may have caused
 
-// Heap bytes in use: the sanitizer's allocator when it replaces malloc, else glibc's count.
+// Heap bytes in use: the sanitizer's allocator when it replaces malloc, else the C library's count.
 std::size_t heapBytes() {
-#ifdef GS_SOAK_ASAN
+#if defined(GS_SOAK_ASAN)
   return __sanitizer_get_current_allocated_bytes();
-#else
+#elif defined(__GLIBC__)
   return mallinfo2().uordblks;
+#else
+  return static_cast<std::size_t>(mallinfo().uordblks);
 #endif
 }
 
