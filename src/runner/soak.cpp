@@ -1,5 +1,6 @@
-// soak.cpp: the soak driver: random button presses, the checks after every
-// frame and the growth comparison between the two halves of the run.
+// soak.cpp: the soak driver: random button presses, program starts, the
+// checks after every frame (soak_checks.h) and the growth comparison between
+// the two halves of the run.
 #include "runner/soak.h"
 
 #include <algorithm>
@@ -10,31 +11,14 @@
 #include <ostream>
 #include <set>
 #include <sstream>
-#include <sys/stat.h>
 #include <unistd.h>
 
-#include "platform/file_io.h"
 #include "platform/random.h"
 #include "platform/world.h"
 #include "runner/command_line.h"
+#include "runner/soak_checks.h"
 #include "state/colony_state.h"
 #include "state/game_manager.h"
-#include "state/player_data.h"
-#include "state/save_stream.h"
-
-#if defined(__SANITIZE_ADDRESS__)
-#define GS_SOAK_ASAN 1
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#define GS_SOAK_ASAN 1
-#endif
-#endif
-#ifdef GS_SOAK_ASAN
-// The sanitizer runtime's count of bytes in use (its header is not always installed).
-extern "C" std::size_t __sanitizer_get_current_allocated_bytes();
-#else
-#include <malloc.h>
-#endif
 
 namespace gs {
 namespace {
@@ -50,15 +34,10 @@ constexpr std::size_t kGrowthSlack = 256;
 constexpr const char* kShipScene = "GenerationShip";
 constexpr double kLeaveWindow = 2.5;  // seconds from a press to the scene change it may have caused
 
-// Heap bytes in use: the sanitizer's allocator when it replaces malloc, else the C library's count.
-std::size_t heapBytes() {
-#if defined(GS_SOAK_ASAN)
-  return __sanitizer_get_current_allocated_bytes();
-#elif defined(__GLIBC__)
-  return mallinfo2().uordblks;
-#else
-  return static_cast<std::size_t>(mallinfo().uordblks);
-#endif
+// The checks, with the array slots noted from a new game.
+SoakChecks newGameChecks(const ClassRegistry& classes, std::string savePath, SoakChecks::FaultSink fault) {
+  resetColonyToNewGame();
+  return SoakChecks(classes, std::move(savePath), std::move(fault));
 }
 
 // Highest counts seen while a scene was showing.
@@ -77,9 +56,8 @@ class Soak {
         log_(log),
         world_(std::make_unique<World>(worldDesc(0))),
         random_(options.seed ^ 0x9e3779b97f4a7c15ull),
-        savePath_(options.dataDirectory + "/playerInfo.dat") {
-    noteNewGameLayout();
-  }
+        checks_(newGameChecks(world_->classes(), options.dataDirectory + "/playerInfo.dat",
+                              [this](const std::string& what) { fault(what); })) {}
 
   SoakReport run();
 
@@ -90,7 +68,6 @@ class Soak {
   };
 
   WorldDesc worldDesc(std::uint64_t leg) const;
-  void noteNewGameLayout();
   void startLeg(bool stockedNewGame);
   void stockColony();
   const std::string& landingScene();
@@ -99,9 +76,6 @@ class Soak {
   void press();
   void releaseDue();
   void callButton(ObjectId button, const std::string& operation);
-  void checkColony();
-  void checkObjects();
-  void checkSaveFile();
   void sample();
   void newVisit();
   void markLeaving();
@@ -114,12 +88,10 @@ class Soak {
   std::unique_ptr<World> world_;
   Random random_;
   SoakReport report_;
+  SoakChecks checks_;
   std::string start_;
   std::vector<std::string> others_;  // the scenes besides the start scene
-  std::string savePath_;
 
-  std::vector<std::pair<std::string, const FieldInfo*>> floats_;
-  std::vector<std::tuple<std::string, const FieldInfo*, std::size_t>> arrays_;  // with the new-game length
   std::vector<ObjectId> buttons_;
   std::vector<float> weights_;  // running sums of the buttons' weights
   std::map<std::string, std::uint32_t, std::less<>> pressCounts_;  // by button name, over the whole run
@@ -136,33 +108,11 @@ class Soak {
   double lastButtonsSeen_ = 0.0;
   double nextSave_ = 0.0;
   double nextProgress_ = 0.0;
-
-  struct stat lastSave_ {};
-  bool saveSeen_ = false;
-  std::vector<std::uint8_t> saveBytes_;
-  PlayerData saveRecord_;
 };
 
 // The world of one leg: a program start with its own seed.
 WorldDesc Soak::worldDesc(std::uint64_t leg) const {
   return WorldDesc{o_.classes, o_.scenesDirectory, {}, o_.dataDirectory, o_.seed + leg};
-}
-
-// Records which colony fields are floats and how many slots each array has in a new game.
-void Soak::noteNewGameLayout() {
-  resetColonyToNewGame();
-  for (const ClassInfo* cls : world_->classes().classes()) {
-    for (const FieldInfo& f : cls->staticFields) {
-      const std::string name = cls->name + "." + f.name;
-      if (f.kind == FieldKind::Float || f.kind == FieldKind::FloatArray) floats_.emplace_back(name, &f);
-      const void* p = f.staticAddress;
-      if (f.kind == FieldKind::IntArray) arrays_.emplace_back(name, &f, static_cast<const std::vector<int>*>(p)->size());
-      if (f.kind == FieldKind::FloatArray)
-        arrays_.emplace_back(name, &f, static_cast<const std::vector<float>*>(p)->size());
-      if (f.kind == FieldKind::StringArray)
-        arrays_.emplace_back(name, &f, static_cast<const std::vector<std::string>*>(p)->size());
-    }
-  }
 }
 
 // The ship when the game ships it, else the first scene; false when there is none.
@@ -198,9 +148,9 @@ SoakReport Soak::run() {
   while (report_.frames < frames && report_.faults.size() < kMostFaults) {
     if (legFrames && report_.frames > 0 && report_.frames % legFrames == 0) startLeg(report_.frames / legFrames % 2 == 1);
     frame();
-    checkColony();
-    checkObjects();
-    checkSaveFile();
+    checks_.colony();
+    checks_.objects(*world_);
+    checks_.saveFile();
     sample();
     if (elapsed_ >= nextProgress_) {
       nextProgress_ += o_.progressEverySeconds;
@@ -225,9 +175,7 @@ void Soak::startLeg(bool stockedNewGame) {
   world_.reset();
   resetColonyToNewGame();
   if (stockedNewGame) {
-    std::error_code ec;
-    std::filesystem::remove(savePath_, ec);
-    saveSeen_ = false;
+    checks_.removeSave();
   }
   try {
     world_ = std::make_unique<World>(worldDesc(report_.legs));
@@ -365,63 +313,6 @@ void Soak::callButton(ObjectId button, const std::string& operation) {
   const std::optional<int> arg = b->button->hasArg ? std::optional<int>(b->button->arg) : std::nullopt;
   for (const auto& behaviour : target->behaviours())
     if (world_->call(*behaviour, operation, arg)) return;
-}
-
-// No colony float is NaN or infinite and no array has fewer slots than in a new game.
-void Soak::checkColony() {
-  for (const auto& [name, f] : floats_) {
-    if (f->kind == FieldKind::Float) {
-      const float v = *static_cast<const float*>(f->staticAddress);
-      if (!std::isfinite(v)) fault(name + " is " + std::to_string(v));
-      continue;
-    }
-    const auto& values = *static_cast<const std::vector<float>*>(f->staticAddress);
-    for (std::size_t i = 0; i < values.size(); ++i)
-      if (!std::isfinite(values[i])) fault(name + "[" + std::to_string(i) + "] is " + std::to_string(values[i]));
-  }
-  for (const auto& [name, f, slots] : arrays_) {
-    const void* p = f->staticAddress;
-    const std::size_t size = f->kind == FieldKind::IntArray     ? static_cast<const std::vector<int>*>(p)->size()
-                             : f->kind == FieldKind::FloatArray ? static_cast<const std::vector<float>*>(p)->size()
-                                                                : static_cast<const std::vector<std::string>*>(p)->size();
-    if (size < slots) fault(name + " has " + std::to_string(size) + " slots, fewer than " + std::to_string(slots));
-  }
-}
-
-// Every object's place, turn and scale stay finite.
-void Soak::checkObjects() {
-  for (ObjectId id : world_->objects()) {
-    const GameObject* o = world_->get(id);
-    if (!o) continue;
-    const Vec3& p = o->localPosition;
-    const Vec3& s = o->localScale;
-    const float values[] = {p.x, p.y, p.z, o->localRotation, s.x, s.y, s.z};
-    for (float v : values)
-      if (!std::isfinite(v)) {
-        fault("object '" + o->name + "' has a non-finite position, rotation or scale");
-        break;
-      }
-  }
-}
-
-// The save file, once written, is always there and always reads back; an unchanged file is not read again.
-void Soak::checkSaveFile() {
-  struct stat st {};
-  if (::stat(savePath_.c_str(), &st) != 0) {
-    if (saveSeen_) fault("the save file has gone");
-    return;
-  }
-  if (saveSeen_ && st.st_ino == lastSave_.st_ino && st.st_size == lastSave_.st_size &&
-      st.st_mtim.tv_sec == lastSave_.st_mtim.tv_sec && st.st_mtim.tv_nsec == lastSave_.st_mtim.tv_nsec)
-    return;
-  std::string reason;
-  if (!readWholeFile(savePath_, kMaxSaveFileBytes, saveBytes_, reason) ||
-      !readSaveStream(saveBytes_, saveRecord_, reason)) {
-    fault("the save file does not read back: " + reason);
-    return;
-  }
-  saveSeen_ = true;
-  lastSave_ = st;
 }
 
 // Notes the counts of this frame against its scene and half of the run; too many is a fault at once.
