@@ -8,6 +8,7 @@
 #include "frontend/screen_layout.h"
 #include "platform/world.h"
 #include "state/colony_state.h"
+#include "support/fresh_dir.h"
 
 namespace gs::test {
 namespace {
@@ -15,7 +16,7 @@ namespace {
 TEST(ShippedLayout, EveryScreenButtonIsOnEveryScreen) {
   const std::pair<float, float> screens[] = {{1920, 1080}, {2532, 1170}, {1024, 768}};
   WorldDesc desc;
-  desc.dataDirectory = ::testing::TempDir();
+  desc.dataDirectory = freshTestDirectory();
   resetColonyToNewGame();
   World names(desc);
   int checked = 0;

@@ -9,6 +9,7 @@
 #include "runner/command_line.h"
 #include "state/colony_state.h"
 #include "surface/system_scenes.h"
+#include "support/fresh_dir.h"
 
 namespace gs::test {
 namespace {
@@ -21,7 +22,7 @@ class SurfaceTouch : public ::testing::TestWithParam<const char*> {
     ProgramOptions o;
     o.headless = true;
     o.seed = 3;
-    o.dataDirectory = ::testing::TempDir();
+    o.dataDirectory = freshTestDirectory();
     o.scenesDirectory = systemScenesDir();
     std::istringstream in("set SpaceShipManager.bodySelection 1\nscene " + std::string(GetParam()) + "\n" + script);
     std::ostringstream out, err;
