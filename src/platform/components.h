@@ -23,6 +23,22 @@ enum class Space { World, Screen };
 enum class Anchor { Center, Top, Bottom, Left, Right, TopLeft, TopRight, BottomLeft, BottomRight };
 enum class Align { Left, Center, Right };
 
+// A visible reaction to an animation parameter, read from the object's own
+// animator or else from its nearest ancestor that has the parameter. It holds
+// while the value is above `above`.
+struct LookReaction {
+  enum class Visibility { Keep, HideWhile, ShowWhile };
+  std::string param;
+  float above = 0.0f;
+  bool tinted = false;
+  Color tint;                  // replaces the colour while held
+  Vec3 offset;                 // added to the local position while held
+  float rotate = 0.0f;         // degrees added while held
+  float bob = 0.0f;            // vertical bob amplitude while held (world units or layout pixels)
+  float blink = 0.0f;          // blinks this many times a second while held
+  Visibility visibility = Visibility::Keep;
+};
+
 // How an object is drawn. World looks are sized in world units; screen looks in
 // pixels of the 1280 x 720 reference layout, placed relative to their anchor.
 struct Look {
@@ -37,6 +53,7 @@ struct Look {
   int layer = 0;
   Space space = Space::World;
   Anchor anchor = Anchor::Center;
+  std::vector<LookReaction> reactions;
 };
 
 // A text label: a literal text, or a translation key resolved by the

@@ -92,7 +92,7 @@ class Checker {
   // ---- Components ----
   Look look(const json& j, const std::string& obj) {
     expectKeys(j, obj, "look", {"shape", "size", "color", "filled", "lineWidth", "radius", "points", "image", "layer",
-                                "space", "anchor"});
+                                "space", "anchor", "reactions"});
     Look l;
     if (j.contains("shape")) {
       static const std::map<std::string, Shape> shapes = {{"rect", Shape::Rect},       {"roundRect", Shape::RoundRect},
@@ -121,7 +121,34 @@ class Checker {
       l.space = choice(j["space"], spaces, obj, "look.space");
     }
     if (j.contains("anchor")) l.anchor = anchor(j["anchor"], obj, "look.anchor");
+    if (j.contains("reactions")) {
+      if (!j["reactions"].is_array()) fail(obj, "look.reactions", "must be an array");
+      for (const json& r : j["reactions"]) l.reactions.push_back(reaction(r, obj));
+    }
     return l;
+  }
+
+  LookReaction reaction(const json& j, const std::string& obj) {
+    const std::string where = "look.reactions";
+    expectKeys(j, obj, where, {"param", "above", "tint", "offset", "rotate", "bob", "blink", "visible"});
+    if (!j.contains("param")) fail(obj, where + ".param", "every reaction names an animation parameter");
+    LookReaction r;
+    r.param = str(j["param"], obj, where + ".param");
+    if (r.param.empty()) fail(obj, where + ".param", "must not be empty");
+    if (j.contains("above")) r.above = number(j["above"], obj, where + ".above");
+    if (j.contains("tint")) {
+      r.tinted = true;
+      r.tint = color(j["tint"], obj, where + ".tint");
+    }
+    if (j.contains("offset")) r.offset = vec(j["offset"], obj, where + ".offset");
+    if (j.contains("rotate")) r.rotate = number(j["rotate"], obj, where + ".rotate");
+    if (j.contains("bob")) r.bob = number(j["bob"], obj, where + ".bob");
+    if (j.contains("blink")) r.blink = number(j["blink"], obj, where + ".blink");
+    if (r.blink < 0) fail(obj, where + ".blink", "must not be negative");
+    if (j.contains("visible"))
+      r.visibility = boolean(j["visible"], obj, where + ".visible") ? LookReaction::Visibility::ShowWhile
+                                                                    : LookReaction::Visibility::HideWhile;
+    return r;
   }
 
   TextLabel label(const json& j, const std::string& obj) {

@@ -6,6 +6,32 @@
 //   "behaviours": [ { "class": NAME, "fields": { FIELD: VALUE } } ], "children": [ OBJECT ]
 // Reference fields name objects of the same file. Every fault is a SceneError
 // naming the file, the object and the field; nothing half-read is ever used.
+//
+// Drawing (read by the front end):
+//   "look": { "shape": rect|roundRect|circle|polygon|line|image, "size": [w, h],
+//     "color": "#rrggbb[aa]", "filled", "lineWidth", "radius", "points": [[x, y]...]
+//     (polygons are convex), "image": "file.png" (under assets/images),
+//     "layer": INT (higher draws on top), "space": world|screen, "anchor": center|
+//     top|bottom|left|right|topLeft|topRight|bottomLeft|bottomRight,
+//     "reactions": [ { "param": NAME, "above": 0, "tint": "#rrggbb", "offset": [x, y],
+//       "rotate": DEG, "bob": AMPLITUDE, "blink": PER_SECOND, "visible": BOOL } ] }
+//   A reaction holds while the animation parameter (on the object or its nearest
+//   ancestor that has it) is above "above"; "visible": false hides the look while
+//   it holds, true shows it only while it holds.
+//   Screen looks are placed in pixels of the 1280 x 720 reference layout, x right
+//   and y up, relative to their anchor on the screen's edge or corner; the layout
+//   widens or heightens to fill any window, so anchored buttons always show.
+//   World looks are in world units, seen through the camera: the object named
+//   "Main Camera" centres the view on its position and shows 10 world units of
+//   height times its y scale (10 with no camera).
+//   Children add their positions to their parents'; a screen object's anchor is
+//   the first one off centre from itself up. On screen a child never draws below
+//   its parent. A label is drawn in its object's look space and anchor (else its
+//   nearest ancestor's, else the screen's centre); its size is the text height in
+//   layout pixels on screen, in world units in the world. A button's hit area is
+//   its look (or label box); whatever look is drawn topmost under a touch takes it.
+//   Keys for "key": Left Right Up Down Space Escape Enter A..Z (WASD also answer
+//   for the arrows unless a button binds the letter itself; M is the mute switch).
 #pragma once
 
 #include <nlohmann/json.hpp>

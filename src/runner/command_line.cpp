@@ -55,7 +55,8 @@ std::optional<ProgramOptions> parseProgramOptions(const std::vector<std::string>
   return o;
 }
 
-int runHeadless(const ProgramOptions& options, std::istream& in, std::ostream& out, std::ostream& err) {
+int runHeadless(const ProgramOptions& options, std::istream& in, std::ostream& out, std::ostream& err,
+                const RunnerSetup& setup) {
   WorldDesc desc;
   desc.dataDirectory = options.dataDirectory.empty() ? defaultDataDirectory() : options.dataDirectory;
   desc.scenesDir = options.scenesDirectory;
@@ -70,6 +71,7 @@ int runHeadless(const ProgramOptions& options, std::istream& in, std::ostream& o
     // Every shipped scene is checked up front, so a broken file stops the game before play starts.
     for (const std::string& name : world.scenes().names()) world.sceneDesc(name);
     Runner runner(world, options.dt, out);
+    if (setup) setup(runner, world);
     if (!options.startScene.empty()) runner.execute("scene " + options.startScene);
     if (options.script.empty()) return runner.run(in, "stdin", err);
     std::ifstream file(options.script);

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <iosfwd>
 #include <optional>
 #include <string>
@@ -25,7 +26,13 @@ struct ProgramOptions {
 // Reads the command line; an error message instead when it is malformed.
 std::optional<ProgramOptions> parseProgramOptions(const std::vector<std::string>& args, std::string& error);
 
+class Runner;
+class World;
+// Adds commands to the runner before the script starts (the front end's screen commands).
+using RunnerSetup = std::function<void(Runner&, World&)>;
+
 // Runs the game without a window and returns the process exit status.
-int runHeadless(const ProgramOptions& options, std::istream& in, std::ostream& out, std::ostream& err);
+int runHeadless(const ProgramOptions& options, std::istream& in, std::ostream& out, std::ostream& err,
+                const RunnerSetup& setup = {});
 
 }  // namespace gs

@@ -1,0 +1,174 @@
+// button_input.cpp: hit testing and the press, release and click calls.
+#include "frontend/button_input.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "frontend/scene_drawer.h"
+#include "platform/world.h"
+
+namespace gs {
+
+namespace {
+constexpr std::size_t kNone = static_cast<std::size_t>(-1);
+constexpr std::string_view kKeys[] = {"Left", "Right", "Up", "Down", "Space", "Escape", "Enter", "A", "B", "C", "D",
+                                      "E",    "F",     "G",  "H",    "I",     "J",      "K",     "L", "M", "N", "O",
+                                      "P",    "Q",     "R",  "S",    "T",     "U",      "V",     "W", "X", "Y", "Z"};
+}  // namespace
+
+std::string_view keyAlias(std::string_view key) {
+  if (key == "A") return "Left";
+  if (key == "D") return "Right";
+  if (key == "W") return "Up";
+  if (key == "S") return "Down";
+  return {};
+}
+
+bool hitsObject(const GameObject& object, Vec3 p) {
+  if (object.look) {
+    const Look& l = *object.look;
+    if (l.shape == Shape::Circle) {
+      const float rx = l.size.x * 0.5f, ry = l.size.y * 0.5f;
+      return rx > 0 && ry > 0 && (p.x * p.x) / (rx * rx) + (p.y * p.y) / (ry * ry) <= 1.0f;
+    }
+    if (l.shape == Shape::Polygon || l.shape == Shape::Line) {
+      float x0 = l.points[0].x, x1 = x0, y0 = l.points[0].y, y1 = y0;
+      for (const Vec3& q : l.points) {
+        x0 = std::min(x0, q.x), x1 = std::max(x1, q.x);
+        y0 = std::min(y0, q.y), y1 = std::max(y1, q.y);
+      }
+      return p.x >= x0 && p.x <= x1 && p.y >= y0 && p.y <= y1;
+    }
+    return std::fabs(p.x) <= l.size.x * 0.5f && std::fabs(p.y) <= l.size.y * 0.5f;
+  }
+  if (object.label)
+    return std::fabs(p.x) <= object.label->box.x * 0.5f && std::fabs(p.y) <= object.label->box.y * 0.5f;
+  return false;
+}
+
+ObjectId ButtonInput::hit(Vec3 pixel, const ScreenLayout& layout) const {
+  // The topmost thing drawn under the pixel takes the touch, as a panel over
+  // buttons does; it counts for its own button or the button it is part of.
+  const WorldView view = WorldView::of(world_, layout);
+  const GameObject* top = nullptr;
+  DrawKey topKey{-1, 0, 0};
+  std::uint32_t order = 0;
+  for (ObjectId id : world_.objects()) {
+    const GameObject* o = world_.get(id);
+    ++order;
+    if (!o || !isShown(*o) || (!o->button && (!o->look || o->look->color.a <= 0.0f))) continue;
+    Vec3 local;
+    if (!objectXform(*o, layout, view).invert(pixel, local) || !hitsObject(*o, local)) continue;
+    const DrawKey key = drawKey(*o, order);
+    if (topKey < key) {
+      topKey = key;
+      top = o;
+    }
+  }
+  for (const GameObject* o = top; o; o = o->parent())
+    if (o->button) return o->id();
+  return {};
+}
+
+void ButtonInput::call(ObjectId button, const std::string& operation) {
+  GameObject* b = world_.get(button);
+  if (!b || !b->button || operation.empty()) return;
+  const Button& desc = *b->button;
+  GameObject* target = desc.target.valid() ? world_.get(desc.target) : b;
+  if (!target) return;
+  const std::optional<int> arg = desc.hasArg ? std::optional<int>(desc.arg) : std::nullopt;
+  for (const auto& behaviour : target->behaviours())
+    if (world_.call(*behaviour, operation, arg)) return;
+}
+
+std::size_t ButtonInput::find(int source) const {
+  for (std::size_t i = 0; i < holds_.size(); ++i)
+    if (holds_[i].source == source) return i;
+  return kNone;
+}
+
+void ButtonInput::press(int source, ObjectId button) {
+  if (!button.valid() || find(source) != kNone) return;
+  holds_.push_back({source, button});
+  if (GameObject* b = world_.get(button)) call(button, b->button->press);
+}
+
+void ButtonInput::end(std::size_t i, bool click) {
+  const ObjectId button = holds_[i].button;
+  holds_.erase(holds_.begin() + static_cast<std::ptrdiff_t>(i));
+  GameObject* b = world_.get(button);
+  if (!b || !b->button) return;
+  // Copy the names: an operation may load a scene or change the button.
+  const std::string release = b->button->release, clickOp = b->button->click;
+  call(button, release);
+  if (click && isShown(*b)) call(button, clickOp);
+}
+
+void ButtonInput::pointerDown(int pointer, Vec3 pixel, const ScreenLayout& layout) {
+  press(pointer, hit(pixel, layout));
+}
+
+void ButtonInput::pointerMove(int pointer, Vec3 pixel, const ScreenLayout& layout) {
+  const std::size_t i = find(pointer);
+  if (i != kNone && hit(pixel, layout) != holds_[i].button) end(i, false);
+}
+
+void ButtonInput::pointerUp(int pointer, Vec3 pixel, const ScreenLayout& layout) {
+  const std::size_t i = find(pointer);
+  if (i != kNone) end(i, hit(pixel, layout) == holds_[i].button);
+}
+
+int ButtonInput::keySource(std::string_view key) const {
+  for (std::size_t i = 0; i < std::size(kKeys); ++i)
+    if (kKeys[i] == key) return -1 - static_cast<int>(i);
+  return 0;
+}
+
+ObjectId ButtonInput::keyButton(std::string_view key) const {
+  // A button bound to the key itself beats one bound to its alias (a scene may bind "W" to something else).
+  for (std::string_view name : {key, keyAlias(key)}) {
+    if (name.empty()) continue;
+    ObjectId best;
+    DrawKey bestKey{-1, 0, 0};
+    std::uint32_t order = 0;
+    for (ObjectId id : world_.objects()) {
+      const GameObject* o = world_.get(id);
+      ++order;
+      if (!o || !o->button || o->button->key != name || !isShown(*o)) continue;
+      const DrawKey k = drawKey(*o, order);
+      if (bestKey < k) {
+        bestKey = k;
+        best = id;
+      }
+    }
+    if (best.valid()) return best;
+  }
+  return {};
+}
+
+void ButtonInput::keyDown(std::string_view key) {
+  const int source = keySource(key);
+  if (source != 0) press(source, keyButton(key));
+}
+
+void ButtonInput::keyUp(std::string_view key) {
+  const std::size_t i = find(keySource(key));
+  if (i != kNone && keySource(key) != 0) end(i, true);
+}
+
+void ButtonInput::releaseAll() {
+  while (!holds_.empty()) end(holds_.size() - 1, false);
+}
+
+void ButtonInput::update() {
+  // A held button that went away is let go; one that was hidden is released as a slide-off.
+  for (std::size_t i = holds_.size(); i-- > 0;) {
+    const GameObject* b = world_.get(holds_[i].button);
+    if (!b) holds_.erase(holds_.begin() + static_cast<std::ptrdiff_t>(i));
+    else if (!isShown(*b)) end(i, false);
+  }
+  pressed_.clear();
+  for (const Hold& h : holds_) pressed_.push_back(h.button);
+}
+
+}  // namespace gs

@@ -1,0 +1,67 @@
+// button_input.h: mouse, touch and keyboard on the scene's buttons.
+//
+// A pointer that goes down on a button calls its press operation; leaving
+// the button calls release; going up over it calls release and then click.
+// Every pointer (finger) holds its own button, so an arrow can be held while
+// another finger taps fire. A key bound to a button does the same from
+// keyboard. Only buttons active in the hierarchy can be hit, and a look drawn
+// over a button (a panel) takes the touch instead.
+#pragma once
+
+#include <string_view>
+#include <vector>
+
+#include "frontend/screen_layout.h"
+#include "platform/object_id.h"
+
+namespace gs {
+
+class World;
+class GameObject;
+
+class ButtonInput {
+ public:
+  explicit ButtonInput(World& world) : world_(world) {}
+
+  // Pointer positions are framebuffer pixels, origin bottom left, y up.
+  void pointerDown(int pointer, Vec3 pixel, const ScreenLayout& layout);
+  void pointerMove(int pointer, Vec3 pixel, const ScreenLayout& layout);
+  void pointerUp(int pointer, Vec3 pixel, const ScreenLayout& layout);
+  // Key names as in the scenes: "Left", "Right", "Up", "Down", "Space", "Escape", "Enter", "A".."Z".
+  void keyDown(std::string_view key);
+  void keyUp(std::string_view key);
+  // Releases everything held (focus lost, window hidden).
+  void releaseAll();
+
+  // The button whose look (or part) is topmost under a pixel, or an invalid id.
+  ObjectId hit(Vec3 pixel, const ScreenLayout& layout) const;
+  // Once a frame: lets go of buttons that are gone or hidden and notes the held ones.
+  void update();
+  // The buttons held at the last update.
+  const std::vector<ObjectId>& pressed() const { return pressed_; }
+
+ private:
+  struct Hold {
+    int source;  // pointer number, or -1 - (key index) for keys
+    ObjectId button;
+  };
+  void press(int source, ObjectId button);
+  void end(std::size_t holdIndex, bool click);
+  // Calls one of the button's operations on its target's behaviours.
+  void call(ObjectId button, const std::string& operation);
+  int keySource(std::string_view key) const;
+  ObjectId keyButton(std::string_view key) const;
+  std::size_t find(int source) const;
+
+  World& world_;
+  std::vector<Hold> holds_;
+  std::vector<ObjectId> pressed_;
+};
+
+// The button-binding names a keyboard key answers to: "A" also answers to "Left", and so on for WASD.
+std::string_view keyAlias(std::string_view key);
+
+// True when the local point lies in the object's hit area (its look, else its label's box).
+bool hitsObject(const GameObject& object, Vec3 local);
+
+}  // namespace gs

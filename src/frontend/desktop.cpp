@@ -1,0 +1,212 @@
+// desktop.cpp: the GLFW window and its event loop. The browser build runs the
+// same loop one frame per animation frame (see web_page.h for the page's part).
+#include "frontend/desktop.h"
+
+#include <GLFW/glfw3.h>
+#include <stb_image_write.h>
+
+#include <cstdio>
+#include <exception>
+#include <memory>
+
+#include "frontend/game_app.h"
+#include "frontend/key_names.h"
+#include "frontend/web_page.h"
+#include "runner/command_line.h"
+
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+#endif
+
+namespace gs {
+
+namespace {
+
+struct Session {
+  ProgramOptions options;
+  DesktopOptions desktop;
+  GLFWwindow* window = nullptr;
+  std::unique_ptr<GameApp> app;
+  double last = 0;
+  long frames = 0;
+  int status = 0;
+  bool done = false;
+  int windowedX = 0, windowedY = 0, windowedW = 1280, windowedH = 720;
+};
+
+Session& session(GLFWwindow* w) { return *static_cast<Session*>(glfwGetWindowUserPointer(w)); }
+
+void toggleFullScreen(Session& s) {
+  GLFWmonitor* monitor = glfwGetWindowMonitor(s.window);
+  if (monitor) {
+    glfwSetWindowMonitor(s.window, nullptr, s.windowedX, s.windowedY, s.windowedW, s.windowedH, 0);
+    return;
+  }
+  glfwGetWindowPos(s.window, &s.windowedX, &s.windowedY);
+  glfwGetWindowSize(s.window, &s.windowedW, &s.windowedH);
+  GLFWmonitor* primary = glfwGetPrimaryMonitor();
+  if (!primary) return;
+  const GLFWvidmode* mode = glfwGetVideoMode(primary);
+  glfwSetWindowMonitor(s.window, primary, 0, 0, mode->width, mode->height, mode->refreshRate);
+}
+
+void onKey(GLFWwindow* w, int key, int, int action, int) {
+  Session& s = session(w);
+  if (action == GLFW_REPEAT) return;
+  s.app->resumeAudio();
+  if (key == GLFW_KEY_F11 && action == GLFW_PRESS) {
+    toggleFullScreen(s);
+    return;
+  }
+  const std::string_view name = glfwKeyName(key);
+  if (!name.empty()) s.app->key(name, action == GLFW_PRESS);
+}
+
+#ifndef __EMSCRIPTEN__
+// Cursor position in framebuffer pixels (they differ from window units on high-density screens).
+void cursor(GLFWwindow* w, double& x, double& y) {
+  int ww, wh, fw, fh;
+  glfwGetWindowSize(w, &ww, &wh);
+  glfwGetFramebufferSize(w, &fw, &fh);
+  glfwGetCursorPos(w, &x, &y);
+  if (ww > 0 && wh > 0) {
+    x *= static_cast<double>(fw) / ww;
+    y *= static_cast<double>(fh) / wh;
+  }
+}
+
+void onMouseButton(GLFWwindow* w, int button, int action, int) {
+  if (button != GLFW_MOUSE_BUTTON_LEFT) return;
+  Session& s = session(w);
+  s.app->resumeAudio();
+  double x, y;
+  cursor(w, x, y);
+  if (action == GLFW_PRESS) s.app->pointerDown(0, static_cast<float>(x), static_cast<float>(y));
+  else s.app->pointerUp(0, static_cast<float>(x), static_cast<float>(y));
+}
+
+void onCursor(GLFWwindow* w, double, double) {
+  double x, y;
+  cursor(w, x, y);
+  session(w).app->pointerMove(0, static_cast<float>(x), static_cast<float>(y));
+}
+#endif
+
+void onFramebuffer(GLFWwindow* w, int width, int height) { session(w).app->resize(width, height); }
+
+void onFocus(GLFWwindow* w, int focused) {
+  if (focused != GLFW_TRUE) session(w).app->releaseAll();
+}
+
+void onIconify(GLFWwindow* w, int iconified) {
+  session(w).app->setPaused(iconified == GLFW_TRUE);
+}
+
+void writeScreenshot(Session& s) {
+  const ScreenLayout& l = s.app->layout();
+  const int w = static_cast<int>(l.pixelWidth), h = static_cast<int>(l.pixelHeight);
+  const std::vector<unsigned char> px = s.app->readPixels();
+  if (!stbi_write_png(s.desktop.screenshot.c_str(), w, h, 4, px.data(), w * 4)) {
+    std::fprintf(stderr, "generation-ship: cannot write %s\n", s.desktop.screenshot.c_str());
+    s.status = 2;
+  }
+}
+
+// One displayed frame; false once the session is over.
+bool frame(Session& s) {
+  if (glfwWindowShouldClose(s.window) || s.app->quitRequested()) {
+    s.app->saveIfSafe();
+    return false;
+  }
+  const double now = glfwGetTime();
+  const float dt = s.desktop.frames > 0 ? s.options.dt : static_cast<float>(now - s.last);
+  s.last = now;
+  webPageFrame(*s.app);
+  s.app->frame(dt);
+  if (s.desktop.frames > 0 && ++s.frames >= s.desktop.frames) {
+    if (!s.desktop.screenshot.empty()) writeScreenshot(s);
+    return false;
+  }
+  glfwSwapBuffers(s.window);
+  glfwPollEvents();
+  return true;
+}
+
+// Builds the session's game once the window (and in the browser the save directory) is ready.
+bool start(Session& s) {
+  try {
+    const std::string scene = s.options.startScene.empty() ? "GenerationShip" : s.options.startScene;
+    s.app = std::make_unique<GameApp>(s.options, scene);
+  } catch (const std::exception& e) {
+    std::fprintf(stderr, "generation-ship: %s\n", e.what());
+    s.status = 2;
+    return false;
+  }
+  int fw, fh;
+  glfwGetFramebufferSize(s.window, &fw, &fh);
+  s.app->resize(fw, fh);
+  glfwSetKeyCallback(s.window, onKey);
+#ifndef __EMSCRIPTEN__
+  // The page takes touches and the mouse itself (web_page.h).
+  glfwSetMouseButtonCallback(s.window, onMouseButton);
+  glfwSetCursorPosCallback(s.window, onCursor);
+#endif
+  glfwSetFramebufferSizeCallback(s.window, onFramebuffer);
+  glfwSetWindowIconifyCallback(s.window, onIconify);
+  glfwSetWindowFocusCallback(s.window, onFocus);
+  webPageStarted(*s.app);
+  s.last = glfwGetTime();
+  return true;
+}
+
+#ifdef __EMSCRIPTEN__
+void browserFrame(void* arg) {
+  Session& s = *static_cast<Session*>(arg);
+  if (!s.app && (!webSavesReady() || !start(s))) return;
+  frame(s);
+  webPageDrawn();
+}
+#endif
+
+}  // namespace
+
+int runDesktop(const ProgramOptions& options, const DesktopOptions& desktop) {
+  if (!glfwInit()) {
+    std::fprintf(stderr,
+                 "generation-ship: no display to open a window on; play in a browser with ./dev web, or run "
+                 "--headless\n");
+    return 2;
+  }
+  static Session s;  // lives for the whole page in the browser
+  s.options = options;
+  s.desktop = desktop;
+  glfwWindowHint(GLFW_CLIENT_API, GLFW_OPENGL_ES_API);
+  glfwWindowHint(GLFW_CONTEXT_VERSION_MAJOR, 2);
+  glfwWindowHint(GLFW_CONTEXT_VERSION_MINOR, 0);
+  glfwWindowHint(GLFW_RESIZABLE, GLFW_TRUE);
+  s.window = glfwCreateWindow(desktop.width, desktop.height, "Generation Ship", nullptr, nullptr);
+  if (!s.window) {
+    std::fprintf(stderr, "generation-ship: cannot open an OpenGL ES 2 window\n");
+    glfwTerminate();
+    return 2;
+  }
+  glfwSetWindowUserPointer(s.window, &s);
+  glfwMakeContextCurrent(s.window);
+  glfwSwapInterval(1);
+#ifdef __EMSCRIPTEN__
+  s.options.dataDirectory = webMountSaves(s.options.dataDirectory);
+  emscripten_set_main_loop_arg(browserFrame, &s, 0, 1);
+  return 0;
+#else
+  if (start(s))
+    while (frame(s)) {
+      if (s.app->paused()) glfwWaitEvents();
+    }
+  s.app.reset();
+  glfwDestroyWindow(s.window);
+  glfwTerminate();
+  return s.status;
+#endif
+}
+
+}  // namespace gs

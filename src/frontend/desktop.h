@@ -1,0 +1,28 @@
+// desktop.h: the windowed game: a GLFW window on the desktop, the page's
+// canvas in the browser.
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace gs {
+
+struct ProgramOptions;
+
+// Front-end options, taken off the command line before the program's own:
+//   --frames N        quit after N frames of fixed steps (for tests)
+//   --screenshot FILE write the last frame as a PNG
+//   --size WxH        window size (default 1280x720)
+struct DesktopOptions {
+  long frames = 0;
+  std::string screenshot;
+  int width = 1280, height = 720;
+};
+
+// Removes the front-end options from `args` into `out`; false with `error` when one is malformed.
+bool takeDesktopOptions(std::vector<std::string>& args, DesktopOptions& out, std::string& error);
+
+// Opens the window on the ship scene (or the options' start scene) and plays until it closes.
+int runDesktop(const ProgramOptions& options, const DesktopOptions& desktop);
+
+}  // namespace gs

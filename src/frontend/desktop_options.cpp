@@ -1,0 +1,44 @@
+// desktop_options.cpp: reading the front end's own command-line options.
+#include <cstdlib>
+
+#include "frontend/desktop.h"
+
+namespace gs {
+
+bool takeDesktopOptions(std::vector<std::string>& args, DesktopOptions& out, std::string& error) {
+  std::vector<std::string> rest;
+  for (std::size_t i = 0; i < args.size(); ++i) {
+    const std::string& a = args[i];
+    if (a != "--frames" && a != "--screenshot" && a != "--size") {
+      rest.push_back(a);
+      continue;
+    }
+    if (i + 1 >= args.size()) {
+      error = a + " needs a value";
+      return false;
+    }
+    const std::string& v = args[++i];
+    char* end = nullptr;
+    if (a == "--screenshot") {
+      out.screenshot = v;
+    } else if (a == "--frames") {
+      out.frames = std::strtol(v.c_str(), &end, 10);
+      if (v.empty() || *end != '\0' || out.frames <= 0) {
+        error = "--frames needs a positive whole number, not '" + v + "'";
+        return false;
+      }
+    } else {
+      out.width = static_cast<int>(std::strtol(v.c_str(), &end, 10));
+      const bool times = *end == 'x';
+      if (times) out.height = static_cast<int>(std::strtol(end + 1, &end, 10));
+      if (!times || *end != '\0' || out.width <= 0 || out.height <= 0) {
+        error = "--size needs WIDTHxHEIGHT, not '" + v + "'";
+        return false;
+      }
+    }
+  }
+  args = rest;
+  return true;
+}
+
+}  // namespace gs

@@ -1,0 +1,70 @@
+// font.h: the game's font as a signed-distance atlas, so that one bake draws
+// crisp text at any size, and the text layout (wrapping, alignment, fitting
+// a box) of the labels.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "frontend/draw_list.h"
+
+namespace gs {
+
+struct Glyph {
+  std::uint32_t codepoint = 0;
+  float advance = 0;                      // in baked pixels
+  float x0 = 0, y0 = 0, x1 = 0, y1 = 0;   // quad relative to the pen on the baseline, y up, baked pixels
+  float u0 = 0, v0 = 0, u1 = 0, v1 = 0;   // atlas coordinates (v down)
+};
+
+class Font {
+ public:
+  static constexpr float kBakedSize = 40.0f;  // pixel height the distance field is baked at
+
+  // Bakes the atlas from a TrueType file; false with a reason when it cannot.
+  bool load(const std::string& path, std::string& reason);
+  const Glyph* glyph(std::uint32_t codepoint) const;
+  int atlasWidth() const { return width_; }
+  int atlasHeight() const { return height_; }
+  const std::vector<std::uint8_t>& atlasRgba() const { return rgba_; }
+  float ascent() const { return ascent_; }
+  float descent() const { return descent_; }
+  float lineGap() const { return lineGap_; }
+  // Width of `text` at the baked size.
+  float measure(std::string_view text) const;
+  // Distance-field edge softness for text drawn `pixelHeight` framebuffer pixels high.
+  float softness(float pixelHeight) const;
+
+ private:
+  std::vector<Glyph> glyphs_;  // sorted by codepoint
+  std::vector<std::uint8_t> rgba_;
+  int width_ = 0, height_ = 0;
+  float ascent_ = 0, descent_ = 0, lineGap_ = 0;
+};
+
+// Decodes one UTF-8 sequence at `i` and advances past it (U+FFFD for a bad one).
+std::uint32_t nextCodepoint(std::string_view s, std::size_t& i);
+
+// Lays out and draws label text: wrapped to the box width, shrunk to fit its
+// height, aligned, centred on the label's origin.
+class TextLayout {
+ public:
+  void draw(DrawList& list, const Font& font, const Xform& x, std::string_view text, const TextLabel& label,
+            Color color);
+  // The lines the last draw produced (for tests).
+  std::size_t lineCount() const { return lines_.size(); }
+  float lastSize() const { return size_; }
+
+ private:
+  void wrap(const Font& font, std::string_view text, float maxWidth, float scale);
+  struct Line {
+    std::size_t begin, end;
+    float width;
+  };
+  std::vector<Line> lines_;
+  float size_ = 0;
+};
+
+}  // namespace gs

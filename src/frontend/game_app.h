@@ -1,0 +1,71 @@
+// game_app.h: one play session with a screen: the world, its drawing, sound
+// and input, shared by the desktop window and the browser page. The window
+// code feeds it events and calls frame() once per displayed frame.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "frontend/button_input.h"
+#include "frontend/draw_list.h"
+#include "frontend/font.h"
+#include "frontend/gl_renderer.h"
+#include "frontend/openal_audio.h"
+#include "frontend/scene_drawer.h"
+#include "platform/world.h"
+
+namespace gs {
+
+struct ProgramOptions;
+
+inline constexpr float kMaxFrameTime = 1.0f / 3.0f;  // a stall never jumps the game further
+
+class GameApp {
+ public:
+  // Checks every scene and loads the first one; throws on a fault. Needs a current GL context.
+  GameApp(const ProgramOptions& options, std::string_view startScene);
+
+  // Advances the game by `seconds` (capped) unless paused, then draws.
+  void frame(float seconds);
+  void resize(int pixelWidth, int pixelHeight);
+  void setPaused(bool paused);
+  bool paused() const { return paused_; }
+
+  // Pointer positions in framebuffer pixels from the top left, y down.
+  void pointerDown(int pointer, float x, float y);
+  void pointerMove(int pointer, float x, float y);
+  void pointerUp(int pointer, float x, float y);
+  // Logical key names ("Left", "Space", "E", "Escape", "M" ...).
+  void key(std::string_view name, bool down);
+  void toggleMute();
+  // Lets go of every held button and key (the window lost the keyboard).
+  void releaseAll();
+  void resumeAudio() { audio_.resume(); }
+
+  // The save on leaving (leaving_save.h); true when it saved.
+  bool saveIfSafe();
+  bool quitRequested() const { return world_.quitRequested(); }
+  World& world() { return world_; }
+  const ScreenLayout& layout() const { return layout_; }
+  // The last drawn frame as RGBA rows from the top.
+  std::vector<unsigned char> readPixels() const;
+
+ private:
+  // The speaker switch in the top-right corner, drawn over the scene.
+  bool onMuteButton(float x, float y) const;
+  void drawMuteButton();
+
+  World world_;
+  Font font_;
+  std::unique_ptr<GlRenderer> renderer_;
+  OpenAlAudio audio_;
+  ButtonInput input_;
+  SceneDrawer drawer_;
+  DrawList list_;
+  ScreenLayout layout_;
+  bool paused_ = false;
+  bool resumed_ = false;
+};
+
+}  // namespace gs

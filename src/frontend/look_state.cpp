@@ -1,0 +1,37 @@
+// look_state.cpp: applies animation reactions to a look.
+#include "frontend/look_state.h"
+
+#include <cmath>
+
+#include "platform/game_object.h"
+
+namespace gs {
+
+float reactionValue(const GameObject& object, const std::string& param) {
+  for (const GameObject* o = &object; o; o = o->parent())
+    if (o->animator.has(param)) return o->animator.getFloat(param);
+  return 0.0f;
+}
+
+Color pressedColor(Color c) { return {c.r * 0.65f, c.g * 0.65f, c.b * 0.65f, c.a}; }
+
+LookState lookState(const GameObject& object, const Look& look, double time, bool pressed) {
+  LookState s;
+  s.color = look.color;
+  for (const LookReaction& r : look.reactions) {
+    const bool held = reactionValue(object, r.param) > r.above;
+    if (r.visibility == LookReaction::Visibility::ShowWhile && !held) s.visible = false;
+    if (!held) continue;
+    if (r.visibility == LookReaction::Visibility::HideWhile) s.visible = false;
+    if (r.tinted) s.color = r.tint;
+    s.offset = s.offset + r.offset;
+    s.rotate += r.rotate;
+    if (r.bob != 0.0f) s.offset.y += r.bob * static_cast<float>(std::fabs(std::sin(time * 2.0 * 3.14159265358979 * 2.0)));
+    // Off for the second half of every blink period.
+    if (r.blink > 0.0f && std::fmod(time * r.blink, 1.0) >= 0.5) s.visible = false;
+  }
+  if (pressed) s.color = pressedColor(s.color);
+  return s;
+}
+
+}  // namespace gs

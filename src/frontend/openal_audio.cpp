@@ -1,0 +1,140 @@
+// openal_audio.cpp: OpenAL device, buffers and per-object sources.
+#include "frontend/openal_audio.h"
+
+#include <AL/al.h>
+#include <AL/alc.h>
+
+#include <cstdio>
+
+#include "frontend/synth.h"
+#include "platform/game_object.h"
+
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+#else
+#include <fcntl.h>
+#include <unistd.h>
+#endif
+
+namespace gs {
+
+namespace {
+
+// Opens the default device. The sound libraries print many lines when there is
+// none; the game says it in one, so theirs are muted meanwhile.
+ALCdevice* openDevice() {
+#ifdef __EMSCRIPTEN__
+  return alcOpenDevice(nullptr);
+#else
+  std::fflush(stderr);
+  const int saved = dup(2), quiet = open("/dev/null", O_WRONLY);
+  if (quiet >= 0) dup2(quiet, 2);
+  ALCdevice* device = alcOpenDevice(nullptr);
+  if (saved >= 0) dup2(saved, 2);
+  for (int fd : {saved, quiet})
+    if (fd >= 0) close(fd);
+  return device;
+#endif
+}
+
+}  // namespace
+
+OpenAlAudio::OpenAlAudio() {
+  ALCdevice* device = openDevice();
+  if (!device) {
+    std::fprintf(stderr, "generation-ship: no audio device; playing without sound\n");
+    return;
+  }
+  ALCcontext* context = alcCreateContext(device, nullptr);
+  if (!context || !alcMakeContextCurrent(context)) {
+    std::fprintf(stderr, "generation-ship: the audio device cannot be used; playing without sound\n");
+    if (context) alcDestroyContext(context);
+    alcCloseDevice(device);
+    return;
+  }
+  device_ = device;
+  context_ = context;
+  for (std::string_view name : clipNames()) {
+    const std::vector<std::int16_t> samples = synthesize(name);
+    ALuint buffer = 0;
+    alGenBuffers(1, &buffer);
+    alBufferData(buffer, AL_FORMAT_MONO16, samples.data(), static_cast<ALsizei>(samples.size() * sizeof(std::int16_t)),
+                 kSynthRate);
+    buffers_.emplace(std::string(name), buffer);
+  }
+}
+
+OpenAlAudio::~OpenAlAudio() {
+  if (!device_) return;
+  for (const Source& s : sources_) alDeleteSources(1, &s.id);
+  for (const auto& [name, buffer] : buffers_) alDeleteBuffers(1, &buffer);
+  alcMakeContextCurrent(nullptr);
+  alcDestroyContext(static_cast<ALCcontext*>(context_));
+  alcCloseDevice(static_cast<ALCdevice*>(device_));
+}
+
+unsigned int OpenAlAudio::sourceFor(ObjectId object) {
+  for (const Source& s : sources_)
+    if (s.object == object) return s.id;
+  ALuint id = 0;
+  alGenSources(1, &id);
+  sources_.push_back({object, id});
+  return id;
+}
+
+void OpenAlAudio::play(const GameObject& object) {
+  if (!device_ || !object.sound) return;
+  const SoundSource& s = *object.sound;
+  auto buffer = buffers_.find(s.clip);
+  if (buffer == buffers_.end()) {
+    // Said once per name, so a scene's typo shows without flooding the terminal.
+    if (unknownClips_.insert(s.clip).second)
+      std::fprintf(stderr, "generation-ship: no sound clip called '%s'\n", s.clip.c_str());
+    return;
+  }
+  const ALuint id = sourceFor(object.id());
+  alSourceStop(id);
+  alSourcei(id, AL_BUFFER, static_cast<ALint>(buffer->second));
+  alSourcei(id, AL_LOOPING, s.loop ? AL_TRUE : AL_FALSE);
+  alSourcef(id, AL_GAIN, s.volume);
+  alSourcef(id, AL_PITCH, s.pitch > 0 ? s.pitch : 1.0f);
+  alSourceRewind(id);
+  alSourcePlay(id);
+}
+
+void OpenAlAudio::stop(const GameObject& object) {
+  if (!device_) return;
+  for (const Source& s : sources_)
+    if (s.object == object.id()) alSourceStop(s.id);
+}
+
+void OpenAlAudio::update(const World& world) {
+  if (!device_) return;
+  for (std::size_t i = sources_.size(); i-- > 0;) {
+    const GameObject* o = world.get(sources_[i].object);
+    if (o && o->activeInHierarchy() && o->sound && o->sound->enabled) {
+      alSourcef(sources_[i].id, AL_GAIN, o->sound->volume);
+      continue;
+    }
+    alSourceStop(sources_[i].id);
+    if (!o) {
+      alDeleteSources(1, &sources_[i].id);
+      sources_.erase(sources_.begin() + static_cast<std::ptrdiff_t>(i));
+    }
+  }
+}
+
+void OpenAlAudio::setMuted(bool muted) {
+  muted_ = muted;
+  if (device_) alListenerf(AL_GAIN, muted ? 0.0f : 1.0f);
+}
+
+void OpenAlAudio::resume() {
+#ifdef __EMSCRIPTEN__
+  EM_ASM({
+    if (typeof AL !== 'undefined' && AL.currentCtx && AL.currentCtx.audioCtx) AL.currentCtx.audioCtx.resume();
+  });
+#endif
+}
+
+}  // namespace gs

@@ -1,0 +1,93 @@
+// scene_drawer.cpp: collects, orders and draws the shown objects.
+#include "frontend/scene_drawer.h"
+
+#include <algorithm>
+
+#include "frontend/look_state.h"
+#include "platform/world.h"
+
+namespace gs {
+
+DrawKey drawKey(const GameObject& object, std::uint32_t order) {
+  const bool screen = objectSpace(object) == Space::Screen;
+  // The nearest look's layer; on screen, as in any interface, never below a parent's.
+  bool found = false;
+  int layer = 0;
+  for (const GameObject* o = &object; o; o = o->parent()) {
+    if (!o->look) continue;
+    if (!found) layer = o->look->layer;
+    else if (screen && o->look->space == Space::Screen) layer = std::max(layer, o->look->layer);
+    found = true;
+    if (!screen) break;
+  }
+  return {screen ? 1 : 0, layer, order};
+}
+
+bool isShown(const GameObject& object) {
+  return !object.isTemplate() && !object.destroyPending() && object.activeInHierarchy();
+}
+
+void SceneDrawer::build(const World& world, const ScreenLayout& layout, const Font& font, TextureSource& textures,
+                        const std::vector<ObjectId>& pressed, DrawList& out) {
+  out.clear();
+  items_.clear();
+  std::uint32_t order = 0;
+  for (ObjectId id : world.objects()) {
+    const GameObject* o = world.get(id);
+    ++order;
+    if (!o || (!o->look && !o->label) || !isShown(*o)) continue;
+    items_.push_back({drawKey(*o, order), o});
+  }
+  std::sort(items_.begin(), items_.end(), [](const Item& a, const Item& b) { return a.key < b.key; });
+  const WorldView view = WorldView::of(world, layout);
+  const double time = world.time();
+  for (const Item& item : items_) {
+    const GameObject& o = *item.object;
+    const bool isPressed = std::find(pressed.begin(), pressed.end(), o.id()) != pressed.end();
+    if (o.look) drawLook(o, layout, view, textures, isPressed, time, out);
+    if (o.label) {
+      const std::string_view text = world.labelText(o);
+      if (text.empty()) continue;
+      const Color c = isPressed ? pressedColor(o.label->color) : o.label->color;
+      text_.draw(out, font, objectXform(o, layout, view), text, *o.label, c);
+    }
+  }
+}
+
+void SceneDrawer::drawLook(const GameObject& o, const ScreenLayout& layout, const WorldView& view,
+                           TextureSource& textures, bool pressed, double time, DrawList& out) {
+  const Look& look = *o.look;
+  const LookState s = lookState(o, look, time, pressed);
+  if (!s.visible || s.color.a <= 0.0f) return;
+  const Xform x = objectXform(o, layout, view, s.offset, s.rotate);
+  const float w = look.size.x, h = look.size.y;
+  switch (look.shape) {
+    case Shape::Rect:
+      if (look.filled) out.fillRect(x, w, h, s.color);
+      else out.strokePath(x, out.rectPath(w, h), true, look.lineWidth, s.color);
+      break;
+    case Shape::RoundRect:
+      if (look.filled) out.fillRoundRect(x, w, h, look.radius, s.color);
+      else out.strokePath(x, out.roundRectPath(x, w, h, look.radius), true, look.lineWidth, s.color);
+      break;
+    case Shape::Circle:
+      if (look.filled) out.fillEllipse(x, w, h, s.color);
+      else out.strokePath(x, out.ellipsePath(x, w, h), true, look.lineWidth, s.color);
+      break;
+    case Shape::Polygon:
+      if (look.filled) out.fillPolygon(x, look.points, s.color);
+      else out.strokePath(x, look.points, true, look.lineWidth, s.color);
+      break;
+    case Shape::Line:
+      out.strokePath(x, look.points, false, look.lineWidth, s.color);
+      break;
+    case Shape::Image: {
+      const int texture = textures.imageTexture(look.image);
+      if (texture >= 0) out.image(x, w, h, texture, s.color);
+      else out.fillRect(x, w, h, s.color);
+      break;
+    }
+  }
+}
+
+}  // namespace gs

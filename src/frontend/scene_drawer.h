@@ -1,0 +1,64 @@
+// scene_drawer.h: turns the scene's looks and labels into one frame's draw
+// list, world first (through the camera), then the interface, each by layer
+// and then in scene order.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "frontend/draw_list.h"
+#include "frontend/font.h"
+#include "frontend/screen_layout.h"
+#include "platform/object_id.h"
+
+namespace gs {
+
+class World;
+class GameObject;
+
+// Gives the draw list's texture handle of an image under assets/images.
+class TextureSource {
+ public:
+  virtual ~TextureSource() = default;
+  // The handle, or -1 when the image cannot be had.
+  virtual int imageTexture(const std::string& name) = 0;
+};
+
+// Where an object stands in the drawing order; a larger key is drawn later, on top.
+struct DrawKey {
+  int space;  // 0 world, 1 screen
+  int layer;
+  std::uint32_t order;
+  friend bool operator<(const DrawKey& a, const DrawKey& b) {
+    if (a.space != b.space) return a.space < b.space;
+    if (a.layer != b.layer) return a.layer < b.layer;
+    return a.order < b.order;
+  }
+};
+
+// The key of an object that is `order`-th in the scene. Screen looks never draw
+// below their parents' looks, whatever their own layer.
+DrawKey drawKey(const GameObject& object, std::uint32_t order);
+
+// True when the object is drawn or hit at all: live, not a template, active in the hierarchy.
+bool isShown(const GameObject& object);
+
+class SceneDrawer {
+ public:
+  // Fills `out` with every shown look and label. `pressed` lists the held buttons.
+  void build(const World& world, const ScreenLayout& layout, const Font& font, TextureSource& textures,
+             const std::vector<ObjectId>& pressed, DrawList& out);
+
+ private:
+  void drawLook(const GameObject& o, const ScreenLayout& layout, const WorldView& view, TextureSource& textures,
+                bool pressed, double time, DrawList& out);
+  struct Item {
+    DrawKey key;
+    const GameObject* object;
+  };
+  std::vector<Item> items_;
+  TextLayout text_;
+};
+
+}  // namespace gs

@@ -1,0 +1,98 @@
+// screen_layout.cpp: layout fitting, the camera's view and object frames.
+#include "frontend/screen_layout.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/world.h"
+
+namespace gs {
+
+ScreenLayout ScreenLayout::fit(float pixelWidth, float pixelHeight) {
+  ScreenLayout l;
+  l.pixelWidth = std::max(pixelWidth, 1.0f);
+  l.pixelHeight = std::max(pixelHeight, 1.0f);
+  l.scale = std::min(l.pixelWidth / kLayoutWidth, l.pixelHeight / kLayoutHeight);
+  l.width = l.pixelWidth / l.scale;
+  l.height = l.pixelHeight / l.scale;
+  return l;
+}
+
+Vec3 ScreenLayout::anchorPoint(Anchor anchor) const {
+  const float l = 0, cx = width * 0.5f, r = width, b = 0, cy = height * 0.5f, t = height;
+  switch (anchor) {
+    case Anchor::Center: return {cx, cy, 0};
+    case Anchor::Top: return {cx, t, 0};
+    case Anchor::Bottom: return {cx, b, 0};
+    case Anchor::Left: return {l, cy, 0};
+    case Anchor::Right: return {r, cy, 0};
+    case Anchor::TopLeft: return {l, t, 0};
+    case Anchor::TopRight: return {r, t, 0};
+    case Anchor::BottomLeft: return {l, b, 0};
+    case Anchor::BottomRight: return {r, b, 0};
+  }
+  return {cx, cy, 0};
+}
+
+WorldView WorldView::of(const World& world, const ScreenLayout& layout) {
+  WorldView v;
+  v.pixelWidth = layout.pixelWidth;
+  v.pixelHeight = layout.pixelHeight;
+  float height = kCameraHeight;
+  if (const GameObject* camera = world.findByName("Main Camera")) {
+    v.center = camera->position();
+    const float s = std::fabs(camera->worldScale().y);
+    if (s > 0) height *= s;
+  }
+  v.pixelsPerUnit = layout.pixelHeight / height;
+  return v;
+}
+
+bool Xform::invert(Vec3 pixel, Vec3& local) const {
+  const float det = a * d - b * c;
+  if (std::fabs(det) < 1e-12f) return false;
+  const float x = pixel.x - tx, y = pixel.y - ty;
+  local = {(d * x - c * y) / det, (-b * x + a * y) / det, 0};
+  return true;
+}
+
+float Xform::yScale() const { return std::sqrt(c * c + d * d); }
+
+Space objectSpace(const GameObject& object) {
+  for (const GameObject* o = &object; o; o = o->parent())
+    if (o->look) return o->look->space;
+  return Space::Screen;
+}
+
+Anchor objectAnchor(const GameObject& object) {
+  for (const GameObject* o = &object; o; o = o->parent())
+    if (o->look && o->look->anchor != Anchor::Center) return o->look->anchor;
+  return Anchor::Center;
+}
+
+Xform objectXform(const GameObject& object, const ScreenLayout& layout, const WorldView& view, Vec3 extraOffset,
+                  float extraRotation) {
+  const Vec3 p = object.position() + extraOffset;
+  Vec3 origin;
+  float unit;
+  if (objectSpace(object) == Space::World) {
+    origin = view.toPixels(p);
+    unit = view.pixelsPerUnit;
+  } else {
+    origin = layout.toPixels(layout.anchorPoint(objectAnchor(object)) + p);
+    unit = layout.scale;
+  }
+  const Vec3 s = object.worldScale();
+  const float rad = (object.rotation() + extraRotation) * 3.14159265358979f / 180.0f;
+  const float cs = std::cos(rad), sn = std::sin(rad);
+  Xform x;
+  x.a = unit * cs * s.x;
+  x.b = unit * sn * s.x;
+  x.c = -unit * sn * s.y;
+  x.d = unit * cs * s.y;
+  x.tx = origin.x;
+  x.ty = origin.y;
+  return x;
+}
+
+}  // namespace gs

@@ -1,0 +1,169 @@
+// web_page.cpp: the browser page's part of the front end (built by emscripten only).
+#ifdef __EMSCRIPTEN__
+#include "frontend/web_page.h"
+
+#include <emscripten.h>
+#include <emscripten/html5.h>
+#include <sys/stat.h>
+
+#include <cmath>
+
+#include "frontend/game_app.h"
+
+namespace gs {
+
+namespace {
+
+std::string saveFile;  // the save file's path, watched for changes
+long long seenStamp = -1;
+
+// Stores the save directory to IndexedDB; a store asked for while one runs follows it.
+void storeSaves() {
+  EM_ASM({
+    if (Module.gsSyncing) {
+      Module.gsSyncAgain = true;
+      return;
+    }
+    Module.gsSyncing = true;
+    var run = function() {
+      FS.syncfs(false, function(err) {
+        if (err) console.warn('generation-ship: saving to IndexedDB failed: ' + err);
+        if (Module.gsSyncAgain) {
+          Module.gsSyncAgain = false;
+          run();
+        } else {
+          Module.gsSyncing = false;
+        }
+      });
+    };
+    run();
+  });
+}
+
+// The save file's change stamp (modification time and size), or -1 without a file.
+long long saveStamp() {
+  struct stat st;
+  if (stat(saveFile.c_str(), &st) != 0) return -1;
+  return static_cast<long long>(st.st_mtim.tv_sec) * 1000000000LL + st.st_mtim.tv_nsec + st.st_size;
+}
+
+// Canvas pixels per CSS pixel of the touch coordinates.
+double pixelRatio() {
+  double cssW = 0, cssH = 0;
+  emscripten_get_element_css_size("#canvas", &cssW, &cssH);
+  int w = 0, h = 0;
+  emscripten_get_canvas_element_size("#canvas", &w, &h);
+  return cssW > 0 ? w / cssW : 1.0;
+}
+
+// Touches are taken here, not from GLFW, which knows one pointer only and doubles taps.
+EM_BOOL onTouch(int type, const EmscriptenTouchEvent* e, void* data) {
+  GameApp& app = *static_cast<GameApp*>(data);
+  const double k = pixelRatio();
+  for (int i = 0; i < e->numTouches; ++i) {
+    const EmscriptenTouchPoint& t = e->touches[i];
+    if (!t.isChanged) continue;
+    const auto x = static_cast<float>(t.targetX * k), y = static_cast<float>(t.targetY * k);
+    const int pointer = 1 + static_cast<int>(t.identifier % 1000);
+    if (type == EMSCRIPTEN_EVENT_TOUCHSTART) app.pointerDown(pointer, x, y);
+    else if (type == EMSCRIPTEN_EVENT_TOUCHMOVE) app.pointerMove(pointer, x, y);
+    else app.pointerUp(pointer, x, y);
+  }
+  // Browsers let audio start only inside a user gesture such as this one.
+  if (type == EMSCRIPTEN_EVENT_TOUCHEND) app.resumeAudio();
+  return EM_TRUE;
+}
+
+// The mouse is taken here too: the page's GLFW would also turn every touch into mouse presses.
+EM_BOOL onMouse(int type, const EmscriptenMouseEvent* e, void* data) {
+  GameApp& app = *static_cast<GameApp*>(data);
+  if (e->button != 0 && type != EMSCRIPTEN_EVENT_MOUSEMOVE) return EM_FALSE;
+  const double k = pixelRatio();
+  const auto x = static_cast<float>(e->targetX * k), y = static_cast<float>(e->targetY * k);
+  if (type == EMSCRIPTEN_EVENT_MOUSEDOWN) app.pointerDown(0, x, y);
+  else if (type == EMSCRIPTEN_EVENT_MOUSEMOVE) app.pointerMove(0, x, y);
+  // Leaving the canvas lets go of the button like sliding off it.
+  else if (type == EMSCRIPTEN_EVENT_MOUSELEAVE) app.pointerMove(0, -1, -1);
+  else app.pointerUp(0, x, y);
+  if (type == EMSCRIPTEN_EVENT_MOUSEUP) app.resumeAudio();
+  return EM_TRUE;
+}
+
+// A hidden tab pauses the game and saves as the exit button would, in case the phone kills the page.
+EM_BOOL onVisibility(int, const EmscriptenVisibilityChangeEvent* e, void* data) {
+  GameApp& app = *static_cast<GameApp*>(data);
+  app.setPaused(e->hidden);
+  if (e->hidden && app.saveIfSafe()) storeSaves();
+  return EM_FALSE;
+}
+
+const char* onUnload(int, const void*, void* data) {
+  if (static_cast<GameApp*>(data)->saveIfSafe()) storeSaves();
+  return nullptr;
+}
+
+}  // namespace
+
+std::string webMountSaves(const std::string& requested) {
+  const std::string dir = requested.empty() ? "/save" : requested;
+  saveFile = dir + "/playerInfo.dat";
+  EM_ASM(
+      {
+        var dir = UTF8ToString($0);
+        FS.mkdirTree(dir);
+        FS.mount(IDBFS, {}, dir);
+        Module.gsSyncing = true;
+        FS.syncfs(true, function(err) {
+          if (err) console.warn('generation-ship: reading IndexedDB failed: ' + err);
+          Module.gsSyncing = false;
+          Module.gsSavesReady = true;
+        });
+      },
+      dir.c_str());
+  return dir;
+}
+
+bool webSavesReady() { return EM_ASM_INT({ return Module.gsSavesReady ? 1 : 0; }) != 0; }
+
+void webPageStarted(GameApp& app) {
+  seenStamp = saveStamp();
+  emscripten_set_touchstart_callback("#canvas", &app, EM_TRUE, onTouch);
+  emscripten_set_touchmove_callback("#canvas", &app, EM_TRUE, onTouch);
+  emscripten_set_touchend_callback("#canvas", &app, EM_TRUE, onTouch);
+  emscripten_set_touchcancel_callback("#canvas", &app, EM_TRUE, onTouch);
+  emscripten_set_mousedown_callback("#canvas", &app, EM_TRUE, onMouse);
+  emscripten_set_mousemove_callback("#canvas", &app, EM_TRUE, onMouse);
+  emscripten_set_mouseup_callback("#canvas", &app, EM_TRUE, onMouse);
+  emscripten_set_mouseleave_callback("#canvas", &app, EM_TRUE, onMouse);
+  emscripten_set_visibilitychange_callback(&app, EM_TRUE, onVisibility);
+  emscripten_set_beforeunload_callback(&app, onUnload);
+}
+
+void webPageDrawn() {
+  static bool told = false;
+  if (told) return;
+  told = true;
+  EM_ASM({
+    if (Module.gsFirstFrame) Module.gsFirstFrame();
+  });
+}
+
+void webPageFrame(GameApp& app) {
+  double cssW = 0, cssH = 0;
+  emscripten_get_element_css_size("#canvas", &cssW, &cssH);
+  const double dpr = emscripten_get_device_pixel_ratio();
+  const int w = static_cast<int>(std::lround(cssW * dpr)), h = static_cast<int>(std::lround(cssH * dpr));
+  int cw = 0, ch = 0;
+  emscripten_get_canvas_element_size("#canvas", &cw, &ch);
+  if (w > 0 && h > 0 && (w != cw || h != ch)) emscripten_set_canvas_element_size("#canvas", w, h);
+  if (w > 0 && h > 0 && (w != static_cast<int>(app.layout().pixelWidth) || h != static_cast<int>(app.layout().pixelHeight)))
+    app.resize(w, h);
+  const long long stamp = saveStamp();
+  if (stamp != seenStamp) {
+    seenStamp = stamp;
+    storeSaves();
+  }
+}
+
+}  // namespace gs
+#endif

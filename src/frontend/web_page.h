@@ -1,0 +1,28 @@
+// web_page.h: what only the browser page needs: the save directory kept in
+// IndexedDB, touches, the canvas following the page's size, pausing and
+// saving when the tab is hidden. On the desktop these do nothing.
+#pragma once
+
+#include <string>
+
+namespace gs {
+
+class GameApp;
+
+#ifdef __EMSCRIPTEN__
+// Mounts the save directory on IndexedDB and starts reading it; returns the directory.
+std::string webMountSaves(const std::string& requested);
+// True once the first read from IndexedDB has finished (the save manager may read the file).
+bool webSavesReady();
+// Hooks the page's touch, mouse, visibility and unload events to the game.
+void webPageStarted(GameApp& app);
+// Once a frame: fits the canvas to the page and stores a changed save file.
+void webPageFrame(GameApp& app);
+// After a frame is drawn: tells the page of the first one (it times the start).
+void webPageDrawn();
+#else
+inline void webPageStarted(GameApp&) {}
+inline void webPageFrame(GameApp&) {}
+#endif
+
+}  // namespace gs
