@@ -41,8 +41,8 @@ def icon_population(c):
 
 
 def icon_carbon(c):
-    c.polygon([(0.2, 0.62), (0.38, 0.3), (0.62, 0.26), (0.82, 0.5), (0.7, 0.82), (0.34, 0.86)], "#4a4a52")
-    c.polygon([(0.38, 0.3), (0.62, 0.26), (0.56, 0.48)], "#8a8a96")
+    c.polygon([(0.2, 0.62), (0.38, 0.3), (0.62, 0.26), (0.82, 0.5), (0.7, 0.82), (0.34, 0.86)], "#7a7a86")
+    c.polygon([(0.38, 0.3), (0.62, 0.26), (0.56, 0.48)], "#b4b4c2")
 
 
 def icon_water(c):
@@ -183,14 +183,14 @@ ICONS = {
 class Inset:
     """Draws into a sub-square of a canvas with the same unit-square calls."""
 
-    def __init__(self, canvas, x0, y0, size):
-        self.c, self.x0, self.y0, self.s = canvas, x0, y0, size
+    def __init__(self, canvas, x0, y0, size, height=None):
+        self.c, self.x0, self.y0, self.s, self.t = canvas, x0, y0, size, height or size
 
     def _p(self, x, y):
-        return self.x0 + x * self.s, self.y0 + y * self.s
+        return self.x0 + x * self.s, self.y0 + y * self.t
 
     def fill(self, inside, box, colour):
-        self.c.fill(lambda x, y: inside((x - self.x0) / self.s, (y - self.y0) / self.s),
+        self.c.fill(lambda x, y: inside((x - self.x0) / self.s, (y - self.y0) / self.t),
                     (*self._p(box[0], box[1]), *self._p(box[2], box[3])), colour)
 
     def __getattr__(self, name):
@@ -392,7 +392,44 @@ def corpse(c):
     c.line(0.7, 0.5, 0.58, 0.62, 0.05, "#a09aa0")
 
 
-PEOPLE = {"astronaut": (astronaut, 64, 96), "creature_enemy": (enemy, 64, 64), "creature_ally": (ally, 64, 64),
+def person(c, x, y, shirt):
+    """One colonist on a 2:1 deck picture."""
+    figure = Inset(c, x, y, 0.1, 0.2)
+    figure.circle(0.5, 0.28, 0.17, "#f2d2b0")
+    figure.round_rect(0.24, 0.5, 0.76, 0.94, 0.14, shirt)
+
+
+def deck(c):
+    c.round_rect(0.02, 0.4, 0.98, 0.98, 0.04, "#3a4458")
+    for i in range(6):
+        c.rect(0.06 + 0.155 * i, 0.86, 0.18 + 0.155 * i, 0.92, "#55607a")
+
+
+SHIRTS = ["#5aa0e6", "#e6a05a", "#7ac06a", "#c07ad0", "#e0d060", "#60c8c0"]
+
+
+def crowd(count):
+    def draw(c):
+        deck(c)
+        spots = [(0.04 + 0.86 * ((i * 0.37) % 1.0), 0.3 + 0.42 * ((i * 0.61) % 1.0)) for i in range(count)]
+        for i, (x, y) in enumerate(sorted(spots, key=lambda p: p[1])):
+            person(c, x, y, SHIRTS[i % len(SHIRTS)])
+    return draw
+
+
+def starfield(c):
+    seed = 12345
+    for i in range(260):
+        seed = (seed * 1103515245 + 12345) % 2 ** 31
+        x = (seed % 10000) / 10000
+        seed = (seed * 1103515245 + 12345) % 2 ** 31
+        y = (seed % 10000) / 10000
+        r = 0.0008 + 0.0006 * (i % 3)
+        c.ellipse(x, y, r, r * 16 / 9, "#ffffff" if i % 4 else "#ffe9b0")
+
+
+PEOPLE = {"deck_empty": (deck, 240, 120), "crowd": (crowd(7), 240, 120), "crowd_dense": (crowd(16), 240, 120),
+          "starfield": (starfield, 1280, 720),"astronaut": (astronaut, 64, 96), "creature_enemy": (enemy, 64, 64), "creature_ally": (ally, 64, 64),
           "creature_alien": (alien, 64, 64), "creature_dead": (corpse, 64, 64)}
 
 

@@ -122,6 +122,29 @@ SYSTEMS = {
 
 
 # ---------------------------------------------------------------------------
+# What a body is like, shared with the ship's system maps
+# ---------------------------------------------------------------------------
+def body_hazards(desc):
+    """The hazards the landing symbols warn of, in symbol order."""
+    hazards = [("Radiation", desc["radiation"] >= 0.08), ("Cold", desc["temperature"][0] >= 0.05),
+               ("Heat", desc["temperature"][1] >= 0.05), ("Space", desc["outer"])]
+    return [name for name, shown in hazards if shown]
+
+
+def body_nature(desc):
+    """The body's picture: open space, volcanic, hot, cold, radioactive or plain rock."""
+    hazards = body_hazards(desc)
+    if desc["outer"]:
+        return "belt"
+    if desc["volcanoes"]:
+        return "volcanic"
+    for hazard, nature in (("Heat", "hot"), ("Cold", "ice"), ("Radiation", "toxic")):
+        if hazard in hazards:
+            return nature
+    return "rocky"
+
+
+# ---------------------------------------------------------------------------
 # Small builders
 # ---------------------------------------------------------------------------
 def screen(size, colour, anchor, shape="roundRect", layer=10):
