@@ -384,14 +384,6 @@ def alien(c):
         c.circle(x, 0.39, 0.035, "#201030")
 
 
-def corpse(c):
-    c.ellipse(0.5, 0.6, 0.44, 0.28, "#4a4048")
-    c.line(0.3, 0.5, 0.42, 0.62, 0.05, "#a09aa0")
-    c.line(0.42, 0.5, 0.3, 0.62, 0.05, "#a09aa0")
-    c.line(0.58, 0.5, 0.7, 0.62, 0.05, "#a09aa0")
-    c.line(0.7, 0.5, 0.58, 0.62, 0.05, "#a09aa0")
-
-
 def person(c, x, y, shirt):
     """One colonist on a 2:1 deck picture."""
     figure = Inset(c, x, y, 0.1, 0.2)
@@ -430,7 +422,7 @@ def starfield(c):
 
 PEOPLE = {"deck_empty": (deck, 240, 120), "crowd": (crowd(7), 240, 120), "crowd_dense": (crowd(16), 240, 120),
           "starfield": (starfield, 1280, 720),"astronaut": (astronaut, 64, 96), "creature_enemy": (enemy, 64, 64), "creature_ally": (ally, 64, 64),
-          "creature_alien": (alien, 64, 64), "creature_dead": (corpse, 64, 64)}
+          "creature_alien": (alien, 64, 64)}
 
 
 def main():
