@@ -123,7 +123,8 @@ def resource_bar():
 
 
 def top_controls():
-    style("ShipTitle", [0, -112], look("rect", [520, 48], "#00000000", 1, "top"), label(30, [520, 44], "ship.title"))
+    style("ShipTitle", [0, -112], look("roundRect", [420, 56], BAR, 1, "top", radius=28),
+          label(30, [400, 48], "ship.title"))
     style("LanguageButton", [100, -112], button_look([160, 56], LANGUAGE, 1, "topLeft"),
           label(20, [150, 48], "ship.view.language"))
     style("LanguageHint", [345, -112], look("roundRect", [300, 44], "#3a1d5a", 1, "topLeft", radius=10),
@@ -314,14 +315,14 @@ def help_card():
         rows.append(decor("Help" + topic.capitalize() + "Icon", [-400, y], image(icon, [48, 48], 42)))
         rows.append(decor("Help" + topic.capitalize(), [40, y], look("rect", [820, 76], "#00000000", 42),
                           label=label(18, [820, 74], "help." + topic, align="left")))
+    sheet = decor("HelpSheet", [0, 0], look("roundRect", [1000, 600], PANEL, 41, radius=18), children=[
+        decor("HelpTitle", [-150, 250], look("rect", [600, 48], "#00000000", 42),
+              label=label(30, [600, 44], "help.title", align="left"))] + rows + [
+        {"name": "HelpCloseButton", "position": [380, 250], "look": button_look([160, 56], BUTTON, 42),
+         "label": label(20, [150, 48], "help.close"),
+         "button": {"target": "HelpButton", "click": "Toggle", "key": "Escape"}}])
     card = {"name": "HowToPlayCard", "active": False, "position": [0, 0],
-            "look": look("rect", FULL, "#000000d0", 40),
-            "children": [decor("HelpSheet", [0, 0], look("roundRect", [1000, 600], PANEL, 41, radius=18)),
-                         decor("HelpTitle", [-150, 250], look("rect", [600, 48], "#00000000", 42),
-                               label=label(30, [600, 44], "help.title", align="left"))] + rows + [
-                {"name": "HelpCloseButton", "position": [380, 250], "look": button_look([160, 56], BUTTON, 42),
-                 "label": label(20, [150, 48], "help.close"),
-                 "button": {"target": "HelpButton", "click": "Toggle", "key": "Escape"}}]}
+            "look": look("rect", FULL, "#000000d0", 40), "children": [sheet]}
     help_button = {"name": "HelpButton", "position": [-260, -112], "look": button_look([160, 56], BUTTON, 5, "topRight"),
                    "label": label(20, [150, 48], "help.open"),
                    "button": {"target": "HelpButton", "click": "Toggle", "key": "H"},
