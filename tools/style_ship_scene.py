@@ -109,26 +109,26 @@ def resource_bar():
              ("Populacao", "icon_population", ["Normal", "Low", "Over"])]
     pictures = {"Normal": "status_ok", "Low": "status_low", "Over": "status_over"}
     for i, (name, icon, states) in enumerate(slots):
-        x = -500 + 270 * i
+        x = -520 + 270 * i
         style(name + "Caption", [x, 14], label_=label(18, [150, 24], "ship.resource." + name.lower()),
               children=[decor(name + "Icon", [-95, -13], image(icon, [40, 40], 8))])
         style(name + "Text", [x, -13], label_=label(22, [150, 28], text="9999/9999"))
         for state in states:
             style("%sStatus%s" % (name, state), [x + 100, 0], image(pictures[state], [34, 34], 8))
     for state, colour in (("Well", "#1d6a44"), ("Sick", "#7a5a10"), ("Conflict", "#8c2a2a")):
-        style("PopulationCondition" + state, [540, 0], look("roundRect", [170, 48], colour, 8, radius=24),
+        style("PopulationCondition" + state, [500, 0], look("roundRect", [170, 48], colour, 8, radius=24),
               label(18, [110, 40], "ship.condition.short." + state.lower()),
               children=[decor("Condition" + state + "Icon", [-60, 0],
                               image("condition_" + state.lower(), [34, 34], 9))])
 
 
 def top_controls():
-    style("ShipTitle", [0, -112], look("roundRect", [420, 56], BAR, 1, "top", radius=28),
-          label(30, [400, 48], "ship.title"))
+    style("ShipTitle", [0, -112], look("roundRect", [330, 56], BAR, 1, "top", radius=28),
+          label(30, [320, 48], "ship.title"))
     style("LanguageButton", [100, -112], button_look([160, 56], LANGUAGE, 1, "topLeft"),
           label(20, [150, 48], "ship.view.language"))
-    style("LanguageHint", [345, -112], look("roundRect", [300, 44], "#3a1d5a", 1, "topLeft", radius=10),
-          label(18, [290, 40], "ship.view.languageHint"))
+    style("LanguageHint", [330, -112], look("roundRect", [280, 44], "#3a1d5a", 1, "topLeft", radius=10),
+          label(18, [270, 40], "ship.view.languageHint"))
     style("ShipControls", [0, 0], look("rect", [1, 1], "#00000000", 0, "topRight"))
     style("ExitButton", [-90, -112], button_look([140, 56], DANGER, 5), label(20, [130, 48], "ship.exit"))
 
@@ -255,7 +255,7 @@ def sequences():
                           children=[decor("LoadingDot", [0, 40], look("circle", [22, 22], GOLD, 32))])])
     style("ArrivalScreen", [0, 0], look("rect", FULL, "#02040c", 30), label(36, [900, 60], "ship.sequence.arrival"),
           children=[decor("ArrivalStar", [0, 150], image("star_white", [260, 260], 31, reactions=steady(bob=4)))])
-    style("ColonyLostScreen", [0, 0], look("rect", FULL, "#1a0506", 30), label(36, [900, 60], "ship.colonyLost"),
+    style("ColonyLostScreen", [0, 0], look("rect", FULL, "#1a0506", 35), label(36, [900, 60], "ship.colonyLost"),
           children=[decor("LostShip", [0, 160], image("ship_hull", [384, 128], 31, color="#a08080"), rotation=-12),
                     decor("LostDetail", [0, -80], look("rect", [900, 70], "#00000000", 31),
                           label=label(20, [900, 64], "ship.colonyLostDetail"))])
