@@ -163,7 +163,11 @@ bool start(Session& s) {
 void browserFrame(void* arg) {
   Session& s = *static_cast<Session*>(arg);
   if (!s.app && (!webSavesReady() || !start(s))) return;
-  frame(s);
+  if (!frame(s)) {
+    emscripten_cancel_main_loop();
+    webPageEnded();
+    return;
+  }
   webPageDrawn();
 }
 #endif

@@ -24,6 +24,7 @@ struct DrawCall {
 
 class DrawList {
  public:
+  // Empties the list for a new frame, keeping its memory.
   void clear();
   // Later triangles use this texture; a change of texture starts a new call.
   void setTexture(int texture);

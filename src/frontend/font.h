@@ -44,6 +44,9 @@ class Font {
   float ascent_ = 0, descent_ = 0, lineGap_ = 0;
 };
 
+// The font the game ships (DejaVu Sans, subset), under assets/fonts.
+std::string shippedFontFile();
+
 // Decodes one UTF-8 sequence at `i` and advances past it (U+FFFD for a bad one).
 std::uint32_t nextCodepoint(std::string_view s, std::size_t& i);
 
@@ -58,6 +61,7 @@ class TextLayout {
   float lastSize() const { return size_; }
 
  private:
+  // Breaks the text into lines no wider than `maxWidth` (0: only at newlines).
   void wrap(const Font& font, std::string_view text, float maxWidth, float scale);
   struct Line {
     std::size_t begin, end;

@@ -12,6 +12,7 @@ namespace gs {
 
 namespace {
 
+// The world the options ask for; the data directory is made when missing.
 WorldDesc worldDesc(const ProgramOptions& options) {
   WorldDesc desc;
   desc.dataDirectory = options.dataDirectory.empty() ? defaultDataDirectory() : options.dataDirectory;
@@ -23,10 +24,11 @@ WorldDesc worldDesc(const ProgramOptions& options) {
   return desc;
 }
 
+// The shipped font, baked; throws when it cannot be read.
 Font loadFont() {
   Font f;
   std::string reason;
-  if (!f.load(std::string(GS_ASSETS_DIR) + "/fonts/DejaVuSans-subset.ttf", reason)) throw std::runtime_error(reason);
+  if (!f.load(shippedFontFile(), reason)) throw std::runtime_error(reason);
   return f;
 }
 

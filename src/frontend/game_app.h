@@ -52,7 +52,7 @@ class GameApp {
   std::vector<unsigned char> readPixels() const;
 
  private:
-  // The speaker switch in the top-right corner, drawn over the scene.
+  // The speaker switch in the top-right corner, drawn over the scene: its hit test and its drawing.
   bool onMuteButton(float x, float y) const;
   void drawMuteButton();
 

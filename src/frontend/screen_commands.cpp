@@ -48,7 +48,7 @@ class Camera {
     }
     glfwMakeContextCurrent(window_);
     std::string reason;
-    if (!font_.load(std::string(GS_ASSETS_DIR) + "/fonts/DejaVuSans-subset.ttf", reason)) throw RunnerError(reason);
+    if (!font_.load(shippedFontFile(), reason)) throw RunnerError(reason);
     renderer_ = std::make_unique<GlRenderer>(font_, std::vector<std::string>{std::string(GS_ASSETS_DIR) + "/images"});
   }
 

@@ -4,7 +4,6 @@
 
 #include <emscripten.h>
 #include <emscripten/html5.h>
-#include <sys/stat.h>
 
 #include <cmath>
 
@@ -15,7 +14,7 @@ namespace gs {
 namespace {
 
 std::string saveFile;  // the save file's path, watched for changes
-long long seenStamp = -1;
+double seenStamp = -1;
 
 // Stores the save directory to IndexedDB; a store asked for while one runs follows it.
 void storeSaves() {
@@ -40,11 +39,19 @@ void storeSaves() {
   });
 }
 
-// The save file's change stamp (modification time and size), or -1 without a file.
-long long saveStamp() {
-  struct stat st;
-  if (stat(saveFile.c_str(), &st) != 0) return -1;
-  return static_cast<long long>(st.st_mtim.tv_sec) * 1000000000LL + st.st_mtim.tv_nsec + st.st_size;
+// The save file's change stamp (modification time in ms and node), or -1 without
+// a file. Read in the page: its stat keeps milliseconds, the C one only seconds.
+double saveStamp() {
+  return EM_ASM_DOUBLE(
+      {
+        try {
+          var s = FS.stat(UTF8ToString($0));
+          return s.mtime.getTime() * 1000 + (s.ino % 1000);
+        } catch (e) {
+          return -1;
+        }
+      },
+      saveFile.c_str());
 }
 
 // Canvas pixels per CSS pixel of the touch coordinates.
@@ -148,6 +155,14 @@ void webPageDrawn() {
   });
 }
 
+void webPageEnded() {
+  storeSaves();
+  EM_ASM({
+    document.getElementById('status').textContent = 'saved; reload the page to play again';
+    document.getElementById('start').style.display = 'flex';
+  });
+}
+
 void webPageFrame(GameApp& app) {
   double cssW = 0, cssH = 0;
   emscripten_get_element_css_size("#canvas", &cssW, &cssH);
@@ -158,7 +173,7 @@ void webPageFrame(GameApp& app) {
   if (w > 0 && h > 0 && (w != cw || h != ch)) emscripten_set_canvas_element_size("#canvas", w, h);
   if (w > 0 && h > 0 && (w != static_cast<int>(app.layout().pixelWidth) || h != static_cast<int>(app.layout().pixelHeight)))
     app.resize(w, h);
-  const long long stamp = saveStamp();
+  const double stamp = saveStamp();
   if (stamp != seenStamp) {
     seenStamp = stamp;
     storeSaves();

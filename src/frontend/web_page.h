@@ -20,6 +20,8 @@ void webPageStarted(GameApp& app);
 void webPageFrame(GameApp& app);
 // After a frame is drawn: tells the page of the first one (it times the start).
 void webPageDrawn();
+// The game quit (its exit button): stores the save and tells the player on the page.
+void webPageEnded();
 #else
 inline void webPageStarted(GameApp&) {}
 inline void webPageFrame(GameApp&) {}

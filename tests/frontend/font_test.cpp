@@ -10,7 +10,7 @@ const Font& shippedFont() {
   static const Font font = [] {
     Font f;
     std::string reason;
-    EXPECT_TRUE(f.load(std::string(GS_ASSETS_DIR) + "/fonts/DejaVuSans-subset.ttf", reason)) << reason;
+    EXPECT_TRUE(f.load(shippedFontFile(), reason)) << reason;
     return f;
   }();
   return font;

@@ -1,0 +1,62 @@
+// scene_drawer_test.cpp: the drawing order, hidden objects and a steady frame.
+#include "frontend/scene_drawer.h"
+
+#include <gtest/gtest.h>
+
+#include "frontend/recorder.h"
+
+namespace gs::test {
+namespace {
+
+// Hands out texture 7 for every image.
+class FakeTextures : public TextureSource {
+ public:
+  int imageTexture(const std::string&) override { return 7; }
+};
+
+const Font& font() {
+  static const Font f = [] {
+    Font loaded;
+    std::string reason;
+    EXPECT_TRUE(loaded.load(shippedFontFile(), reason));
+    return loaded;
+  }();
+  return f;
+}
+
+TEST(DrawKey, WorldFirstThenScreenByLayerThenSceneOrder) {
+  const DrawKey world{0, 50, 9}, screenLow{1, -5, 1}, screenHigh{1, 2, 0}, screenLater{1, 2, 4};
+  EXPECT_TRUE(world < screenLow);
+  EXPECT_TRUE(screenLow < screenHigh);
+  EXPECT_TRUE(screenHigh < screenLater);
+}
+
+TEST(SceneDrawer, InactiveObjectsAreNotDrawn) {
+  auto world = frontendWorld("Buttons");
+  SceneDrawer drawer;
+  DrawList list;
+  FakeTextures textures;
+  const ScreenLayout layout = ScreenLayout::fit(1280, 720);
+  drawer.build(*world, layout, font(), textures, {}, list);
+  const std::size_t shown = list.vertices().size();
+  world->findByName("Panel")->setActive(false);  // the panel, its button and the icon
+  drawer.build(*world, layout, font(), textures, {}, list);
+  EXPECT_LT(list.vertices().size(), shown);
+}
+
+TEST(SceneDrawer, ASteadyFrameKeepsItsBuffers) {
+  auto world = frontendWorld("Buttons");
+  SceneDrawer drawer;
+  DrawList list;
+  FakeTextures textures;
+  const ScreenLayout layout = ScreenLayout::fit(1280, 720);
+  drawer.build(*world, layout, font(), textures, {}, list);
+  const Vertex* data = list.vertices().data();
+  const std::size_t count = list.vertices().size();
+  drawer.build(*world, layout, font(), textures, {}, list);
+  EXPECT_EQ(list.vertices().data(), data);
+  EXPECT_EQ(list.vertices().size(), count);
+}
+
+}  // namespace
+}  // namespace gs::test
