@@ -318,7 +318,9 @@ def hud():
                for i, m in enumerate(MATERIALS)]
     collect.append(("ColetarDadosCientificos", "CollectScienceButton", "surface.science", "science", "D"))
     for i, (op, name, key, icon, letter) in enumerate(collect):
-        objs.append({"name": name, "active": False, "position": [-100 - 190 * (i // 3), 240 + 70 * (i % 3)],
+        # Two columns of three above the fire button, the science data on top of the first.
+        at = [-100 - 190 * (i // 3), 240 + 70 * (i % 3)] if i < 6 else [-100, 450]
+        objs.append({"name": name, "active": False, "position": at,
                      "look": screen([180, 60], "#2a5a8c", "bottomRight"),
                      "button": {"target": "Astronaut", "click": op, "key": letter},
                      "children": [world_decor(name + "Icon", [-62, 0], dict(picture("icon_" + icon, [38, 38], 11),

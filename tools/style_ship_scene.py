@@ -148,7 +148,8 @@ def interior():
         decor("DeckTitle", [-320, 190], look("rect", [560, 40], "#00000000", 2),
               label=label(22, [560, 36], "ship.view.crew")),
         decor("ControlTitle", [320, 190], look("rect", [560, 40], "#00000000", 2),
-              label=label(22, [560, 36], "ship.view.interiorHint"))])
+              label=label(22, [560, 36], "ship.view.interiorHint")),
+        decor("DeckFloor", [-320, 20], image("deck_empty", [480, 240], 2))])
     for name, picture, layer in (("CrowdEmpty", "deck_empty", 3), ("Crowd", "crowd", 4),
                                  ("CrowdOvercrowded", "crowd_dense", 5)):
         extra = {"reactions": steady(bob=3)} if name != "CrowdEmpty" else {}
@@ -221,7 +222,7 @@ def galaxy_map():
         at = places[star]
         style(star + "StarButton", at, look("circle", [150, 150], "#101a34", 11), drop_label=True, children=[
             decor(star + "StarGlow", [0, 0], image(STAR_IMAGE[star], [140, 140], 11)),
-            decor(star + "StarName", [0, -105], look("roundRect", [170, 40], "#101a34", 11, radius=20),
+            decor(star + "StarName", [0, -122], look("roundRect", [170, 40], "#101a34", 11, radius=20),
                   label=label(20, [160, 36], text=star))])
         style(star + "StarMarker", at, look("circle", [186, 186], GOLD, 12, filled=False, lineWidth=6), children=[
             decor(star + "StarPointer", [0, 118], look("polygon", [1, 1], GOLD, 12, points=[[-20, 16], [20, 16], [0, -10]],

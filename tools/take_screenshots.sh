@@ -31,7 +31,10 @@ set SpaceShipManager.populationIsInConflict true
 frames 5
 screenshot $out/ship-interior-conflict-$s.png
 set SpaceShipManager.populationIsInConflict false
-press VisaoExterior
+set SpaceShipManager.pontosDeInsatifacao [0, 0, 0, 0, 0]
+save
+scene GenerationShip
+frames 2
 press Upgrades
 frames 5
 screenshot $out/ship-upgrades-$s.png
@@ -80,6 +83,21 @@ screenshot $out/surface-$1-$2-$s.png
 EOF
   done
   cat <<EOF
+set SpaceShipManager.populationIsInConflict true
+set SpaceShipManager.bodySelection 1
+save
+scene Mintaka
+frames 10
+press Player.DireitaTrue
+press Player.CimaTrue
+run 2.5
+press Player.DireitaFalse
+press Player.CimaFalse
+press PlayerShooting.Shooting
+frames 4
+screenshot $out/surface-combat-$s.png
+set SpaceShipManager.populationIsInConflict false
+save
 scene GenerationShip
 set SpaceShipManager.resourcesQuant [0, 70, 60, 0]
 frames 2
