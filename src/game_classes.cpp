@@ -2,6 +2,7 @@
 // Each subsystem registers its own classes in its *_classes.cpp file.
 #include "platform/localization_service.h"
 #include "platform/panel_toggle.h"
+#include "platform/sound_on_create.h"
 #include "platform/reflection.h"
 #include "ship/ship_classes.h"
 #include "state/colony_fields.h"
@@ -16,6 +17,7 @@ const ClassRegistry& gameClasses() {
     registerColonyFields(r);
     r.add<LocalizationService>("LocalizationService");
     r.add<PanelToggle>("PanelToggle");
+    r.add<SoundOnCreate>("SoundOnCreate");
     registerStateClasses(r);
     registerShipClasses(r);
     registerSurfaceClasses(r);

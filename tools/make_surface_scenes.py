@@ -347,8 +347,11 @@ def templates(system):
             shot_template("EnemyShot", "EnemyShot", "#ff6060", 8.0, False),
             {"name": "Explosion", "template": True, "tag": "Hazard",
              "look": {"shape": "circle", "size": [6, 6], "color": "#ff9020aa", "layer": 7},
-             "collider": {"size": [6, 6], "trigger": True},
-             "behaviours": [{"class": "MoveForward", "fields": {"maxSpeed": 0.0, "timer": 0.6}}]}]
+             "collider": {"size": [6, 6], "trigger": True}, "sound": sound("explosion"),
+             "behaviours": [{"class": "MoveForward", "fields": {"maxSpeed": 0.0, "timer": 0.6}},
+                            {"class": "SoundOnCreate"}],
+             "children": [world_decor("ExplosionCore", [0, 0], {"shape": "circle", "size": [3, 3], "color": "#ffe070",
+                                                               "layer": 7})]}]
     objs += [effect_template(m[1] + "Effect", ICONS[i]) for i, m in enumerate(MATERIALS)]
     objs.append(effect_template("ScienceEffect", "science"))
     objs.append(creature("EnemyPrefab", "Enemy", 0, 0, system["enemySpeed"], system["enemyFireDelay"], True))
