@@ -230,8 +230,10 @@ def creature(prefix, kind, x, y, speed, fire_delay, template=False):
 
 
 def shot_template(name, tag, colour, speed, solid):
-    shot = {"name": name, "template": True, "tag": tag,
-            "look": {"shape": "circle", "size": [0.28, 0.28], "color": colour, "layer": 6},
+    # The astronaut's side fires round shots, the others diamonds: told apart by shape as well as colour.
+    look = {"shape": "circle", "size": [0.28, 0.28], "color": colour, "layer": 6} if tag == "PlayerShot" else {
+        "shape": "polygon", "points": [[0, -0.2], [0.14, 0], [0, 0.2], [-0.14, 0]], "color": colour, "layer": 6}
+    shot = {"name": name, "template": True, "tag": tag, "look": look,
             "collider": {"size": [0.2, 0.2], "trigger": not solid},
             "behaviours": [{"class": "MoveForward", "fields": {"maxSpeed": speed, "timer": 1.0}}]}
     if solid:
@@ -329,12 +331,13 @@ def hud():
     names = ["Status" + m[1] for m in MATERIALS] + ["StatusScience", "StatusCargo", "StatusHealth"]
     icons = ICONS + ["science", "cargo", "health"]
     for i, name in enumerate(names):
-        x = 48 + 130 * i
+        x = 48 + 135 * i
         icon = "condition_well" if icons[i] == "health" else "icon_" + icons[i]
         objs.append({"name": name + "Caption", "position": [x, -40],
                      "look": dict(picture(icon, [34, 34], 11), space="screen", anchor="topLeft")})
-        objs.append({"name": name, "position": [x + 64, -40], "look": screen([84, 48], HUD_FILL, "topLeft"),
-                     "label": text(20, [78, 40], literal="0/100")})
+        # The placeholder is the widest text the astronaut's status writes there (the cargo).
+        objs.append({"name": name, "position": [x + 66, -40], "look": screen([92, 48], HUD_FILL, "topLeft"),
+                     "label": text(20, [88, 40], literal="999/999")})
     objs.append({"name": "HudStrip", "position": [0, -40], "look": screen([2600, 64], "#0e1524b0", "top", "rect", 9)})
     objs.append({"name": "ReturnView", "active": False, "look": screen([2600, 1500], "#05070d", "center", "rect", 20),
                  "label": text(36, [900, 60], "surface.returning")})

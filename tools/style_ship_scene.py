@@ -366,6 +366,15 @@ def apply(obj):
 
 
 STYLE_USED = set()
+# Escape backs out of whichever panel is open (the topmost bound button takes the key).
+ESCAPE = {"CloseUpgradePanelButton", "CloseSystemMapButton", "CloseGalaxyMapButton"}
+
+
+def bind_escape(obj):
+    if obj["name"] in ESCAPE:
+        obj["button"]["key"] = "Escape"
+    for c in obj.get("children", []):
+        bind_escape(c)
 
 
 def main():
@@ -382,6 +391,7 @@ def main():
             o["children"] = kids + (anchor or [next(c for c in o["children"] if c["name"] == "EffectAnchor")])
     for o in objs:
         apply(o)
+        bind_escape(o)
     objs += help_card()
     missing = set(STYLE) - STYLE_USED
     if missing:
