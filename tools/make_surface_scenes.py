@@ -4,7 +4,9 @@
 Every system shares one astronaut, one heads-up display and one set of
 templates; only the bodies differ. The SYSTEMS table below holds what makes
 each system worth a landing: landing costs, exposure, sickness threshold,
-deposits and their gain bounds, hazards and creatures.
+deposits and their gain bounds, hazards and creatures. LOOKS gives each
+system its sky and light; a body's ground marks follow its nature (see
+body_nature), and the pictures come from tools/make_images.py.
 
 Run from the repository root:  python3 tools/make_surface_scenes.py
 """
@@ -18,15 +20,15 @@ OUT = pathlib.Path(__file__).resolve().parent.parent / "assets" / "scenes"
 PLAYER_HURT_BY = ["Enemy", "EnemyShot", "Hazard"]      # collision -0.5, trigger -3, trigger -4
 CREATURE_HURT_BY = ["PlayerShot", "Hazard", "Hazard"]  # collision -2, trigger -1 and -3 (lava and blasts)
 
-MATERIALS = [  # (collect operation, short name, colour), in RawResource order
-    ("ColetarCarbono", "Carbon", "#3a3a3a"),
-    ("ColetarAgua", "Water", "#3f8fe0"),
-    ("ColetarHidrogenio", "Hydrogen", "#b0e0ff"),
-    ("ColetarMetal", "Metal", "#a0a0b0"),
-    ("ColetarHelio3", "Helium3", "#f0d060"),
-    ("ColetarUranio", "Uranium", "#50e050"),
+MATERIALS = [  # (collect operation, short name), in RawResource order
+    ("ColetarCarbono", "Carbon"),
+    ("ColetarAgua", "Water"),
+    ("ColetarHidrogenio", "Hydrogen"),
+    ("ColetarMetal", "Metal"),
+    ("ColetarHelio3", "Helium3"),
+    ("ColetarUranio", "Uranium"),
 ]
-ICONS = ["carbon", "water", "hydrogen", "metal", "helium3", "uranium"]  # assets/images/icon_*.png, deposit_*.png
+ICONS = ["carbon", "water", "hydrogen", "metal", "helium3", "uranium"]  # by material: assets/images/icon_*, deposit_*
 
 # How each system looks: the sky beyond the ground and the tint of its star's light on the ground.
 LOOKS = {"Rigel": {"sky": "#0b1530", "light": "#9ac8ff20"}, "Mintaka": {"sky": "#26101a", "light": "#ff604026"},
