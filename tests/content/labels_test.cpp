@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cmath>
 #include <optional>
+#include <set>
 
 #include "content/shipped_scenes.h"
 #include "frontend/font.h"
@@ -149,6 +150,18 @@ TEST_P(ShippedLabels, ButtonsAreTouchTargetsOfAtLeast48Pixels) {
     EXPECT_GE(std::fabs(size.x), kMinTouch) << o.name;
     EXPECT_GE(std::fabs(size.y), kMinTouch) << o.name;
   });
+}
+
+TEST(ShippedTexts, EveryTextIsShownSomewhereInBothLanguages) {
+  std::set<std::string> keys;
+  for (const char* name : kShippedScenes)
+    walkObjects(shippedScene(name), [&](const ObjectDesc& o, const std::vector<const ObjectDesc*>&) {
+      if (o.label && !o.label->key.empty()) keys.insert(o.label->key);
+    });
+  for (const auto& [key, texts] : shippedTexts().all()) {
+    EXPECT_TRUE(keys.count(key)) << "no scene shows '" << key << "'";
+    for (const char* language : kLanguages) EXPECT_TRUE(texts.count(language)) << key << " " << language;
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Scenes, ShippedLabels, ::testing::ValuesIn(kShippedScenes),
