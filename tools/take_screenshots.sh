@@ -55,9 +55,9 @@ screenshot $out/ship-galaxy-map-$s.png
 set SpaceShipManager.resourcesQuant [400, 400, 400, 400]
 set SpaceShipManager.rawResources [100, 100, 100, 100, 100, 100, 0]
 press GoToStarSystem
-run 2
+run 0.3
 screenshot $out/ship-travel-$s.png
-run 5
+run 6.7
 frames 5
 set SpaceShipManager.maxResourcesQuant [200, 380, 290, 470]
 set SpaceShipManager.increasedPerSecondEnergia 0.8
@@ -69,7 +69,7 @@ screenshot $out/ship-exterior-all-parts-$s.png
 press SystemMap
 press SelecionarCorpoCeleste 1
 press GoToPlanet
-run 1
+run 0.3
 screenshot $out/ship-landing-$s.png
 EOF
   for shot in "Rigel 2" "Mintaka 3" "Mintaka 4" "Alnilam 1" "Alnitak 1"; do
