@@ -8,6 +8,7 @@
 #include "platform/app_paths.h"
 #include "platform/world.h"
 #include "runner/runner.h"
+#include "runner/soak.h"
 
 namespace gs {
 
@@ -38,6 +39,16 @@ std::optional<ProgramOptions> parseProgramOptions(const std::vector<std::string>
         error = "--seed needs a whole number, not '" + *v + "'";
         return std::nullopt;
       }
+    } else if (a == "--soak") {
+      const std::string* v = value();
+      if (!v) return std::nullopt;
+      char* end = nullptr;
+      o.soakHours = std::strtod(v->c_str(), &end);
+      if (v->empty() || *end != '\0' || !(o.soakHours > 0.0) || !std::isfinite(o.soakHours)) {
+        error = "--soak needs a positive number of hours, not '" + *v + "'";
+        return std::nullopt;
+      }
+      o.headless = true;
     } else if (a == "--dt") {
       const std::string* v = value();
       if (!v) return std::nullopt;
@@ -57,6 +68,7 @@ std::optional<ProgramOptions> parseProgramOptions(const std::vector<std::string>
 
 int runHeadless(const ProgramOptions& options, std::istream& in, std::ostream& out, std::ostream& err,
                 const RunnerSetup& setup) {
+  if (options.soakHours > 0.0) return runSoakProgram(options, out, err);
   WorldDesc desc;
   desc.dataDirectory = options.dataDirectory.empty() ? defaultDataDirectory() : options.dataDirectory;
   desc.scenesDir = options.scenesDirectory;

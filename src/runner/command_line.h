@@ -2,6 +2,7 @@
 //
 //   generation-ship --headless [--data-dir DIR] [--seed N] [--dt SECONDS]
 //                   [--script FILE] [--start SCENE] [--scenes DIR]
+//   generation-ship --soak HOURS [--seed N] [--data-dir DIR] [--start SCENE] [--scenes DIR]
 #pragma once
 
 #include <cstdint>
@@ -21,6 +22,7 @@ struct ProgramOptions {
   std::string script;         // empty: standard input
   std::string startScene;     // loaded before the script's first line
   std::string scenesDirectory;  // empty: the shipped scenes
+  double soakHours = 0.0;       // above 0: a soak of this much game time instead of a script
 };
 
 // Reads the command line; an error message instead when it is malformed.

@@ -94,7 +94,9 @@ void NPC::Flip() {
   self().localScale.x = -self().localScale.x;
 }
 
-// Runs in every frame while dead; the first scheduled removal wins.
+// Runs in every frame while dead. Only the first removal is scheduled: the
+// ones after it would fall due later, once the creature is already gone, and
+// thousands of them pile up over a fight.
 void NPC::dieEffects() {
   world().setActive(walkSound.id, false);
   move = 0.0f;
@@ -105,7 +107,8 @@ void NPC::dieEffects() {
     anim->setInt("Dead", health);
   }
   AllyMetodo();
-  invoke("DestruirObjeto", kRemoveDelay);
+  if (!removalScheduled) invoke("DestruirObjeto", kRemoveDelay);
+  removalScheduled = true;
 }
 
 void NPC::AllyMetodo() {

@@ -65,6 +65,7 @@ class NPC : public Behaviour {
   ObjectRef player;
   bool facingRight = true;
   bool walk = false;
+  bool removalScheduled = false;  // later removals would fall due after the first and change nothing
 };
 
 }  // namespace gs

@@ -133,8 +133,10 @@ TEST_F(Creatures, AnEnemyKilledInAConflictPaysRewardsSpinsAndGoes40SecondsLater)
   EXPECT_NEAR(npc.self().localRotation, 90.0f, 1e-3f);
   EXPECT_EQ(colony().npc.inimigosMortos, 1);
   const ObjectId id = npc.self().id();
+  const std::size_t pending = world().pendingInvokes();
   frames(2340);  // the first removal was scheduled in frame 1, due in frame 2401
   EXPECT_NE(world().get(id), nullptr);
+  EXPECT_LE(world().pendingInvokes(), pending);  // a dead creature's removals do not pile up
   frames(1);
   EXPECT_EQ(world().get(id), nullptr);
 }
