@@ -402,7 +402,6 @@ SHIRTS = ["#5aa0e6", "#e6a05a", "#7ac06a", "#c07ad0", "#e0d060", "#60c8c0"]
 
 def crowd(count):
     def draw(c):
-        deck(c)
         spots = [(0.04 + 0.86 * ((i * 0.37) % 1.0), 0.3 + 0.42 * ((i * 0.61) % 1.0)) for i in range(count)]
         for i, (x, y) in enumerate(sorted(spots, key=lambda p: p[1])):
             person(c, x, y, SHIRTS[i % len(SHIRTS)])
@@ -420,7 +419,8 @@ def starfield(c):
         c.ellipse(x, y, r, r * 16 / 9, "#ffffff" if i % 4 else "#ffe9b0")
 
 
-PEOPLE = {"deck_empty": (deck, 240, 120), "crowd": (crowd(7), 240, 120), "crowd_dense": (crowd(16), 240, 120),
+# The crowds stand on the deck picture, drawn under them.
+PEOPLE = {"deck_empty": (deck, 480, 240), "crowd": (crowd(7), 480, 240), "crowd_dense": (crowd(16), 480, 240),
           "starfield": (starfield, 1280, 720),"astronaut": (astronaut, 64, 96), "creature_enemy": (enemy, 64, 64), "creature_ally": (ally, 64, 64),
           "creature_alien": (alien, 64, 64)}
 
