@@ -4,6 +4,7 @@
 // filled only after every check passed, so a damaged file never leaves a half
 // loaded record behind. No allocation is larger than the input itself.
 #include <bit>
+#include <cmath>
 #include <map>
 #include <set>
 
@@ -140,11 +141,13 @@ class StreamParser {
     return true;
   }
 
-  // Reads a 32-bit float by its bits.
+  // Reads a 32-bit float by its bits. NaN and infinities are refused: no
+  // game state holds them, and the game turns amounts into ints for display.
   bool f32(float& v) {
     std::int32_t bits = 0;
     if (!i32(bits)) return false;
     v = std::bit_cast<float>(bits);
+    if (!std::isfinite(v)) return fail("an amount that is not a finite number");
     return true;
   }
 
@@ -296,7 +299,8 @@ class StreamParser {
     if (!claimFits(static_cast<std::uint64_t>(length) * 4, "array length")) return false;
     if (type == kSingle) {
       std::vector<float> values(static_cast<std::size_t>(length));
-      for (float& v : values) f32(v);
+      for (float& v : values)
+        if (!f32(v)) return false;
       objects_.emplace(id, std::move(values));
     } else {
       std::vector<std::int32_t> values(static_cast<std::size_t>(length));

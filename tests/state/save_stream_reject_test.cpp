@@ -112,6 +112,9 @@ TEST(SaveStreamReject, DamagedStreamsAreRefusedForTheirFault) {
       {"member name repeated", [](Bytes& b) { replaceUnique(b, ascii("counterSave"), ascii("suitRadSave")); }, "repeated"},
       {"float array declared as int array", [](Bytes& b) { b[841] = 0x08; }, "wrong type"},
       {"float declared as int", [](Bytes& b) { b[843] = 0x08; }, "wrong type"},
+      // Amounts the game would turn into ints for display.
+      {"not-a-number member", [](Bytes& b) { replaceUnique(b, {0x9A, 0x99, 0x21, 0x41}, {0x00, 0x00, 0xC0, 0x7F}); }, "not a finite number"},
+      {"infinite array entry", [](Bytes& b) { replaceUnique(b, {0x00, 0x00, 0x8C, 0x42}, {0x00, 0x00, 0x80, 0x7F}); }, "not a finite number"},
       {"unsupported member type", [](Bytes& b) { b[809] = 0x02; }, "unsupported member type"},
       {"unsupported primitive type", [](Bytes& b) { b[843] = 0x06; }, "unsupported primitive type"},
       {"bool neither 0 nor 1", [](Bytes& b) { b[948] = 0x02; }, "neither 0 nor 1"},
