@@ -1,6 +1,8 @@
 // game_classes.cpp: every behaviour class of the game, registered by name.
 // Each subsystem registers its own classes in its *_classes.cpp file.
 #include "platform/localization_service.h"
+#include "platform/panel_toggle.h"
+#include "platform/sound_on_create.h"
 #include "platform/reflection.h"
 #include "ship/ship_classes.h"
 #include "state/colony_fields.h"
@@ -14,6 +16,8 @@ const ClassRegistry& gameClasses() {
     ClassRegistry r;
     registerColonyFields(r);
     r.add<LocalizationService>("LocalizationService");
+    r.add<PanelToggle>("PanelToggle");
+    r.add<SoundOnCreate>("SoundOnCreate");
     registerStateClasses(r);
     registerShipClasses(r);
     registerSurfaceClasses(r);

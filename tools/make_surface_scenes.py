@@ -4,7 +4,9 @@
 Every system shares one astronaut, one heads-up display and one set of
 templates; only the bodies differ. The SYSTEMS table below holds what makes
 each system worth a landing: landing costs, exposure, sickness threshold,
-deposits and their gain bounds, hazards and creatures.
+deposits and their gain bounds, hazards and creatures. LOOKS gives each
+system its sky and light; a body's ground marks follow its nature (see
+body_nature), and the pictures come from tools/make_images.py.
 
 Run from the repository root:  python3 tools/make_surface_scenes.py
 """
@@ -18,15 +20,21 @@ OUT = pathlib.Path(__file__).resolve().parent.parent / "assets" / "scenes"
 PLAYER_HURT_BY = ["Enemy", "EnemyShot", "Hazard"]      # collision -0.5, trigger -3, trigger -4
 CREATURE_HURT_BY = ["PlayerShot", "Hazard", "Hazard"]  # collision -2, trigger -1 and -3 (lava and blasts)
 
-MATERIALS = [  # (collect operation, short name, colour), in RawResource order
-    ("ColetarCarbono", "Carbon", "#3a3a3a"),
-    ("ColetarAgua", "Water", "#3f8fe0"),
-    ("ColetarHidrogenio", "Hydrogen", "#b0e0ff"),
-    ("ColetarMetal", "Metal", "#a0a0b0"),
-    ("ColetarHelio3", "Helium3", "#f0d060"),
-    ("ColetarUranio", "Uranium", "#50e050"),
+MATERIALS = [  # (collect operation, short name), in RawResource order
+    ("ColetarCarbono", "Carbon"),
+    ("ColetarAgua", "Water"),
+    ("ColetarHidrogenio", "Hydrogen"),
+    ("ColetarMetal", "Metal"),
+    ("ColetarHelio3", "Helium3"),
+    ("ColetarUranio", "Uranium"),
 ]
-SYMBOLS = ["C", "H2O", "H2", "Fe", "He3", "U"]
+ICONS = ["carbon", "water", "hydrogen", "metal", "helium3", "uranium"]  # by material: assets/images/icon_*, deposit_*
+
+# How each system looks: the sky beyond the ground and the tint of its star's light on the ground.
+LOOKS = {"Rigel": {"sky": "#0b1530", "light": "#9ac8ff20"}, "Mintaka": {"sky": "#26101a", "light": "#ff604026"},
+         "Alnilam": {"sky": "#0a2228", "light": "#60ffd01c"}, "Alnitak": {"sky": "#261a0a", "light": "#ffb04026"}}
+ALWAYS = "always"  # no object sets it: a reaction "above -1" holds for good
+HUD_FILL, TEXT = "#0e1524", "#ffffff"
 
 # ---------------------------------------------------------------------------
 # The systems. Deposits: (material index, x, y, gain bound, science bound or 0).
@@ -122,11 +130,53 @@ SYSTEMS = {
 
 
 # ---------------------------------------------------------------------------
+# What a body is like, shared with the ship's system maps
+# ---------------------------------------------------------------------------
+def body_hazards(desc):
+    """The hazards the landing symbols warn of, in symbol order."""
+    hazards = [("Radiation", desc["radiation"] >= 0.08), ("Cold", desc["temperature"][0] >= 0.05),
+               ("Heat", desc["temperature"][1] >= 0.05), ("Space", desc["outer"])]
+    return [name for name, shown in hazards if shown]
+
+
+def body_nature(desc):
+    """The body's picture: open space, volcanic, hot, cold, radioactive or plain rock."""
+    hazards = body_hazards(desc)
+    if desc["outer"]:
+        return "belt"
+    if desc["volcanoes"]:
+        return "volcanic"
+    for hazard, nature in (("Heat", "hot"), ("Cold", "ice"), ("Radiation", "toxic")):
+        if hazard in hazards:
+            return nature
+    return "rocky"
+
+
+# ---------------------------------------------------------------------------
 # Small builders
 # ---------------------------------------------------------------------------
 def screen(size, colour, anchor, shape="roundRect", layer=10):
     return {"shape": shape, "size": size, "color": colour, "space": "screen", "anchor": anchor, "layer": layer,
-            "radius": 8}
+            "radius": 10}
+
+
+def text(size, box, key=None, literal=None):
+    out = {"size": size, "color": TEXT, "box": box}
+    if key:
+        out["key"] = key
+    if literal is not None:
+        out["text"] = literal
+    return out
+
+
+def picture(name, size, layer, **extra):
+    out = {"shape": "image", "image": name + ".png", "size": size, "layer": layer}
+    out.update(extra)
+    return out
+
+
+def world_decor(name, position, look):
+    return {"name": name, "position": position, "look": look}
 
 
 def sound(clip, loop=False, autoplay=False):
@@ -138,10 +188,10 @@ def sound(clip, loop=False, autoplay=False):
     return s
 
 
-def effect_template(name, colour):
-    """A short-lived collect effect that drifts upward and vanishes."""
+def effect_template(name, icon):
+    """A short-lived collect effect: the material's icon drifts upward and vanishes."""
     return {"name": name, "template": True,
-            "look": {"shape": "circle", "size": [0.4, 0.4], "color": colour, "layer": 5},
+            "look": picture("icon_" + icon, [0.7, 0.7], 8),
             "behaviours": [{"class": "MoveForward", "fields": {"maxSpeed": -2.0, "timer": 0.6}}]}
 
 
@@ -152,9 +202,10 @@ def creature(prefix, kind, x, y, speed, fire_delay, template=False):
     ally = kind == "Ally"
     colours = {"Enemy": "#d03030", "Ally": "#30a0d0", "alien": "#a040c0"}
     target = "Enemy" if ally else "Player"
+    alive = [{"param": "Walk", "bob": 0.08}, {"param": "Damaged", "tint": "#ff8080"}]
     obj = {
         "name": prefix, "tag": kind, "position": [x, y],
-        "look": {"shape": "rect", "size": [1, 1], "color": colours[kind], "layer": 3},
+        "look": picture("creature_" + kind.lower(), [1.1, 1.1], 3, reactions=alive),
         "collider": {"size": [1, 1]},
         "behaviours": [{"class": "NPC", "fields": {
             "speed": speed, "move": 1.0, "animator": prefix, "nameObj": CREATURE_HURT_BY,
@@ -165,7 +216,7 @@ def creature(prefix, kind, x, y, speed, fire_delay, template=False):
              "behaviours": [{"class": "Faces", "fields": {"Find": target, "rotSpeed": 120.0}}],
              "children": [{
                  "name": prefix + "Gun", "rotation": 180,
-                 "look": {"shape": "rect", "size": [0.2, 0.6], "color": "#202020", "layer": 4},
+                 "look": {"shape": "rect", "size": [0.18, 0.6], "color": colours[kind], "layer": 4},
                  "sound": sound("shot"),
                  "behaviours": [{"class": "NPCFiring", "fields": {
                      "gunPrefab": "AllyShot" if ally else "EnemyShot", "fireDelay": fire_delay,
@@ -181,8 +232,10 @@ def creature(prefix, kind, x, y, speed, fire_delay, template=False):
 
 
 def shot_template(name, tag, colour, speed, solid):
-    shot = {"name": name, "template": True, "tag": tag,
-            "look": {"shape": "circle", "size": [0.2, 0.2], "color": colour, "layer": 6},
+    # The astronaut's side fires round shots, the others diamonds: told apart by shape as well as colour.
+    look = {"shape": "circle", "size": [0.28, 0.28], "color": colour, "layer": 6} if tag == "PlayerShot" else {
+        "shape": "polygon", "points": [[0, -0.2], [0.14, 0], [0, 0.2], [-0.14, 0]], "color": colour, "layer": 6}
+    shot = {"name": name, "template": True, "tag": tag, "look": look,
             "collider": {"size": [0.2, 0.2], "trigger": not solid},
             "behaviours": [{"class": "MoveForward", "fields": {"maxSpeed": speed, "timer": 1.0}}]}
     if solid:
@@ -209,16 +262,29 @@ def astronaut(system):
             "particulas": [m[1] + "Effect" for m in MATERIALS] + ["ScienceEffect"],
             "spawnDistance": 2.0}}],
         "children": [
-            {"name": "AstronautBody", "look": {"shape": "roundRect", "size": [0.8, 1.2], "color": "#f0f0f0",
-                                               "radius": 0.2, "layer": 4}},
+            {"name": "AstronautBody", "look": picture("astronaut", [0.9, 1.35], 4, reactions=[
+                {"param": "isWalking", "bob": 0.07}, {"param": "Damaged", "tint": "#ff7070"},
+                {"param": "Dead", "rotate": 90, "tint": "#707070"}]),
+             "children": [world_decor("AstronautJetpack", [0, -0.75], {
+                 "shape": "polygon", "points": [[-0.15, 0], [0.15, 0], [0, -0.35]], "color": "#7ad0ff", "layer": 3,
+                 "reactions": [{"param": "isEVA", "visible": True}, {"param": "isEVA", "blink": 4}]})]},
             {"name": "AstronautLander", "active": False, "position": [0, 1.5],
-             "look": {"shape": "polygon", "points": [[-1, -1], [1, -1], [0, 1.5]], "color": "#c0c0c0", "layer": 4}},
+             "look": {"shape": "polygon", "points": [[-1, -0.6], [1, -0.6], [0.6, 0.7], [-0.6, 0.7]], "color": "#d8dde6",
+                      "layer": 4},
+             "children": [world_decor("AstronautLanderWindow", [0, 0.1], {"shape": "circle", "size": [0.5, 0.5],
+                                                                           "color": "#2a4a8a", "layer": 5}),
+                          world_decor("AstronautLanderLegs", [0, -0.8], {
+                              "shape": "line", "points": [[-1.1, -0.3], [-0.7, 0.2], [0.7, 0.2], [1.1, -0.3]],
+                              "color": "#8894a6", "lineWidth": 0.12, "layer": 4})]},
             {"name": "AstronautAim", "active": False,
              "behaviours": [{"class": "Faces", "fields": {"Find": "Enemy", "rotSpeed": 360.0}}],
              "children": [{
                  "name": "AstronautGun", "rotation": 180,
-                 "look": {"shape": "rect", "size": [0.2, 0.7], "color": "#404040", "layer": 5},
+                 "look": {"shape": "rect", "size": [0.18, 0.7], "color": "#5a6476", "layer": 5},
                  "sound": sound("shot"),
+                 "children": [world_decor("AstronautMuzzleFlash", [0, -0.5], {
+                     "shape": "circle", "size": [0.4, 0.4], "color": "#ffe070", "layer": 6,
+                     "reactions": [{"param": "Fire", "above": 0.15, "visible": True}]})],
                  "behaviours": [{"class": "PlayerShooting", "fields": {
                      "animator": "AstronautGun", "gunPrefab": "PlayerShot", "bulletOffSet": [0, -1.0],
                      "fireDelay": 0.25, "shoot": "AstronautGun"}}]}]},
@@ -234,42 +300,49 @@ def astronaut(system):
 
 def hud():
     objs = []
-    arrows = [("ButtonLeft", "<", "EsquerdaTrue", "EsquerdaFalse", "Left", [60, 110]),
-              ("ButtonRight", ">", "DireitaTrue", "DireitaFalse", "Right", [220, 110]),
-              ("ButtonUp", "^", "CimaTrue", "CimaFalse", "Up", [140, 190]),
-              ("ButtonDown", "v", "BaixoTrue", "BaixoFalse", "Down", [140, 40])]
-    for name, text, press, release, key, pos in arrows:
-        objs.append({"name": name, "position": pos, "look": screen([70, 70], "#ffffff55", "bottomLeft"),
-                     "label": {"text": text, "size": 36},
-                     "button": {"target": "Astronaut", "press": press, "release": release, "key": key}})
-    objs.append({"name": "FireButton", "position": [-80, 80], "look": screen([100, 100], "#d0303088", "bottomRight"),
-                 "label": {"key": "surface.fire", "size": 24},
+    # Each arrow: (name, press, release, key, position, triangle pointing its way).
+    arrows = [("ButtonLeft", "EsquerdaTrue", "EsquerdaFalse", "Left", [70, 130], [[14, -20], [14, 20], [-18, 0]]),
+              ("ButtonRight", "DireitaTrue", "DireitaFalse", "Right", [250, 130], [[-14, -20], [-14, 20], [18, 0]]),
+              ("ButtonUp", "CimaTrue", "CimaFalse", "Up", [160, 218], [[-20, -14], [20, -14], [0, 18]]),
+              ("ButtonDown", "BaixoTrue", "BaixoFalse", "Down", [160, 46], [[-20, 14], [20, 14], [0, -18]])]
+    for name, press, release, key, pos, points in arrows:
+        objs.append({"name": name, "position": pos, "look": screen([84, 84], "#1b2740e6", "bottomLeft"),
+                     "button": {"target": "Astronaut", "press": press, "release": release, "key": key},
+                     "children": [world_decor(name + "Arrow", [0, 0], {
+                         "shape": "polygon", "points": points, "color": TEXT, "space": "screen", "layer": 11})]})
+    objs.append({"name": "FireButton", "position": [-90, 90],
+                 "look": screen([130, 130], "#8c2a2a", "bottomRight", "circle"),
+                 "label": text(24, [110, 40], "surface.fire"),
                  "button": {"target": "AstronautGun", "press": "Shooting", "key": "Space"}})
-    objs.append({"name": "ReturnButton", "position": [-110, -110], "look": screen([160, 50], "#30a03088", "topRight"),
-                 "label": {"key": "surface.return", "size": 20},
+    objs.append({"name": "ReturnButton", "position": [-130, -112], "look": screen([220, 56], "#1d6a44", "topRight"),
+                 "label": text(20, [206, 48], "surface.return"),
                  "button": {"target": "Astronaut", "click": "ReturnToGenerationShip", "key": "R"}})
     keys = ["C", "W", "H", "M", "J", "U"]
-    for i, (op, short, colour) in enumerate(MATERIALS):
-        objs.append({"name": "Collect" + short + "Button", "active": False, "position": [-80, 170 + 65 * i],
-                     "look": screen([110, 60], colour + "cc", "bottomRight"),
-                     "label": {"text": SYMBOLS[i], "size": 28},
-                     "button": {"target": "Astronaut", "click": op, "key": keys[i]}})
-    objs.append({"name": "CollectScienceButton", "active": False, "position": [-215, 170],
-                 "look": screen([130, 60], "#e0e0ffcc", "bottomRight"),
-                 "label": {"key": "surface.science", "size": 18},
-                 "button": {"target": "Astronaut", "click": "ColetarDadosCientificos", "key": "D"}})
-    captions = SYMBOLS + [None, None, None]
-    caption_keys = {6: "surface.status.science", 7: "surface.status.cargo", 8: "surface.status.health"}
+    collect = [(m[0], "Collect" + m[1] + "Button", "surface.collect." + ICONS[i], ICONS[i], keys[i])
+               for i, m in enumerate(MATERIALS)]
+    collect.append(("ColetarDadosCientificos", "CollectScienceButton", "surface.science", "science", "D"))
+    for i, (op, name, key, icon, letter) in enumerate(collect):
+        # Two columns of three above the fire button, the science data on top of the first.
+        at = [-100 - 190 * (i // 3), 240 + 70 * (i % 3)] if i < 6 else [-100, 450]
+        objs.append({"name": name, "active": False, "position": at,
+                     "look": screen([180, 60], "#2a5a8c", "bottomRight"),
+                     "button": {"target": "Astronaut", "click": op, "key": letter},
+                     "children": [world_decor(name + "Icon", [-62, 0], dict(picture("icon_" + icon, [38, 38], 11),
+                                                                             space="screen")),
+                                  {"name": name + "Caption", "position": [22, 0], "label": text(18, [118, 50], key)}]})
     names = ["Status" + m[1] for m in MATERIALS] + ["StatusScience", "StatusCargo", "StatusHealth"]
+    icons = ICONS + ["science", "cargo", "health"]
     for i, name in enumerate(names):
-        label = {"text": captions[i], "size": 16} if captions[i] else {"key": caption_keys[i], "size": 16}
-        objs.append({"name": name + "Caption", "position": [55 + 95 * i, -25],
-                     "look": screen([90, 26], "#00000088", "topLeft", shape="rect"), "label": label})
-        objs.append({"name": name, "position": [55 + 95 * i, -56],
-                     "look": screen([90, 30], "#00000088", "topLeft", shape="rect"),
-                     "label": {"text": "0", "size": 20}})
-    objs.append({"name": "ReturnView", "active": False, "look": screen([1280, 720], "#000000cc", "center", "rect", 20),
-                 "label": {"key": "surface.returning", "size": 36}})
+        x = 48 + 135 * i
+        icon = "condition_well" if icons[i] == "health" else "icon_" + icons[i]
+        objs.append({"name": name + "Caption", "position": [x, -40],
+                     "look": dict(picture(icon, [34, 34], 11), space="screen", anchor="topLeft")})
+        # The placeholder is the widest text the astronaut's status writes there (the cargo).
+        objs.append({"name": name, "position": [x + 66, -40], "look": screen([92, 48], HUD_FILL, "topLeft"),
+                     "label": text(20, [88, 40], literal="999/999")})
+    objs.append({"name": "HudStrip", "position": [0, -40], "look": screen([2600, 64], "#0e1524b0", "top", "rect", 9)})
+    objs.append({"name": "ReturnView", "active": False, "look": screen([2600, 1500], "#05070d", "center", "rect", 20),
+                 "label": text(36, [900, 60], "surface.returning")})
     return objs
 
 
@@ -279,10 +352,13 @@ def templates(system):
             shot_template("EnemyShot", "EnemyShot", "#ff6060", 8.0, False),
             {"name": "Explosion", "template": True, "tag": "Hazard",
              "look": {"shape": "circle", "size": [6, 6], "color": "#ff9020aa", "layer": 7},
-             "collider": {"size": [6, 6], "trigger": True},
-             "behaviours": [{"class": "MoveForward", "fields": {"maxSpeed": 0.0, "timer": 0.6}}]}]
-    objs += [effect_template(m[1] + "Effect", m[2]) for m in MATERIALS]
-    objs.append(effect_template("ScienceEffect", "#e0e0ff"))
+             "collider": {"size": [6, 6], "trigger": True}, "sound": sound("explosion"),
+             "behaviours": [{"class": "MoveForward", "fields": {"maxSpeed": 0.0, "timer": 0.6}},
+                            {"class": "SoundOnCreate"}],
+             "children": [world_decor("ExplosionCore", [0, 0], {"shape": "circle", "size": [3, 3], "color": "#ffe070",
+                                                               "layer": 7})]}]
+    objs += [effect_template(m[1] + "Effect", ICONS[i]) for i, m in enumerate(MATERIALS)]
+    objs.append(effect_template("ScienceEffect", "science"))
     objs.append(creature("EnemyPrefab", "Enemy", 0, 0, system["enemySpeed"], system["enemyFireDelay"], True))
     return objs
 
@@ -290,51 +366,104 @@ def templates(system):
 # ---------------------------------------------------------------------------
 # Bodies
 # ---------------------------------------------------------------------------
-def body(number, desc, system):
+def ground_marks(p, desc, number):
+    """Decor that shows the body's nature: craters, ice, glowing cracks, radioactive spots or stars."""
+    nature = body_nature(desc)
+    marks = []
+    spots = [((i * 7.3 + number * 3.1) % 56 - 28, (i * 5.9 + number * 1.7) % 36 - 18) for i in range(24)]
+    for i, (x, y) in enumerate(spots):
+        if abs(x) < 3 and abs(y + 2) < 3:
+            continue  # keep the landing site clear
+        if nature == "belt":
+            look = {"shape": "circle", "size": [0.12, 0.12], "color": "#ffffff", "layer": -9}
+        elif nature == "ice":
+            look = {"shape": "polygon", "points": [[-1.6, 0], [-0.4, 0.8], [1.4, 0.5], [1.2, -0.6], [-0.6, -0.9]],
+                    "color": "#f2fbffb0", "layer": -9}
+        elif nature in ("hot", "volcanic") and i % 2:
+            look = {"shape": "line", "points": [[-1.2, -0.4], [0, 0.3], [1.1, -0.2]], "color": "#ffa040",
+                    "lineWidth": 0.12, "layer": -9}
+        elif nature == "toxic" and i % 2:
+            look = {"shape": "circle", "size": [0.9, 0.9], "color": "#9aff60a0", "layer": -9,
+                    "reactions": [{"param": ALWAYS, "above": -1, "blink": 0.5 + 0.1 * (i % 4)}]}
+        else:
+            look = {"shape": "circle", "size": [1.2 + 0.3 * (i % 3), 1.2 + 0.3 * (i % 3)], "color": "#00000030",
+                    "layer": -9}
+        marks.append(world_decor("%sMark%d" % (p, i + 1), [round(x, 2), round(y, 2)], look))
+    return marks
+
+
+def body(number, desc, system, star):
     p = "Body%d" % number
+    looks = LOOKS[star]
     children = [{"name": p + "Ground", "look": {"shape": "rect", "size": [60, 40], "color": desc["ground"],
-                                                "layer": -10}}]
+                                                "layer": -10}},
+                world_decor(p + "Sky", [0, 0], {"shape": "rect", "size": [400, 300], "color": looks["sky"],
+                                                "layer": -20}),
+                world_decor(p + "Light", [0, 0], {"shape": "rect", "size": [60, 40], "color": looks["light"],
+                                                  "layer": -8})]
+    children += ground_marks(p, desc, number)
     symbols = [p + "NameSymbol"]
     children.append({"name": p + "NameSymbol", "active": False, "position": [0, -120],
-                     "look": screen([360, 50], "#00000099", "top", "rect", 15),
-                     "label": {"text": desc["name"], "size": 30}})
-    hazards = [("Radiation", desc["radiation"] >= 0.08, "#e0e020"), ("Cold", desc["temperature"][0] >= 0.05, "#60c0ff"),
-               ("Heat", desc["temperature"][1] >= 0.05, "#ff6020"), ("Space", desc["outer"], "#c0c0ff")]
-    for i, (what, shown, colour) in enumerate(h for h in hazards if h[1]):
+                     "look": screen([420, 56], HUD_FILL, "top", "roundRect", 15),
+                     "label": text(30, [400, 48], "body.%s.%d" % (star, number))})
+    hazards = body_hazards(desc)
+    for i, what in enumerate(hazards):
         symbols.append(p + what + "Symbol")
-        children.append({"name": p + what + "Symbol", "active": False, "position": [-60 + 60 * i, -180],
-                         "look": screen([50, 50], colour, "top", "circle", 15),
-                         "label": {"key": "surface.symbol." + what.lower(), "size": 12}})
+        children.append({"name": p + what + "Symbol", "active": False,
+                         "position": [-100 * (len(hazards) - 1) + 200 * i, -200],
+                         "look": screen([190, 48], HUD_FILL, "top", "roundRect", 15),
+                         "label": text(18, [110, 40], "surface.symbol." + what.lower()),
+                         "children": [world_decor(p + what + "SymbolIcon", [-68, 0], dict(
+                             picture("hazard_" + what.lower(), [40, 40], 16), space="screen"))]})
     for i, (material, x, y, bound, science) in enumerate(desc["deposits"]):
         short = MATERIALS[material][1]
+        extra = [world_decor("%sDeposit%dData" % (p, i + 1), [0.7, 0.7], picture("icon_science", [0.7, 0.7], 2))] \
+            if science > 0 else []
         children.append({"name": "%sDeposit%d" % (p, i + 1), "position": [x, y],
-                         "look": {"shape": "circle", "size": [1.6, 1.6], "color": MATERIALS[material][2], "layer": 1},
+                         "look": picture("deposit_" + ICONS[material], [1.8, 1.8], 1),
+                         "children": extra,
                          "behaviours": [{"class": "CollectResources", "fields": {
                              "player": "Astronaut", "botao": "Collect" + short + "Button", "dist": 3.0,
                              "valorEstatico": bound, "botaoDadoC": "CollectScienceButton",
                              "dadoCValorEstatico": max(science, 2), "clicked": science > 0}}]})
+    children.append(world_decor(p + "LandingPad", [0, -2.5], {"shape": "circle", "size": [3, 1.4],
+                                                               "color": "#d8dde680", "layer": 0}))
     children.append({"name": p + "Beacon", "position": [0, -2.5],
-                     "look": {"shape": "rect", "size": [0.4, 1.0], "color": "#ffffff", "layer": 1},
+                     "look": {"shape": "polygon", "points": [[-0.1, -0.5], [0.1, -0.5], [0.1, 0.6], [-0.1, 0.6]],
+                              "color": "#ffffff", "layer": 1},
                      "behaviours": [{"class": "Distance", "fields": {
                          "ativarIsso": [p + "BeaconInfo"], "player": "Astronaut", "distance": 3.0}}],
-                     "children": [{"name": p + "BeaconInfo", "active": False, "position": [0, 1.5],
-                                   "label": {"key": "surface.beacon", "size": 0.3, "box": [6, 1]}}]})
+                     "children": [{"name": p + "BeaconInfo", "active": False, "position": [0, -1.7],
+                                   "look": {"shape": "roundRect", "size": [8.6, 1.5], "color": HUD_FILL, "radius": 0.2,
+                                            "layer": 12},
+                                   "label": text(0.42, [8.4, 1.4], "surface.beacon")},
+                                  world_decor(p + "BeaconFlag", [0.35, 0.4], {
+                                      "shape": "polygon", "points": [[-0.25, -0.2], [0.35, 0], [-0.25, 0.2]],
+                                      "color": "#ffd23c", "layer": 1,
+                                      "reactions": [{"param": ALWAYS, "above": -1, "bob": 0.05}]})]})
     for i, (x, y, bounds) in enumerate(desc["volcanoes"]):
         v = "%sVolcano%d" % (p, i + 1)
         children.append({"name": v, "position": [x, y],
-                         "look": {"shape": "polygon", "points": [[-1.5, -1], [1.5, -1], [0, 1.5]],
-                                  "color": "#5a2a1a", "layer": 2},
+                         "look": {"shape": "polygon", "points": [[-1.6, -1], [1.6, -1], [0.4, 1.2], [-0.4, 1.2]],
+                                  "color": "#4a2418", "layer": 2},
                          "behaviours": [{"class": "Vulcao", "fields": {
                              "vulcao": v + "Lava", "timer": [0.0, 0.0], "valorRandomico": bounds}}],
-                         "children": [{"name": v + "Lava", "active": False, "tag": "Hazard",
-                                       "look": {"shape": "circle", "size": [3, 3], "color": "#ff4000cc", "layer": 2},
-                                       "collider": {"size": [3, 3], "trigger": True}}]})
+                         "children": [world_decor(v + "Crater", [0, 1.1], {"shape": "circle", "size": [0.9, 0.35],
+                                                                          "color": "#ff7020", "layer": 3}),
+                                      {"name": v + "Lava", "active": False, "tag": "Hazard",
+                                       "look": {"shape": "circle", "size": [3, 3], "color": "#ff4000cc", "layer": 3,
+                                                "reactions": [{"param": ALWAYS, "above": -1, "blink": 3}]},
+                                       "collider": {"size": [3, 3], "trigger": True},
+                                       "children": [world_decor(v + "LavaCore", [0, 0], {
+                                           "shape": "circle", "size": [1.6, 1.6], "color": "#ffd040", "layer": 3})]}]})
     for i, (x, y) in enumerate(desc["asteroids"]):
         a = "%sAsteroid%d" % (p, i + 1)
         children.append({"name": a, "position": [x, y],
                          "look": {"shape": "polygon", "points": [[-0.8, -0.5], [0.2, -0.9], [0.9, 0.1],
                                                                  [0.3, 0.8], [-0.7, 0.6]],
-                                  "color": "#807060", "layer": 2},
+                                  "color": "#8a7a68", "layer": 2},
+                         "children": [world_decor(a + "Crater", [0.1, 0.1], {"shape": "circle", "size": [0.4, 0.4],
+                                                                            "color": "#5a4e42", "layer": 2})],
                          "behaviours": [{"class": "Asteroid", "fields": {"explosion": "Explosion",
                                                                          "distanceBetween": 3.0}},
                                         {"class": "Spin", "fields": {"speed": 20.0 + 10 * i}}]})
@@ -343,7 +472,9 @@ def body(number, desc, system):
     if desc["spawner"]:
         x, y = desc["spawner"]
         children.append({"name": p + "Nest", "position": [x, y],
-                         "look": {"shape": "circle", "size": [2.5, 2.5], "color": "#401010", "layer": 1},
+                         "look": {"shape": "circle", "size": [2.5, 2.5], "color": "#5a1616", "layer": 1},
+                         "children": [world_decor(p + "NestMouth", [0, 0], {"shape": "circle", "size": [1.3, 1.3],
+                                                                           "color": "#1a0606", "layer": 1})],
                          "behaviours": [{"class": "Spawner", "fields": {
                              "spawnThisPrefab": "EnemyPrefab", "fireDelay": system["spawnDelay"],
                              "spawnDistance": 3.0}}]})
@@ -359,13 +490,15 @@ def scene(name, system, with_save_manager):
     objs = []
     if with_save_manager:
         objs.append({"name": "GameManager", "behaviours": [{"class": "GameManager"}]})
-    objs.append({"name": "Main Camera", "position": [0, 0, -10], "behaviours": [{"class": "CameraFollow"}]})
+    # A camera of y scale 1.4 shows 14 world units of height: room to see what comes.
+    objs.append({"name": "Main Camera", "position": [0, 0, -10], "scale": [1.4, 1.4, 1],
+                 "behaviours": [{"class": "CameraFollow"}]})
     objs.append({"name": "Music", "sound": sound("bg_" + name, loop=True, autoplay=True)})
     # The astronaut comes before the bodies: its creation clears EVA, the body's sets it.
     objs.append(astronaut(system))
     objs += hud()
     objs += templates(system)
-    bodies = [body(i + 1, b, system) for i, b in enumerate(system["bodies"])]
+    bodies = [body(i + 1, b, system, name) for i, b in enumerate(system["bodies"])]
     objs.append({"name": "BodySelector", "behaviours": [{"class": "SelectBody",
                                                          "fields": {"bodies": [b["name"] for b in bodies]}}]})
     objs += bodies
@@ -376,8 +509,8 @@ def main():
     import sys
     with_save_manager = "--no-save-manager" not in sys.argv
     for name, system in SYSTEMS.items():
-        text = json.dumps(scene(name, system, with_save_manager), indent=1, ensure_ascii=False)
-        (OUT / (name + ".json")).write_text(text + "\n", encoding="utf-8")
+        content = json.dumps(scene(name, system, with_save_manager), indent=1, ensure_ascii=False)
+        (OUT / (name + ".json")).write_text(content + "\n", encoding="utf-8")
 
 
 if __name__ == "__main__":

@@ -1,0 +1,33 @@
+// shipped_scenes.h: the five shipped scenes read and checked as the game reads
+// them, with a walk over every object and its ancestors.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "platform/scene_file.h"
+
+namespace gs::test {
+
+inline const char* const kShippedScenes[] = {"GenerationShip", "Rigel", "Mintaka", "Alnilam", "Alnitak"};
+
+// The scene as the game reads it from assets/scenes.
+inline SceneDesc shippedScene(const std::string& name) {
+  return readSceneFile(name, std::string(GS_ASSETS_DIR) + "/scenes/" + name + ".json", gameClasses());
+}
+
+// Calls `visit` for every object, with its ancestors from the top down.
+inline void walkObjects(const SceneDesc& scene,
+                        const std::function<void(const ObjectDesc&, const std::vector<const ObjectDesc*>&)>& visit) {
+  std::vector<const ObjectDesc*> ancestors;
+  std::function<void(const ObjectDesc&)> walk = [&](const ObjectDesc& o) {
+    visit(o, ancestors);
+    ancestors.push_back(&o);
+    for (const ObjectDesc& c : o.children) walk(c);
+    ancestors.pop_back();
+  };
+  for (const ObjectDesc& o : scene.objects) walk(o);
+}
+
+}  // namespace gs::test

@@ -1,0 +1,404 @@
+#!/usr/bin/env python3
+"""Gives assets/scenes/GenerationShip.json its look.
+
+The scene file keeps every object, behaviour and field the game relies on;
+this script only sets looks, labels and positions by object name and adds
+purely visual objects (names starting with "Decor", the how-to-play card and
+its button). Running it again gives the same file. Layout: the 1280 x 720
+reference screen, resource bar anchored to the top, the view buttons to the
+bottom, the language and exit buttons to the top corners.
+
+Run from the repository root:  python3 tools/style_ship_scene.py
+"""
+
+import json
+import pathlib
+import sys
+
+sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent))
+import scene_json  # noqa: E402
+from make_surface_scenes import SYSTEMS, body_nature, body_hazards  # noqa: E402
+
+SCENE = pathlib.Path(__file__).resolve().parent.parent / "assets" / "scenes" / "GenerationShip.json"
+
+# The flat palette (white text on every fill keeps a contrast of 4.5:1 or more).
+PANEL, PANEL_DARK, BAR, STRIPE = "#141d30", "#0b1222", "#0e1524", "#1b2740"
+BUTTON, GO, DANGER, LANGUAGE = "#2a5a8c", "#1d6a44", "#8c2a2a", "#5a2d86"
+GOLD, TEXT, FULL = "#ffd23c", "#ffffff", [2600, 1500]
+STARS = ["Rigel", "Mintaka", "Alnilam", "Alnitak"]
+SKY = {"Rigel": ("#0b1530", "star_blue", [-460, 170], 300), "Mintaka": ("#26101a", "star_red", [430, 150], 380),
+       "Alnilam": ("#0a2228", "star_white", [-420, -120], 240), "Alnitak": ("#261a0a", "star_gold", [460, -60], 340)}
+STAR_IMAGE = {"Rigel": "star_blue", "Mintaka": "star_red", "Alnilam": "star_white", "Alnitak": "star_gold"}
+ALWAYS = "always"  # no object sets it, so a reaction "above -1" holds for good: a steady animation
+
+
+def look(shape, size, colour, layer, anchor=None, **extra):
+    out = {"shape": shape, "size": size, "color": colour, "space": "screen", "layer": layer}
+    if anchor:
+        out["anchor"] = anchor
+    out.update(extra)
+    return out
+
+
+def image(name, size, layer, anchor=None, **extra):
+    return look("image", size, "#ffffff", layer, anchor, image=name + ".png", **extra)
+
+
+def label(size, box, key=None, text=None, align="center", colour=TEXT):
+    out = {"size": size, "color": colour, "align": align, "box": box}
+    if key:
+        out["key"] = key
+    if text is not None:
+        out["text"] = text
+    return out
+
+
+def decor(name, position, look_, **extra):
+    out = {"name": "Decor" + name, "position": position, "look": look_}
+    out.update(extra)
+    return out
+
+
+def button_look(size, colour, layer, anchor=None):
+    return look("roundRect", size, colour, layer, anchor, radius=10)
+
+
+def steady(**reaction):
+    return [dict(param=ALWAYS, above=-1, **reaction)]
+
+
+# ---------------------------------------------------------------------------
+# Per-object styles: name -> {position, look, label, decor children}
+# ---------------------------------------------------------------------------
+STYLE = {}
+
+
+def style(name, position=None, look_=None, label_=None, children=(), drop_label=False):
+    STYLE[name] = {"position": position, "look": look_, "label": label_, "children": list(children),
+                   "drop_label": drop_label}
+
+
+def backgrounds():
+    for star in STARS:
+        fill, sun, at, size = SKY[star]
+        style("Background" + star, [0, 0], look("rect", FULL, fill, -10), children=[
+            decor(star + "Stars", [0, 0], image("starfield", [1280, 720], -9)),
+            decor(star + "Sun", at, image(sun, [size, size], -8))])
+
+
+def exterior():
+    style("ShipExterior", [0, 0], look("rect", [1280, 720], "#00000000", 1))
+    style("ShipHull", [0, 10], image("ship_hull", [576, 192], 3), children=[
+        decor("EngineFlame", [-300, 0], look("polygon", [1, 1], "#ff9a3a", 2, points=[[10, 22], [10, -22], [-50, 0]],
+                                                 reactions=steady(blink=3)))])
+    parts = [("CargoBay", "part_cargo", [40, -50], [150, 56], 2), ("EnergyArray", "part_solar", [-165, 100], [56, 112], 2),
+             ("Reactor", "part_reactor", [-235, 10], [64, 64], 4), ("Greenhouse", "part_greenhouse", [20, 78], [130, 64], 2),
+             ("HabitatRing", "part_ring", [130, 10], [70, 130], 4), ("SecondHabitat", "part_ring2", [-70, 10], [70, 130], 4),
+             ("EnergyAutomation", "part_energy_auto", [-165, -58], [56, 56], 2),
+             ("FoodAutomation", "part_food_auto", [200, 72], [56, 56], 2)]
+    for name, picture, at, size, layer in parts:
+        style("ShipPart" + name, at, image(picture, size, layer))
+    style("ExteriorDecks", [0, -200], look("roundRect", [340, 44], BAR, 1, radius=22),
+          label(18, [320, 40], "ship.view.exterior"))
+
+
+def resource_bar():
+    style("ResourceBar", [0, -36], look("rect", [2600, 72], BAR, 7, "top"))
+    slots = [("Carga", "icon_cargo", ["Normal", "Low", "Over"]), ("Energia", "icon_energy", ["Normal", "Low"]),
+             ("Consumivel", "icon_consumables", ["Normal", "Low", "Over"]),
+             ("Populacao", "icon_population", ["Normal", "Low", "Over"])]
+    pictures = {"Normal": "status_ok", "Low": "status_low", "Over": "status_over"}
+    for i, (name, icon, states) in enumerate(slots):
+        x = -520 + 270 * i
+        style(name + "Caption", [x, 14], label_=label(18, [150, 24], "ship.resource." + name.lower()),
+              children=[decor(name + "Icon", [-95, -13], image(icon, [40, 40], 8))])
+        style(name + "Text", [x, -13], label_=label(22, [150, 28], text="9999/9999"))
+        for state in states:
+            style("%sStatus%s" % (name, state), [x + 100, 0], image(pictures[state], [34, 34], 8))
+    for state, colour in (("Well", "#1d6a44"), ("Sick", "#7a5a10"), ("Conflict", "#8c2a2a")):
+        style("PopulationCondition" + state, [500, 0], look("roundRect", [170, 48], colour, 8, radius=24),
+              label(18, [110, 40], "ship.condition.short." + state.lower()),
+              children=[decor("Condition" + state + "Icon", [-60, 0],
+                              image("condition_" + state.lower(), [34, 34], 9))])
+
+
+def top_controls():
+    style("ShipTitle", [0, -112], look("roundRect", [330, 56], BAR, 1, "top", radius=28),
+          label(30, [320, 48], "ship.title"))
+    style("LanguageButton", [100, -112], button_look([160, 56], LANGUAGE, 1, "topLeft"),
+          label(20, [150, 48], "ship.view.language"))
+    style("LanguageHint", [330, -112], look("roundRect", [280, 44], "#3a1d5a", 1, "topLeft", radius=10),
+          label(18, [270, 40], "ship.view.languageHint"))
+    style("ShipControls", [0, 0], look("rect", [1, 1], "#00000000", 0, "topRight"))
+    style("ExitButton", [-90, -112], button_look([140, 56], DANGER, 5), label(20, [130, 48], "ship.exit"))
+
+
+def nav_buttons():
+    for name, x, key in (("InteriorViewButton", -390, "ship.view.goInside"),
+                         ("ExteriorViewButton", -390, "ship.view.goOutside"),
+                         ("SystemMapButton", -130, "ship.view.systemMap"), ("UpgradesButton", 130, "ship.view.upgrades"),
+                         ("GalaxyMapButton", 390, "ship.view.galaxyMap")):
+        style(name, [x, 48], button_look([230, 60], BUTTON, 1, "bottom"), label(20, [214, 52], key))
+
+
+def interior():
+    style("ShipInterior", [0, 10], look("rect", [2600, 556], "#1a2130", 1), children=[
+        decor("ColonyDeck", [-320, -10], look("roundRect", [600, 460], "#232c3e", 2, radius=16)),
+        decor("ControlDeck", [320, -10], look("roundRect", [600, 460], "#232c3e", 2, radius=16)),
+        decor("DeckTitle", [-320, 190], look("rect", [560, 40], "#00000000", 2),
+              label=label(22, [560, 36], "ship.view.crew")),
+        decor("ControlTitle", [320, 190], look("rect", [560, 40], "#00000000", 2),
+              label=label(22, [560, 36], "ship.view.interiorHint")),
+        decor("DeckFloor", [-320, 20], image("deck_empty", [480, 240], 2))])
+    for name, picture, layer in (("CrowdEmpty", "deck_empty", 3), ("Crowd", "crowd", 4),
+                                 ("CrowdOvercrowded", "crowd_dense", 5)):
+        extra = {"reactions": steady(bob=3)} if name != "CrowdEmpty" else {}
+        style(name, [-320, 20], image(picture, [480, 240], layer, **extra))
+    for state, colour in (("Well", "#1d6a44"), ("Sick", "#7a5a10"), ("Conflict", "#8c2a2a")):
+        style("Interior" + state, [-320, -175], look("roundRect", [360, 56], colour, 6, radius=12),
+              label(20, [260, 48], "ship.condition." + state.lower()),
+              children=[decor("Interior" + state + "Icon", [-145, 0],
+                              image("condition_" + state.lower(), [40, 40], 7))])
+    actions = [("UsarConsumivel", BUTTON), ("ObterConsumivel", BUTTON), ("ObterEnergia", BUTTON),
+               ("ObterCarbono", BUTTON), ("ObterAgua", BUTTON), ("ObterHidrogenio", BUTTON),
+               ("DescartarRecursos", DANGER), ("PararAutomatizacao", LANGUAGE)]
+    for i, (op, colour) in enumerate(actions):
+        style(op + "Button", [175 + 290 * (i % 2), 130 - 70 * (i // 2)], button_look([270, 60], colour, 5),
+              label(18, [256, 52], "ship.action." + op))
+    style("EffectAnchor", [320, -175], look("roundRect", [300, 56], "#0e1524", 3, radius=28),
+          label(18, [280, 48], "ship.interior.bay"))
+    for i, name in enumerate(("CargoDetail", "EnergyDetail", "ConsumablesDetail", "PopulationDetail",
+                              "AutomationDetail")):
+        style(name, [-500 + 250 * i, 235], look("roundRect", [230, 56], PANEL, 1, radius=10),
+              label(18, [214, 48], "ship.detail." + name[:-6].lower()))
+    style("InteriorHint", [0, 205], look("roundRect", [460, 44], PANEL, 1, radius=10),
+          label(18, [440, 40], "ship.view.interiorHint"))
+    style("InteriorCrew", [0, -230], look("roundRect", [340, 44], PANEL, 1, radius=10),
+          label(18, [320, 40], "ship.view.crew"))
+
+
+def system_maps():
+    style("SystemMapView", [0, -36], look("rect", [2600, 648], PANEL_DARK, 6))
+    style("LandButton", [470, -262], button_look([220, 60], GO, 5), label(20, [200, 52], "ship.map.land"))
+    style("CloseSystemMapButton", [-470, -262], button_look([220, 60], BUTTON, 5), label(20, [200, 52], "ship.map.back"))
+    for star in STARS:
+        system = SYSTEMS[star]
+        style("SystemMap" + star, [0, 40], look("roundRect", [1220, 520], PANEL, 2, radius=18), drop_label=True,
+              children=[decor(star + "MapSun", [-640, 0], image(STAR_IMAGE[star], [320, 320], 3)),
+                        decor(star + "MapOrbit", [0, 0], look("line", [1, 1], "#3a4a6a", 3, points=[[-480, 0], [600, 0]],
+                                                           lineWidth=3)),
+                        decor(star + "MapTitle", [0, 215], look("rect", [400, 44], "#00000000", 3),
+                              label=label(30, [400, 40], text=star))])
+        style(star + "ChooseBodyHint", [0, 172], label_=label(20, [700, 30], "ship.map.chooseBody"))
+        for n in (1, 2, 3):
+            body = system["bodies"][n - 1] if n <= len(system["bodies"]) else None
+            x = -280 + 300 * (n - 1)
+            hazards = body_hazards(body) if body else []
+            icons = [decor("%sBody%dHazard%s" % (star, n, h), [-20 * (len(hazards) - 1) + 40 * i, -90],
+                           image("hazard_" + h.lower(), [34, 34], 7)) for i, h in enumerate(hazards)]
+            style("%sBody%dButton" % (star, n), [x, -20], look("roundRect", [220, 250], "#1b2740", 5, radius=16),
+                  drop_label=True,
+                  children=[decor("%sBody%dPlanet" % (star, n), [0, 35], image("planet_" + (body_nature(body) if body else "rocky"), [140, 140], 6)),
+                            decor("%sBody%dName" % (star, n), [0, -55], look("rect", [210, 30], "#00000000", 6),
+                                  label=label(18, [210, 28], "body.%s.%d" % (star, n)))] + icons)
+            style("%sBody%dHighlight" % (star, n), [x, -20],
+                  look("roundRect", [244, 274], GOLD, 4, radius=20, filled=False, lineWidth=6), children=[
+                      decor("%sBody%dPointer" % (star, n), [0, 150],
+                            look("polygon", [1, 1], GOLD, 4, points=[[-18, 14], [18, 14], [0, -10]],
+                                 reactions=steady(bob=4)))])
+
+
+def galaxy_map():
+    places = {"Rigel": [-420, -20], "Mintaka": [-140, 90], "Alnilam": [140, -20], "Alnitak": [420, 90]}
+    route = [places[s] for s in STARS]
+    style("GalaxyMapView", [0, 0], look("rect", FULL, "#050914", 10), children=[
+        decor("GalaxyStars", [0, 0], image("starfield", [1280, 720], 10)),
+        decor("GalaxyRoute", [0, 0], look("line", [1, 1], "#34446a", 10, points=route, lineWidth=4)),
+        decor("GalaxyTitle", [0, 290], look("rect", [600, 44], "#00000000", 10),
+              label=label(30, [600, 40], "ship.view.galaxyMap")),
+        decor("GalaxyHint", [0, 240], look("rect", [800, 32], "#00000000", 10),
+              label=label(20, [800, 30], "ship.galaxy.hint"))])
+    for i, star in enumerate(STARS):
+        at = places[star]
+        style(star + "StarButton", at, look("circle", [150, 150], "#101a34", 11), drop_label=True, children=[
+            decor(star + "StarGlow", [0, 0], image(STAR_IMAGE[star], [140, 140], 11)),
+            decor(star + "StarName", [0, -122], look("roundRect", [170, 40], "#101a34", 11, radius=20),
+                  label=label(20, [160, 36], text=star))])
+        style(star + "StarMarker", at, look("circle", [186, 186], GOLD, 12, filled=False, lineWidth=6), children=[
+            decor(star + "StarPointer", [0, 118], look("polygon", [1, 1], GOLD, 12, points=[[-20, 16], [20, 16], [0, -10]],
+                                                        reactions=steady(bob=5)))])
+    style("TravelButton", [470, -290], button_look([220, 60], GO, 11), label(20, [200, 52], "ship.galaxy.travel"))
+    style("CloseGalaxyMapButton", [-470, -290], button_look([220, 60], BUTTON, 11), label(20, [200, 52], "ship.map.back"))
+
+
+def sequences():
+    streaks = [decor("TravelStreak%d" % i, [(-560 + 160 * i) % 1120 - 560, -250 + 70 * ((i * 3) % 8)],
+                     look("line", [1, 1], "#8ab4ff", 31, points=[[0, 0], [120 + 20 * (i % 3), 0]], lineWidth=3,
+                          reactions=steady(blink=1.0 + 0.4 * (i % 4))))
+               for i in range(8)]
+    style("TravelSequence", [0, 0], look("rect", FULL, "#02040c", 30), label(36, [900, 60], "ship.sequence.travel"),
+          children=streaks + [decor("TravelShip", [0, 150], image("ship_hull", [384, 128], 32, reactions=steady(bob=8))),
+                              decor("TravelFlame", [-205, 150], look("polygon", [1, 1], "#ff9a3a", 32,
+                                                                     points=[[8, 16], [8, -16], [-40, 0]],
+                                                                     reactions=steady(blink=4, bob=8)))])
+    style("LandingSequence", [0, 0], look("rect", FULL, "#0a0f1a", 30), label(36, [900, 60], "ship.sequence.landing"),
+          children=[decor("LandingGround", [0, -620], look("circle", [1800, 700], "#6a5038", 31)),
+                    decor("LandingCraft", [0, 150], look("polygon", [1, 1], "#d8dde6", 32,
+                                                         points=[[-50, -30], [50, -30], [30, 30], [-30, 30]],
+                                                         reactions=steady(bob=10))),
+                    decor("LandingFlame", [0, 100], look("polygon", [1, 1], "#ff9a3a", 32,
+                                                         points=[[-22, 0], [22, 0], [0, -50]],
+                                                         reactions=steady(blink=5, bob=10)))])
+    style("LoadingScreen", [0, 0], look("rect", FULL, "#05070d", 30), label(36, [900, 60], "ship.sequence.loading"),
+          children=[decor("LoadingSpinner", [0, -110], look("circle", [80, 80], "#2a5a8c", 31, filled=False,
+                                                            lineWidth=8),
+                          behaviours=[{"class": "Spin", "fields": {"speed": -240.0}}],
+                          children=[decor("LoadingDot", [0, 40], look("circle", [22, 22], GOLD, 32))])])
+    style("ArrivalScreen", [0, 0], look("rect", FULL, "#02040c", 30), label(36, [900, 60], "ship.sequence.arrival"),
+          children=[decor("ArrivalStar", [0, 150], image("star_white", [260, 260], 31, reactions=steady(bob=4)))])
+    style("ColonyLostScreen", [0, 0], look("rect", FULL, "#1a0506", 35), label(36, [900, 60], "ship.colonyLost"),
+          children=[decor("LostShip", [0, 160], image("ship_hull", [384, 128], 31, color="#a08080"), rotation=-12),
+                    decor("LostDetail", [0, -80], look("rect", [900, 70], "#00000000", 31),
+                          label=label(20, [900, 64], "ship.colonyLostDetail"))])
+
+
+def upgrade_panel():
+    rows = ["AumentarCapacidadeCarga", "AumentarCapacidadeEnergia", "AutomatizarEnergia",
+            "AumentarCapacidadeConsumivel", "AutomatizarConsumivel", "AumentarCapacidadePopulacao", "HotPlanets",
+            "ColdPlanets", "RadiationProtection", "DiseaseProtection", "IncreaseMaxHealth"]
+    # The resource each price line is paid from, row by row, as the upgrade table charges it.
+    paid = [["carbon", "metal", "energy"], ["hydrogen", "helium3", "uranium", "metal"],
+            ["hydrogen", "helium3", "uranium", "science"], ["carbon", "water", "metal", "energy"],
+            ["carbon", "water", "energy"], ["carbon", "water", "metal", "energy"],
+            ["science", "water", "metal", "uranium"], ["science", "carbon", "metal", "uranium"],
+            ["science", "carbon", "metal", "helium3"], ["science", "water", "consumables", "hydrogen"],
+            ["science", "water", "consumables", "hydrogen"]]
+    stripes = [decor("UpgradeRow%02d" % i, [0, 239 - 50 * i], look("rect", [2600, 46], STRIPE, 12))
+               for i in range(0, 11, 2)]
+    style("UpgradePanel", [0, -36], look("rect", [2600, 648], PANEL, 12), children=stripes + [
+        decor("UpgradeTitle", [-440, 294], look("rect", [340, 44], "#00000000", 12),
+              label=label(26, [340, 40], "ship.view.upgrades", align="left")),
+        decor("UpgradePriceHeading", [-30, 294], look("rect", [420, 36], "#00000000", 12),
+              label=label(18, [420, 32], "ship.upgrade.priceHeading")),
+        decor("UpgradeEffectHeading", [380, 294], look("rect", [200, 36], "#00000000", 12),
+              label=label(18, [200, 32], "ship.upgrade.effectHeading"))])
+    style("CloseUpgradePanelButton", [560, 294], button_look([140, 50], BUTTON, 13), label(20, [130, 44], "ship.map.back"))
+    line = 0
+    for i, op in enumerate(rows):
+        y = 239 - 50 * i
+        style(op + "Caption", [-470, y], label_=label(18, [290, 40], "ship.upgrade." + op, align="left"))
+        for j, material in enumerate(paid[i]):
+            name = "PriceLine%02d" % line
+            style(name, [-220 + 150 * j, y], label_=label(18, [96, 40], text="999/999"),
+                  children=[decor(name + "Icon", [-66, 0], image("icon_" + material, [30, 30], 13))])
+            line += 1
+        style("EffectLine%02d" % i, [380, y], label_=label(18, [190, 40], text="0.015-->0.03"))
+        style("Buy" + op + "Button", [560, y], button_look([140, 48], GO, 13), label(18, [130, 44], "ship.upgrade.buy"))
+    assert line == 42
+
+
+def effects():
+    pictures = {"EffectCarbono": "icon_carbon", "EffectAgua": "icon_water", "EffectHidrogenio": "icon_hydrogen",
+                "EffectEnergia": "icon_energy", "EffectConsumivel": "icon_consumables", "EffectDescarte": "icon_cargo",
+                "EffectAlimento": "condition_well", "EffectAutomationOn": "status_ok",
+                "EffectAutomationOff": "status_low"}
+    for name, picture in pictures.items():
+        style(name, None, image(picture, [56, 56], 25, reactions=steady(bob=12)))
+
+
+def help_card():
+    """The how-to-play card and its button: shown and hidden by PanelToggle, no game rule."""
+    topics = ["resources", "upgrades", "travel", "landing", "conflict"]
+    icons = ["icon_cargo", "icon_metal", "star_blue", "hazard_space", "condition_conflict"]
+    rows = []
+    for i, (topic, icon) in enumerate(zip(topics, icons)):
+        y = 160 - 82 * i
+        rows.append(decor("Help" + topic.capitalize() + "Icon", [-400, y], image(icon, [48, 48], 42)))
+        rows.append(decor("Help" + topic.capitalize(), [40, y], look("rect", [820, 76], "#00000000", 42),
+                          label=label(18, [820, 74], "help." + topic, align="left")))
+    sheet = decor("HelpSheet", [0, 0], look("roundRect", [1000, 600], PANEL, 41, radius=18), children=[
+        decor("HelpTitle", [-150, 250], look("rect", [600, 48], "#00000000", 42),
+              label=label(30, [600, 44], "help.title", align="left"))] + rows + [
+        {"name": "HelpCloseButton", "position": [380, 250], "look": button_look([160, 56], BUTTON, 42),
+         "label": label(20, [150, 48], "help.close"),
+         "button": {"target": "HelpButton", "click": "Toggle", "key": "Escape"}}])
+    card = {"name": "HowToPlayCard", "active": False, "position": [0, 0],
+            "look": look("rect", FULL, "#000000d0", 40), "children": [sheet]}
+    help_button = {"name": "HelpButton", "position": [-260, -112], "look": button_look([160, 56], BUTTON, 5, "topRight"),
+                   "label": label(20, [150, 48], "help.open"),
+                   "button": {"target": "HelpButton", "click": "Toggle", "key": "H"},
+                   "behaviours": [{"class": "PanelToggle", "fields": {"panel": "HowToPlayCard", "sound": "HelpClick"}}],
+                   "children": [{"name": "HelpClick", "sound": {"clip": "click"}}]}
+    nav = decor("NavStrip", [0, 48], look("rect", [2600, 96], BAR, 0, "bottom"))
+    return [nav, help_button, card]
+
+
+# ---------------------------------------------------------------------------
+def is_added(obj):
+    return obj["name"].startswith("Decor") or obj["name"] in ("HelpButton", "HowToPlayCard")
+
+
+def apply(obj):
+    if "children" in obj:
+        obj["children"] = [c for c in obj["children"] if not is_added(c)]
+        for c in obj["children"]:
+            apply(c)
+    s = STYLE.get(obj["name"])
+    if not s:
+        return
+    if s["position"] is not None:
+        obj["position"] = s["position"]
+    if s["look"] is not None:
+        obj["look"] = s["look"]
+    if s["label"] is not None:
+        obj["label"] = s["label"]
+    if s["drop_label"]:
+        obj.pop("label", None)
+    if s["children"]:
+        obj["children"] = s["children"] + obj.get("children", [])
+    # Keys in a steady order: name first, children last.
+    order = ["name", "tag", "active", "template", "position", "rotation", "scale", "look", "label", "button",
+             "collider", "sound", "behaviours", "children"]
+    items = sorted(obj.items(), key=lambda kv: order.index(kv[0]))
+    obj.clear()
+    obj.update(items)
+    STYLE_USED.add(obj["name"])
+
+
+STYLE_USED = set()
+# Escape backs out of whichever panel is open (the topmost bound button takes the key).
+ESCAPE = {"CloseUpgradePanelButton", "CloseSystemMapButton", "CloseGalaxyMapButton"}
+
+
+def bind_escape(obj):
+    if obj["name"] in ESCAPE:
+        obj["button"]["key"] = "Escape"
+    for c in obj.get("children", []):
+        bind_escape(c)
+
+
+def main():
+    scene = json.loads(SCENE.read_text(encoding="utf-8"))
+    backgrounds(), exterior(), resource_bar(), top_controls(), nav_buttons(), interior()
+    system_maps(), galaxy_map(), sequences(), upgrade_panel(), effects()
+    objs = [o for o in scene["objects"] if not is_added(o)]
+    # The effect anchor sits in the interior's supply bay, where the gains show.
+    anchor = [o for o in objs if o["name"] == "EffectAnchor"]
+    objs = [o for o in objs if o["name"] != "EffectAnchor"]
+    for o in objs:
+        if o["name"] == "ShipInterior":
+            kids = [c for c in o.get("children", []) if c["name"] != "EffectAnchor"]
+            o["children"] = kids + (anchor or [next(c for c in o["children"] if c["name"] == "EffectAnchor")])
+    for o in objs:
+        apply(o)
+        bind_escape(o)
+    objs += help_card()
+    missing = set(STYLE) - STYLE_USED
+    if missing:
+        sys.exit("no objects called " + ", ".join(sorted(missing)))
+    scene["objects"] = objs
+    scene_json.write(SCENE, scene)
+
+
+if __name__ == "__main__":
+    main()

@@ -1,0 +1,120 @@
+#!/bin/sh
+# take_screenshots.sh: the screens under docs/screens/, in English and in
+# Portuguese, taken through the headless runner's screenshot command on a
+# private Xvfb display: every ship view and panel, the travel and landing
+# sequences, the colony-lost screen and a surface of every star system.
+#   tools/take_screenshots.sh [GAME_BINARY]     (default build/dev/generation-ship)
+set -eu
+cd "$(dirname "$0")/.."
+game=${1:-build/dev/generation-ship}
+out=docs/screens
+mkdir -p "$out"
+export ASAN_OPTIONS=detect_leaks=0  # the GL driver's own allocations are not ours
+
+# The runner script for one language: $1 is the file suffix, $2 the language, $3 its localInt.
+script() {
+  s=$1
+  cat <<EOF
+set SpaceShipManager.language "$2"
+set SpaceShipManager.localInt $3
+scene GenerationShip
+frames 5
+screenshot $out/ship-exterior-$s.png
+press VisaoInterior
+frames 5
+screenshot $out/ship-interior-$s.png
+set SpaceShipManager.populationIsHealthy false
+frames 5
+screenshot $out/ship-interior-sick-$s.png
+set SpaceShipManager.populationIsHealthy true
+set SpaceShipManager.populationIsInConflict true
+frames 5
+screenshot $out/ship-interior-conflict-$s.png
+set SpaceShipManager.populationIsInConflict false
+set SpaceShipManager.pontosDeInsatifacao [0, 0, 0, 0, 0]
+save
+scene GenerationShip
+frames 2
+press Upgrades
+frames 5
+screenshot $out/ship-upgrades-$s.png
+press Upgrades
+press SystemMap
+press SelecionarCorpoCeleste 2
+frames 5
+screenshot $out/ship-system-map-$s.png
+press SystemMap
+press PanelToggle.Toggle
+frames 5
+screenshot $out/ship-how-to-play-$s.png
+press PanelToggle.Toggle
+press GalaxyMap
+press SelecionarEstrela 3
+frames 5
+screenshot $out/ship-galaxy-map-$s.png
+set SpaceShipManager.resourcesQuant [400, 400, 400, 400]
+set SpaceShipManager.rawResources [100, 100, 100, 100, 100, 100, 0]
+press GoToStarSystem
+run 0.3
+screenshot $out/ship-travel-$s.png
+run 6.7
+frames 5
+set SpaceShipManager.maxResourcesQuant [200, 380, 290, 470]
+set SpaceShipManager.increasedPerSecondEnergia 0.8
+set SpaceShipManager.increasedPerSecondConsumivel 0.3
+save
+scene GenerationShip
+frames 5
+screenshot $out/ship-exterior-all-parts-$s.png
+press SystemMap
+press SelecionarCorpoCeleste 1
+press GoToPlanet
+run 0.3
+screenshot $out/ship-landing-$s.png
+EOF
+  for shot in "Rigel 2" "Mintaka 3" "Mintaka 4" "Alnilam 1" "Alnitak 1"; do
+    set -- $shot
+    cat <<EOF
+set SpaceShipManager.bodySelection $2
+set SpaceShipManager.resourcesQuant [0, 70, 60, 75]
+scene $1
+frames 30
+screenshot $out/surface-$1-$2-$s.png
+EOF
+  done
+  cat <<EOF
+set SpaceShipManager.populationIsInConflict true
+set SpaceShipManager.bodySelection 1
+save
+scene Mintaka
+frames 10
+press Player.DireitaTrue
+press Player.CimaTrue
+run 2.5
+press Player.DireitaFalse
+press Player.CimaFalse
+press PlayerShooting.Shooting
+frames 4
+screenshot $out/surface-combat-$s.png
+set SpaceShipManager.populationIsInConflict false
+save
+scene GenerationShip
+set SpaceShipManager.resourcesQuant [0, 70, 60, 0]
+frames 2
+screenshot $out/ship-colony-lost-$s.png
+EOF
+}
+
+for lang in "en English 1" "pt Portuguese 0"; do
+  set -- $lang
+  data=$(mktemp -d)
+  script "$1" "$2" "$3" > "$data/screens.script"
+  xvfb-run -a -s "-screen 0 1280x720x24" "$game" --headless --data-dir "$data" --script "$data/screens.script"
+  rm -rf "$data"
+done
+# A 19.5:9 phone's shape: the desktop window at 1560 x 720 shows the anchored layout widened.
+data=$(mktemp -d)
+xvfb-run -a -s "-screen 0 1600x800x24" "$game" --frames 20 --size 1560x720 --screenshot "$out/ship-exterior-wide-en.png" \
+  --data-dir "$data"
+rm -rf "$data"
+echo "screens written to $out/"
