@@ -317,16 +317,17 @@ def hud():
     objs.append({"name": "ReturnButton", "position": [-130, -112], "look": screen([220, 56], "#1d6a44", "topRight"),
                  "label": text(20, [206, 48], "surface.return"),
                  "button": {"target": "Astronaut", "click": "ReturnToGenerationShip", "key": "R"}})
-    keys = ["C", "W", "H", "M", "J", "U"]
-    collect = [(m[0], "Collect" + m[1] + "Button", "surface.collect." + ICONS[i], ICONS[i], keys[i])
+    collect = [(m[0], "Collect" + m[1] + "Button", "surface.collect." + ICONS[i], ICONS[i])
                for i, m in enumerate(MATERIALS)]
-    collect.append(("ColetarDadosCientificos", "CollectScienceButton", "surface.science", "science", "D"))
-    for i, (op, name, key, icon, letter) in enumerate(collect):
+    collect.append(("ColetarDadosCientificos", "CollectScienceButton", "surface.science", "science"))
+    for i, (op, name, key, icon) in enumerate(collect):
         # Two columns of three above the fire button, the science data on top of the first.
         at = [-100 - 190 * (i // 3), 240 + 70 * (i % 3)] if i < 6 else [-100, 450]
         objs.append({"name": name, "active": False, "position": at,
                      "look": screen([180, 60], "#2a5a8c", "bottomRight"),
-                     "button": {"target": "Astronaut", "click": op, "key": letter},
+                     # One collect key for all: only the deposits in reach show their button and
+                     # the key takes the topmost (letters of their own clashed with WASD and M).
+                     "button": {"target": "Astronaut", "click": op, "key": "E"},
                      "children": [world_decor(name + "Icon", [-62, 0], dict(picture("icon_" + icon, [38, 38], 11),
                                                                              space="screen")),
                                   {"name": name + "Caption", "position": [22, 0], "label": text(18, [118, 50], key)}]})
