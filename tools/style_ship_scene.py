@@ -190,15 +190,18 @@ def system_maps():
                         decor(star + "MapTitle", [0, 215], look("rect", [400, 44], "#00000000", 3),
                               label=label(30, [400, 40], text=star))])
         style(star + "ChooseBodyHint", [0, 172], label_=label(20, [700, 30], "ship.map.chooseBody"))
-        for n in (1, 2, 3):
-            body = system["bodies"][n - 1] if n <= len(system["bodies"]) else None
-            x = -280 + 300 * (n - 1)
-            hazards = body_hazards(body) if body else []
+        # One card per body of the system, centred on the orbit line.
+        count = len(system["bodies"])
+        step = 300 if count <= 3 else 260
+        for n in range(1, count + 1):
+            body = system["bodies"][n - 1]
+            x = round(20 + step * (n - 1 - (count - 1) / 2))
+            hazards = body_hazards(body)
             icons = [decor("%sBody%dHazard%s" % (star, n, h), [-20 * (len(hazards) - 1) + 40 * i, -90],
                            image("hazard_" + h.lower(), [34, 34], 7)) for i, h in enumerate(hazards)]
             style("%sBody%dButton" % (star, n), [x, -20], look("roundRect", [220, 250], "#1b2740", 5, radius=16),
                   drop_label=True,
-                  children=[decor("%sBody%dPlanet" % (star, n), [0, 35], image("planet_" + (body_nature(body) if body else "rocky"), [140, 140], 6)),
+                  children=[decor("%sBody%dPlanet" % (star, n), [0, 35], image("planet_" + body_nature(body), [140, 140], 6)),
                             decor("%sBody%dName" % (star, n), [0, -55], look("rect", [210, 30], "#00000000", 6),
                                   label=label(18, [210, 28], "body.%s.%d" % (star, n)))] + icons)
             style("%sBody%dHighlight" % (star, n), [x, -20],

@@ -36,15 +36,15 @@ TEST_F(ShipTravel, StarMarkersNeverShowTheShipsOwnSystem) {
 
 TEST_F(ShipTravel, BodyHighlightsOfTheCurrentSystem) {
   loadShip();
-  s().indexDoSistema = 2;
+  s().indexDoSistema = 3;
   press("SelecionarCorpoCeleste", 3);
   EXPECT_EQ(s().bodySelection, 3);
-  EXPECT_EQ(flagsOf(*this, ship().AlnilamSelected), "0001");
+  EXPECT_EQ(flagsOf(*this, ship().AlnitakSelected), "0001");
   EXPECT_EQ(flagsOf(*this, ship().RigelSelected), "1000");  // other systems untouched
   s().indexDoSistema = 7;
   press("SelecionarCorpoCeleste", 1);
   EXPECT_EQ(s().bodySelection, 1);
-  EXPECT_EQ(flagsOf(*this, ship().AlnilamSelected), "0001");
+  EXPECT_EQ(flagsOf(*this, ship().AlnitakSelected), "0001");
   EXPECT_EQ(soundPlays(3), 2);
 }
 
