@@ -202,7 +202,9 @@ def creature(prefix, kind, x, y, speed, fire_delay, template=False):
     ally = kind == "Ally"
     colours = {"Enemy": "#d03030", "Ally": "#30a0d0", "alien": "#a040c0"}
     target = "Enemy" if ally else "Player"
-    alive = [{"param": "Walk", "bob": 0.08}, {"param": "Damaged", "tint": "#ff8080"}]
+    # The int "Dead" is set (to the health, at most 0) only once the creature dies.
+    alive = [{"param": "Walk", "bob": 0.08}, {"param": "Damaged", "tint": "#ff8080"},
+             {"param": "Dead", "below": 0, "tint": "#7a7a7a", "rotate": 90}]
     obj = {
         "name": prefix, "tag": kind, "position": [x, y],
         "look": picture("creature_" + kind.lower(), [1.1, 1.1], 3, reactions=alive),

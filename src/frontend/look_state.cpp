@@ -7,10 +7,27 @@
 
 namespace gs {
 
-float reactionValue(const GameObject& object, const std::string& param) {
+namespace {
+
+// The animator of the object or its nearest ancestor that has `param`, or null.
+const AnimatorParams* paramOwner(const GameObject& object, const std::string& param) {
   for (const GameObject* o = &object; o; o = o->parent())
-    if (o->animator.has(param)) return o->animator.getFloat(param);
-  return 0.0f;
+    if (o->animator.has(param)) return &o->animator;
+  return nullptr;
+}
+
+// Whether a reaction holds. An unset parameter reads 0, but never counts as "at most".
+bool reactionHeld(const GameObject& object, const LookReaction& r) {
+  const AnimatorParams* owner = paramOwner(object, r.param);
+  if (r.below) return owner && owner->getFloat(r.param) <= *r.below;
+  return (owner ? owner->getFloat(r.param) : 0.0f) > r.above;
+}
+
+}  // namespace
+
+float reactionValue(const GameObject& object, const std::string& param) {
+  const AnimatorParams* owner = paramOwner(object, param);
+  return owner ? owner->getFloat(param) : 0.0f;
 }
 
 Color pressedColor(Color c) { return {c.r * 0.65f, c.g * 0.65f, c.b * 0.65f, c.a}; }
@@ -19,7 +36,7 @@ LookState lookState(const GameObject& object, const Look& look, double time, boo
   LookState s;
   s.color = look.color;
   for (const LookReaction& r : look.reactions) {
-    const bool held = reactionValue(object, r.param) > r.above;
+    const bool held = reactionHeld(object, r);
     if (r.visibility == LookReaction::Visibility::ShowWhile && !held) s.visible = false;
     if (!held) continue;
     if (r.visibility == LookReaction::Visibility::HideWhile) s.visible = false;

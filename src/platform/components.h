@@ -4,6 +4,7 @@
 // read them.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -29,7 +30,8 @@ enum class Align { Left, Center, Right };
 struct LookReaction {
   enum class Visibility { Keep, HideWhile, ShowWhile };
   std::string param;
-  float above = 0.0f;
+  float above = 0.0f;          // held while the value is above this
+  std::optional<float> below;  // instead: held while the parameter is set and at most this (an int "Dead")
   bool tinted = false;
   Color tint;                  // replaces the colour while held
   Vec3 offset;                 // added to the local position while held

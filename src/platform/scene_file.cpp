@@ -130,12 +130,14 @@ class Checker {
 
   LookReaction reaction(const json& j, const std::string& obj) {
     const std::string where = "look.reactions";
-    expectKeys(j, obj, where, {"param", "above", "tint", "offset", "rotate", "bob", "blink", "visible"});
+    expectKeys(j, obj, where, {"param", "above", "below", "tint", "offset", "rotate", "bob", "blink", "visible"});
     if (!j.contains("param")) fail(obj, where + ".param", "every reaction names an animation parameter");
     LookReaction r;
     r.param = str(j["param"], obj, where + ".param");
     if (r.param.empty()) fail(obj, where + ".param", "must not be empty");
     if (j.contains("above")) r.above = number(j["above"], obj, where + ".above");
+    if (j.contains("below")) r.below = number(j["below"], obj, where + ".below");
+    if (j.contains("above") && j.contains("below")) fail(obj, where, "a reaction takes above or below, not both");
     if (j.contains("tint")) {
       r.tinted = true;
       r.tint = color(j["tint"], obj, where + ".tint");

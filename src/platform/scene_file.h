@@ -13,10 +13,11 @@
 //     (polygons are convex), "image": "file.png" (under assets/images),
 //     "layer": INT (higher draws on top), "space": world|screen, "anchor": center|
 //     top|bottom|left|right|topLeft|topRight|bottomLeft|bottomRight,
-//     "reactions": [ { "param": NAME, "above": 0, "tint": "#rrggbb", "offset": [x, y],
+//     "reactions": [ { "param": NAME, "above": 0 | "below": 0, "tint": "#rrggbb", "offset": [x, y],
 //       "rotate": DEG, "bob": AMPLITUDE, "blink": PER_SECOND, "visible": BOOL } ] }
 //   A reaction holds while the animation parameter (on the object or its nearest
-//   ancestor that has it) is above "above"; "visible": false hides the look while
+//   ancestor that has it) is above "above", or, with "below", once it is set and at
+//   most "below" (a creature's int "Dead"); "visible": false hides the look while
 //   it holds, true shows it only while it holds.
 //   Screen looks are placed in pixels of the 1280 x 720 reference layout, x right
 //   and y up, relative to their anchor on the screen's edge or corner; the layout

@@ -58,6 +58,24 @@ TEST(LookState, ReactionsHoldWhileTheirParameterIsAbove) {
   }
 }
 
+TEST(LookState, BelowHoldsOnlyOnceTheParameterIsSet) {
+  // A creature's int "Dead" is its health once it dies; before that it is unset and reads 0.
+  auto world = frontendWorld("Buttons");
+  GameObject& creature = world->createObject("Creature Alone");
+  Look look;
+  LookReaction dead = reaction("Dead");
+  dead.below = 0.0f;
+  dead.rotate = 90;
+  look.reactions = {dead};
+  EXPECT_FLOAT_EQ(lookState(creature, look, 0.0, false).rotate, 0.0f);
+  creature.animator.setInt("Dead", 0);
+  EXPECT_FLOAT_EQ(lookState(creature, look, 0.0, false).rotate, 90.0f);
+  creature.animator.setInt("Dead", -3);
+  EXPECT_FLOAT_EQ(lookState(creature, look, 0.0, false).rotate, 90.0f);
+  creature.animator.setInt("Dead", 2);
+  EXPECT_FLOAT_EQ(lookState(creature, look, 0.0, false).rotate, 0.0f);
+}
+
 TEST(LookState, ChildrenReadTheirAncestorsParameters) {
   auto world = frontendWorld("Buttons");
   GameObject& creature = *world->findByName("Creature");

@@ -56,7 +56,9 @@ INSTANTIATE_TEST_SUITE_P(
                     "needs an int arg"},
         BrokenScene{R"({"objects": [{"name": "A", "look": {"shape": "image", "image": "../../etc/passwd"}}]})",
                     "plain file name"},
-        BrokenScene{R"({"objects": [{"name": "A", "look": {"color": "red"}}]})", "expected a colour"}));
+        BrokenScene{R"({"objects": [{"name": "A", "look": {"color": "red"}}]})", "expected a colour"},
+        BrokenScene{R"({"objects": [{"name": "A", "look": {"reactions": [{"param": "Dead", "above": 0, "below": 0}]}}]})",
+                    "above or below, not both"}));
 
 TEST(SceneFileTest, UnreadableFileAndBadJsonAreSceneErrors) {
   EXPECT_THROW(readSceneFile("X", std::string(GS_TEST_DATA_DIR) + "/no-such.json", testClasses()), SceneError);
