@@ -22,21 +22,21 @@ namespace {
 namespace fs = std::filesystem;
 
 // Notes the colony's counter at its one-time steps, to show the load came first.
-class Probe : public Behaviour {
+class LoadOrderProbe : public Behaviour {
  public:
   float counterAtCreate = -1.0f;
   float counterAtStart = -1.0f;
-  static void describe(ClassBuilder<Probe>&) {}
+  static void describe(ClassBuilder<LoadOrderProbe>&) {}
   void onCreate() override { counterAtCreate = colony().ship.counter; }
   void onStart() override { counterAtStart = colony().ship.counter; }
 };
 
 // The save manager and the probe, without the rest of the game.
-const ClassRegistry& testClasses() {
+const ClassRegistry& managerClasses() {
   static const ClassRegistry registry = [] {
     ClassRegistry r;
     registerStateClasses(r);
-    r.add<Probe>("Probe");
+    r.add<LoadOrderProbe>("LoadOrderProbe");
     return r;
   }();
   return registry;
@@ -44,10 +44,10 @@ const ClassRegistry& testClasses() {
 
 // The probe is listed first so that scene order cannot explain the load coming first.
 constexpr const char* kManagerScene = R"({"objects": [
-  {"name": "Probe", "behaviours": [{"class": "Probe"}]},
+  {"name": "LoadOrderProbe", "behaviours": [{"class": "LoadOrderProbe"}]},
   {"name": "Saver", "behaviours": [{"class": "GameManager"}]}
 ]})";
-constexpr const char* kEmptyScene = R"({"objects": [{"name": "Probe", "behaviours": [{"class": "Probe"}]}]})";
+constexpr const char* kEmptyScene = R"({"objects": [{"name": "LoadOrderProbe", "behaviours": [{"class": "LoadOrderProbe"}]}]})";
 
 class GameManagerTest : public ::testing::Test {
  protected:
@@ -71,7 +71,7 @@ class GameManagerTest : public ::testing::Test {
   World& start(const char* scene = "Manager") {
     world_.reset();
     world_ = std::make_unique<World>(
-        WorldDesc{&testClasses(), (root_ / "scenes").string(), {}, (root_ / "data").string(), 7});
+        WorldDesc{&managerClasses(), (root_ / "scenes").string(), {}, (root_ / "data").string(), 7});
     world_->loadSceneNow(scene);
     return *world_;
   }
@@ -96,7 +96,7 @@ class GameManagerTest : public ::testing::Test {
     return n;
   }
 
-  Probe& probe() const { return *world_->findByName("Probe")->behaviour<Probe>(); }
+  LoadOrderProbe& probe() const { return *world_->findByName("LoadOrderProbe")->behaviour<LoadOrderProbe>(); }
 
   fs::path root_;
   std::unique_ptr<World> world_;
