@@ -4,35 +4,17 @@
 // the time by which the code and the assets had arrived.
 //   node bench/web_first_frame.cjs BUILD_DIR [RUNS]
 // playwright-core comes from npm (NODE_PATH), the browser from Debian.
-const http = require('http');
-const fs = require('fs');
 const path = require('path');
 const { chromium } = require('playwright-core');
+const { serve } = require('../web/static_server.cjs');
 
 const root = path.resolve(process.argv[2] || 'build/web');
 const runs = Number(process.argv[3] || 5);
-const types = { '.html': 'text/html', '.js': 'text/javascript', '.wasm': 'application/wasm',
-                '.webmanifest': 'application/manifest+json', '.svg': 'image/svg+xml' };
-
-// A static server on the loopback address only.
-function serve() {
-  const server = http.createServer((req, res) => {
-    const file = path.join(root, decodeURIComponent(new URL(req.url, 'http://x').pathname));
-    if (!file.startsWith(root) || !fs.existsSync(file) || fs.statSync(file).isDirectory()) {
-      res.writeHead(404);
-      res.end();
-      return;
-    }
-    res.writeHead(200, { 'Content-Type': types[path.extname(file)] || 'application/octet-stream' });
-    fs.createReadStream(file).pipe(res);
-  });
-  return new Promise((resolve) => server.listen(0, '127.0.0.1', () => resolve(server)));
-}
 
 const median = (xs) => xs.slice().sort((a, b) => a - b)[Math.floor((xs.length - 1) / 2)];
 
 async function main() {
-  const server = await serve();
+  const server = await serve(root);
   const url = `http://127.0.0.1:${server.address().port}/index.html`;
   const browser = await chromium.launch({ executablePath: '/usr/bin/chromium',
                                           args: ['--use-angle=swiftshader', '--enable-unsafe-swiftshader', '--no-sandbox'] });

@@ -3,9 +3,9 @@
 
 namespace gs::save {
 
-const std::array<MemberSpec, kMemberCount>& playerDataMembers() {
+const std::array<MemberLayout, kMemberCount>& playerDataMembers() {
   using P = PlayerData;
-  static const std::array<MemberSpec, kMemberCount> members{{
+  static const std::array<MemberLayout, kMemberCount> members{{
       {"resourcesQuantSave", &P::resourcesQuantSave, 4},
       {"maxResourcesQuantSave", &P::maxResourcesQuantSave, 4},
       {"increasedPerSecondEnergiaSave", &P::increasedPerSecondEnergiaSave},

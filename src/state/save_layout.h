@@ -48,7 +48,7 @@ using MemberField = std::variant<float PlayerData::*, int PlayerData::*, bool Pl
 
 // One member of the record: its stream name, its field and, for arrays, the
 // slots the game indexes (a shorter stored array is refused).
-struct MemberSpec {
+struct MemberLayout {
   std::string_view name;
   MemberField field;
   std::size_t minLength = 0;
@@ -57,7 +57,7 @@ struct MemberSpec {
 inline constexpr std::size_t kMemberCount = 32;
 
 // The 32 members in declaration (stream) order.
-const std::array<MemberSpec, kMemberCount>& playerDataMembers();
+const std::array<MemberLayout, kMemberCount>& playerDataMembers();
 
 // Member type code of a member as written in the class record.
 BinaryType binaryTypeOf(const MemberField& field);

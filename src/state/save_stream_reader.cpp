@@ -334,28 +334,28 @@ class StreamParser {
 
     PlayerData data;
     using P = PlayerData;
-    for (const MemberSpec& spec : playerDataMembers()) {
-      const ClassMember* m = findMember(*cls, spec.name);
-      if (!m) return fail("member " + std::string(spec.name) + " missing");
-      const auto prim = primitiveTypeOf(spec.field);
-      if (m->binaryType != binaryTypeOf(spec.field) || (prim && m->primitiveType != *prim)) {
-        return fail("member " + std::string(spec.name) + " has the wrong type");
+    for (const MemberLayout& wanted : playerDataMembers()) {
+      const ClassMember* m = findMember(*cls, wanted.name);
+      if (!m) return fail("member " + std::string(wanted.name) + " missing");
+      const auto prim = primitiveTypeOf(wanted.field);
+      if (m->binaryType != binaryTypeOf(wanted.field) || (prim && m->primitiveType != *prim)) {
+        return fail("member " + std::string(wanted.name) + " has the wrong type");
       }
       bool ok = true;
-      if (auto f = std::get_if<float P::*>(&spec.field)) {
+      if (auto f = std::get_if<float P::*>(&wanted.field)) {
         data.*(*f) = std::get<float>(m->value);
-      } else if (auto i = std::get_if<int P::*>(&spec.field)) {
+      } else if (auto i = std::get_if<int P::*>(&wanted.field)) {
         data.*(*i) = std::get<std::int32_t>(m->value);
-      } else if (auto b = std::get_if<bool P::*>(&spec.field)) {
+      } else if (auto b = std::get_if<bool P::*>(&wanted.field)) {
         data.*(*b) = std::get<bool>(m->value);
-      } else if (auto s = std::get_if<std::optional<std::string> P::*>(&spec.field)) {
+      } else if (auto s = std::get_if<std::optional<std::string> P::*>(&wanted.field)) {
         const std::string* value = nullptr;
         ok = resolve(*m, value);
         if (ok) data.*(*s) = *value;
-      } else if (auto fa = std::get_if<std::vector<float> P::*>(&spec.field)) {
-        ok = resolveArray(*m, spec.minLength, data.*(*fa));
+      } else if (auto fa = std::get_if<std::vector<float> P::*>(&wanted.field)) {
+        ok = resolveArray(*m, wanted.minLength, data.*(*fa));
       } else {
-        ok = resolveArray(*m, spec.minLength, data.*std::get<std::vector<int> P::*>(spec.field));
+        ok = resolveArray(*m, wanted.minLength, data.*std::get<std::vector<int> P::*>(wanted.field));
       }
       if (!ok) return false;
     }

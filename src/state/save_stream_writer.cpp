@@ -67,9 +67,9 @@ void writePreamble(ByteSink& out) {
   out.i32(kRootId);
   out.text(kClassName);
   out.i32(static_cast<std::int32_t>(members.size()));
-  for (const MemberSpec& m : members) out.text(m.name);
-  for (const MemberSpec& m : members) out.u8(binaryTypeOf(m.field));
-  for (const MemberSpec& m : members) {
+  for (const MemberLayout& m : members) out.text(m.name);
+  for (const MemberLayout& m : members) out.u8(binaryTypeOf(m.field));
+  for (const MemberLayout& m : members) {
     if (auto prim = primitiveTypeOf(m.field)) out.u8(*prim);
   }
   out.i32(kLibraryId);
@@ -101,7 +101,7 @@ std::vector<std::uint8_t> writeSaveStream(const PlayerData& data) {
   std::map<std::string, std::int32_t> writtenStrings;
   std::vector<PendingArray> arrays;
   using P = PlayerData;
-  for (const MemberSpec& m : playerDataMembers()) {
+  for (const MemberLayout& m : playerDataMembers()) {
     if (auto f = std::get_if<float P::*>(&m.field)) {
       out.f32(data.*(*f));
     } else if (auto i = std::get_if<int P::*>(&m.field)) {

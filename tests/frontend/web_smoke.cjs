@@ -6,32 +6,15 @@
 // Fails on any console error.
 //   node tests/frontend/web_smoke.cjs BUILD_DIR SCREENSHOT_DIR
 // playwright-core comes from npm (NODE_PATH), the browser from Debian.
-const http = require('http');
 const fs = require('fs');
 const path = require('path');
 const { chromium } = require('playwright-core');
+const { serve } = require('../../web/static_server.cjs');
 
 const root = path.resolve(process.argv[2] || 'build/web');
 const shots = path.resolve(process.argv[3] || 'build/web-shots');
 const scene = JSON.parse(fs.readFileSync(path.join(__dirname, '../../assets/scenes/GenerationShip.json'), 'utf8'));
-const types = { '.html': 'text/html', '.js': 'text/javascript', '.wasm': 'application/wasm',
-                '.json': 'application/json', '.webmanifest': 'application/manifest+json', '.svg': 'image/svg+xml' };
 const viewport = { width: 844, height: 390 };
-
-// A static server on the loopback address only.
-function serve() {
-  const server = http.createServer((req, res) => {
-    const file = path.join(root, decodeURIComponent(new URL(req.url, 'http://x').pathname));
-    if (!file.startsWith(root) || !fs.existsSync(file) || fs.statSync(file).isDirectory()) {
-      res.writeHead(404);
-      res.end();
-      return;
-    }
-    res.writeHead(200, { 'Content-Type': types[path.extname(file)] || 'application/octet-stream' });
-    fs.createReadStream(file).pipe(res);
-  });
-  return new Promise((resolve) => server.listen(0, '127.0.0.1', () => resolve(server)));
-}
 
 // The page point of a screen button: positions add up from the root, the first anchor off centre
 // applies, and the 1280 x 720 layout widens to the viewport's shape.
@@ -71,7 +54,7 @@ const firstFrame = (page) => page.waitForFunction(() => window.gsFirstFrameMs !=
 
 async function main() {
   fs.mkdirSync(shots, { recursive: true });
-  const server = await serve();
+  const server = await serve(root);
   const url = `http://127.0.0.1:${server.address().port}/index.html`;
   const browser = await chromium.launch({ executablePath: '/usr/bin/chromium',
                                           args: ['--use-angle=swiftshader', '--enable-unsafe-swiftshader', '--no-sandbox'] });
