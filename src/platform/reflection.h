@@ -146,13 +146,14 @@ class ClassRegistry {
     return info;
   }
 
-  // Registers a class-wide field of class `owner`, stored at `address`.
+  // Registers a class-wide field of class `owner`, stored at `address`; arrays name the slots the game indexes.
   template <class F>
-  void addStatic(const std::string& owner, const char* name, F* address) {
+  void addStatic(const std::string& owner, const char* name, F* address, std::size_t minLength = 0) {
     FieldInfo f;
     f.name = name;
     f.kind = fieldKindOf<F>();
     f.sceneSettable = false;
+    f.minLength = minLength;
     f.staticAddress = address;
     getOrCreate(owner).staticFields.push_back(std::move(f));
   }
