@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "alloc_count.h"
+#include "game_classes.h"
 #include "platform/scene_catalog.h"
 
 namespace gs::bench {
@@ -18,7 +19,7 @@ BenchWorld::BenchWorld(const ClassRegistry* classes, std::uint64_t seed) {
   if (!::mkdtemp(pattern.data())) throw std::runtime_error("cannot create a data directory for the benchmark");
   dir_ = pattern;
   WorldDesc desc;
-  desc.classes = classes;
+  desc.classes = classes ? classes : &gameClasses();
   desc.dataDirectory = dir_;
   desc.seed = seed;
   world_ = std::make_unique<World>(desc);

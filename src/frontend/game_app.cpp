@@ -5,6 +5,7 @@
 #include <stdexcept>
 
 #include "frontend/leaving_save.h"
+#include "game_classes.h"
 #include "platform/app_paths.h"
 #include "runner/command_line.h"
 
@@ -15,6 +16,7 @@ namespace {
 // The world the options ask for; the data directory is made when missing.
 WorldDesc worldDesc(const ProgramOptions& options) {
   WorldDesc desc;
+  desc.classes = &gameClasses();
   desc.dataDirectory = options.dataDirectory.empty() ? defaultDataDirectory() : options.dataDirectory;
   desc.scenesDir = options.scenesDirectory;
   desc.seed = options.seed;

@@ -167,7 +167,4 @@ class ClassRegistry {
   std::vector<const ClassInfo*> order_;
 };
 
-// The registry holding every class of the game (filled once, on first use).
-const ClassRegistry& gameClasses();
-
 }  // namespace gs

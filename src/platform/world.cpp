@@ -4,9 +4,9 @@
 #include <algorithm>
 #include <cstdio>
 #include <map>
+#include <stdexcept>
 
 #include "platform/field_values.h"
-#include "platform/localization_service.h"
 
 namespace gs {
 
@@ -23,10 +23,11 @@ void Behaviour::invoke(std::string_view operation, float seconds) { object_->wor
 // ---------------------------------------------------------------------------
 
 World::World(const WorldDesc& desc)
-    : classes_(desc.classes ? desc.classes : &gameClasses()),
+    : classes_(desc.classes),
       catalog_(desc.scenesDir.empty() ? std::string(GS_ASSETS_DIR) + "/scenes" : desc.scenesDir),
       dataDirectory_(desc.dataDirectory),
       random_(desc.seed) {
+  if (!classes_) throw std::invalid_argument("a world needs the classes its scenes may name");
   translations_.load(desc.translationsFile.empty() ? std::string(GS_ASSETS_DIR) + "/i18n/strings.json"
                                                    : desc.translationsFile);
 }
@@ -289,7 +290,6 @@ void World::runPendingStarts() {
 void World::step(float dt) {
   dt_ = dt;
   time_ += dt;
-  ++frames_;
   runPendingStarts();
 
   frameScratch_.clear();
@@ -460,13 +460,8 @@ std::string_view World::labelText(const GameObject& object) const {
   if (!object.label) return {};
   const TextLabel& l = *object.label;
   if (l.key.empty()) return l.text;
-  const std::string* t = translations_.find(l.key, currentLanguage());
+  const std::string* t = translations_.find(l.key, language_);
   return t ? std::string_view(*t) : std::string_view(l.key);
-}
-
-std::string World::currentLanguage() const {
-  const LocalizationService* service = LocalizationService::first(*this);
-  return service && !service->current.empty() ? service->current : "English";
 }
 
 }  // namespace gs

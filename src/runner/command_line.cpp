@@ -5,6 +5,7 @@
 #include <fstream>
 #include <iostream>
 
+#include "game_classes.h"
 #include "platform/app_paths.h"
 #include "platform/world.h"
 #include "runner/runner.h"
@@ -70,6 +71,7 @@ int runHeadless(const ProgramOptions& options, std::istream& in, std::ostream& o
                 const RunnerSetup& setup) {
   if (options.soakHours > 0.0) return runSoakProgram(options, out, err);
   WorldDesc desc;
+  desc.classes = &gameClasses();
   desc.dataDirectory = options.dataDirectory.empty() ? defaultDataDirectory() : options.dataDirectory;
   desc.scenesDir = options.scenesDirectory;
   desc.seed = options.seed;

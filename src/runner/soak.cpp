@@ -13,6 +13,7 @@
 #include <sstream>
 #include <unistd.h>
 
+#include "game_classes.h"
 #include "platform/random.h"
 #include "platform/world.h"
 #include "runner/command_line.h"
@@ -112,7 +113,7 @@ class Soak {
 
 // The world of one leg: a program start with its own seed.
 WorldDesc Soak::worldDesc(std::uint64_t leg) const {
-  return WorldDesc{o_.classes, o_.scenesDirectory, {}, o_.dataDirectory, o_.seed + leg};
+  return WorldDesc{o_.classes ? o_.classes : &gameClasses(), o_.scenesDirectory, {}, o_.dataDirectory, o_.seed + leg};
 }
 
 // The ship when the game ships it, else the first scene; false when there is none.

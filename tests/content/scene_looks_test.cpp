@@ -10,6 +10,7 @@
 
 #include "content/shipped_scenes.h"
 #include "frontend/synth.h"
+#include "game_classes.h"
 #include "platform/world.h"
 
 namespace gs::test {
@@ -33,6 +34,7 @@ class ShippedScene : public ::testing::TestWithParam<const char*> {};
 
 TEST_P(ShippedScene, LoadsIntoAWorld) {
   WorldDesc desc;
+  desc.classes = &gameClasses();
   desc.scenesDir = std::string(GS_ASSETS_DIR) + "/scenes";
   desc.translationsFile = std::string(GS_ASSETS_DIR) + "/i18n/strings.json";
   desc.dataDirectory = ::testing::TempDir();

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "game_classes.h"
 #include "platform/scene_file.h"
 
 namespace gs::test {

@@ -6,6 +6,7 @@
 #include <map>
 #include <set>
 
+#include "game_classes.h"
 #include "platform/world.h"
 #include "state/colony_state.h"
 #include "state/game_manager.h"
@@ -52,6 +53,7 @@ class StarSystemScenes : public ::testing::TestWithParam<const char*> {
 
   std::unique_ptr<World> makeWorld() {
     WorldDesc desc;
+    desc.classes = &gameClasses();
     desc.scenesDir = systemScenesDir();
     desc.dataDirectory = dataDir_.string();
     desc.seed = 99;
