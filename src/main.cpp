@@ -3,6 +3,7 @@
 
 #include "frontend/desktop.h"
 #include "frontend/screen_commands.h"
+#include "platform/log.h"
 #include "runner/command_line.h"
 
 int main(int argc, char** argv) {
@@ -10,12 +11,12 @@ int main(int argc, char** argv) {
   std::vector<std::string> args(argv + 1, argv + argc);
   gs::DesktopOptions desktop;
   if (!gs::takeDesktopOptions(args, desktop, error)) {
-    std::cerr << "generation-ship: " << error << "\n";
+    gs::logFault(error);
     return 2;
   }
   const auto options = gs::parseProgramOptions(args, error);
   if (!options) {
-    std::cerr << "generation-ship: " << error << "\n";
+    gs::logFault(error);
     return 2;
   }
   if (!options->headless) return gs::runDesktop(*options, desktop);

@@ -5,13 +5,13 @@
 #include <GLFW/glfw3.h>
 #include <stb_image_write.h>
 
-#include <cstdio>
 #include <exception>
 #include <memory>
 
 #include "frontend/game_app.h"
 #include "frontend/key_names.h"
 #include "frontend/web_page.h"
+#include "platform/log.h"
 #include "runner/command_line.h"
 
 #ifdef __EMSCRIPTEN__
@@ -107,7 +107,7 @@ void writeScreenshot(Session& s) {
   const int w = static_cast<int>(l.pixelWidth), h = static_cast<int>(l.pixelHeight);
   const std::vector<unsigned char> px = s.app->readPixels();
   if (!stbi_write_png(s.desktop.screenshot.c_str(), w, h, 4, px.data(), w * 4)) {
-    std::fprintf(stderr, "generation-ship: cannot write %s\n", s.desktop.screenshot.c_str());
+    logFault("cannot write " + s.desktop.screenshot);
     s.status = 2;
   }
 }
@@ -138,7 +138,7 @@ bool start(Session& s) {
     const std::string scene = s.options.startScene.empty() ? "GenerationShip" : s.options.startScene;
     s.app = std::make_unique<GameApp>(s.options, scene);
   } catch (const std::exception& e) {
-    std::fprintf(stderr, "generation-ship: %s\n", e.what());
+    logFault(e.what());
     s.status = 2;
     return false;
   }
@@ -176,9 +176,7 @@ void browserFrame(void* arg) {
 
 int runDesktop(const ProgramOptions& options, const DesktopOptions& desktop) {
   if (!glfwInit()) {
-    std::fprintf(stderr,
-                 "generation-ship: no display to open a window on; play in a browser with ./dev web, or run "
-                 "--headless\n");
+    logFault("no display to open a window on; play in a browser with ./dev web, or run --headless");
     return 2;
   }
   static Session s;  // lives for the whole page in the browser
@@ -190,7 +188,7 @@ int runDesktop(const ProgramOptions& options, const DesktopOptions& desktop) {
   glfwWindowHint(GLFW_RESIZABLE, GLFW_TRUE);
   s.window = glfwCreateWindow(desktop.width, desktop.height, "Generation Ship", nullptr, nullptr);
   if (!s.window) {
-    std::fprintf(stderr, "generation-ship: cannot open an OpenGL ES 2 window\n");
+    logFault("cannot open an OpenGL ES 2 window");
     glfwTerminate();
     return 2;
   }

@@ -2,11 +2,11 @@
 #include "frontend/game_app.h"
 
 #include <algorithm>
-#include <stdexcept>
 
 #include "frontend/leaving_save.h"
 #include "game_classes.h"
 #include "platform/app_paths.h"
+#include "platform/log.h"
 #include "runner/command_line.h"
 
 namespace gs {
@@ -22,7 +22,7 @@ WorldDesc worldDesc(const ProgramOptions& options) {
   desc.seed = options.seed;
   std::string reason;
   if (!ensureDirectory(desc.dataDirectory, reason))
-    throw std::runtime_error("cannot use the data directory " + desc.dataDirectory + ": " + reason);
+    throw LoadError("cannot use the data directory " + desc.dataDirectory + ": " + reason);
   return desc;
 }
 
@@ -30,7 +30,7 @@ WorldDesc worldDesc(const ProgramOptions& options) {
 Font loadFont() {
   Font f;
   std::string reason;
-  if (!f.load(shippedFontFile(), reason)) throw std::runtime_error(reason);
+  if (!f.load(shippedFontFile(), reason)) throw LoadError(reason);
   return f;
 }
 

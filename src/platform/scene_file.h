@@ -42,12 +42,13 @@
 #include <vector>
 
 #include "platform/components.h"
+#include "platform/log.h"
 #include "platform/reflection.h"
 
 namespace gs {
 
-struct SceneError : std::runtime_error {
-  using std::runtime_error::runtime_error;
+struct SceneError : LoadError {
+  using LoadError::LoadError;
 };
 
 struct ButtonDesc {

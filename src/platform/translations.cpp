@@ -3,21 +3,22 @@
 
 #include <fstream>
 #include <nlohmann/json.hpp>
-#include <stdexcept>
+
+#include "platform/log.h"
 
 namespace gs {
 
 void Translations::load(const std::string& path) {
   std::ifstream in(path);
-  if (!in) throw std::runtime_error(path + ": cannot open the translation file");
+  if (!in) throw LoadError(path + ": cannot open the translation file");
   nlohmann::json doc = nlohmann::json::parse(in, nullptr, false);
-  if (doc.is_discarded() || !doc.is_object()) throw std::runtime_error(path + ": not a JSON object");
+  if (doc.is_discarded() || !doc.is_object()) throw LoadError(path + ": not a JSON object");
   texts_.clear();
   for (auto& [key, byLanguage] : doc.items()) {
-    if (!byLanguage.is_object()) throw std::runtime_error(path + ": \"" + key + "\" must map languages to texts");
+    if (!byLanguage.is_object()) throw LoadError(path + ": \"" + key + "\" must map languages to texts");
     auto& entry = texts_[key];
     for (auto& [language, text] : byLanguage.items()) {
-      if (!text.is_string()) throw std::runtime_error(path + ": \"" + key + "\"." + language + " must be a string");
+      if (!text.is_string()) throw LoadError(path + ": \"" + key + "\"." + language + " must be a string");
       entry[language] = text.get<std::string>();
     }
   }

@@ -2,11 +2,11 @@
 #include "platform/world.h"
 
 #include <algorithm>
-#include <cstdio>
 #include <map>
 #include <stdexcept>
 
 #include "platform/field_values.h"
+#include "platform/log.h"
 
 namespace gs {
 
@@ -333,8 +333,7 @@ void World::loadSceneNow(std::string_view name) {
 
 void World::requestSceneLoad(std::string_view name) {
   if (!catalog_.fileOf(name)) {
-    std::fprintf(stderr, "generation-ship: no scene called '%.*s'; staying in '%s'\n", static_cast<int>(name.size()),
-                 name.data(), currentScene_.c_str());
+    logFault("no scene called '" + std::string(name) + "'; staying in '" + currentScene_ + "'");
     return;
   }
   sceneRequest_ = std::string(name);

@@ -7,6 +7,7 @@
 
 #include "game_classes.h"
 #include "platform/app_paths.h"
+#include "platform/log.h"
 #include "platform/world.h"
 #include "runner/runner.h"
 #include "runner/soak.h"
@@ -77,7 +78,7 @@ int runHeadless(const ProgramOptions& options, std::istream& in, std::ostream& o
   desc.seed = options.seed;
   std::string reason;
   if (!ensureDirectory(desc.dataDirectory, reason)) {
-    err << "generation-ship: cannot use the data directory " << desc.dataDirectory << ": " << reason << "\n";
+    logFault(err, "cannot use the data directory " + desc.dataDirectory + ": " + reason);
     return 2;
   }
   try {
@@ -90,12 +91,12 @@ int runHeadless(const ProgramOptions& options, std::istream& in, std::ostream& o
     if (options.script.empty()) return runner.run(in, "stdin", err);
     std::ifstream file(options.script);
     if (!file) {
-      err << "generation-ship: cannot read the script " << options.script << "\n";
+      logFault(err, "cannot read the script " + options.script);
       return 2;
     }
     return runner.run(file, options.script, err);
   } catch (const std::exception& e) {
-    err << "generation-ship: " << e.what() << "\n";
+    logFault(err, e.what());
     return 2;
   }
 }

@@ -1,10 +1,10 @@
 // space_ship_travel.cpp: choosing a star and a body, the paid journey to a
 // star system and the landing on a body of the current system.
 #include <array>
-#include <cstdio>
 #include <string>
 #include <string_view>
 
+#include "platform/log.h"
 #include "platform/world.h"
 #include "ship/space_ship_manager.h"
 
@@ -51,7 +51,7 @@ const std::string* landingScene() {
   const std::string& name = colony().ship.nomeDoSistema;
   for (const StarRow& star : kStars)
     if (star.name == name) return &name;
-  std::fprintf(stderr, "generation-ship: '%s' is not a star system; the ship stays where it is\n", name.c_str());
+  logFault("'" + name + "' is not a star system; the ship stays where it is");
   return nullptr;
 }
 

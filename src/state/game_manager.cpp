@@ -1,11 +1,10 @@
 // game_manager.cpp: registration of the save manager and its Save and Load.
 #include "state/game_manager.h"
 
-#include <cstdio>
-
 #include "platform/app_paths.h"
 #include "platform/file_io.h"
 #include "platform/game_object.h"
+#include "platform/log.h"
 #include "platform/world.h"
 #include "state/colony_state.h"
 #include "state/player_data.h"
@@ -17,9 +16,9 @@ GameManager* GameManager::gm = nullptr;
 
 namespace {
 
-// One line on stderr naming the file and what went wrong.
+// One line naming the file and what went wrong; the game goes on.
 void reportFailure(const char* action, const std::string& path, const std::string& reason) {
-  std::fprintf(stderr, "GameManager: cannot %s %s: %s\n", action, path.c_str(), reason.c_str());
+  logFault(std::string("cannot ") + action + " " + path + ": " + reason);
 }
 
 }  // namespace
