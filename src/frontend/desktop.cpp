@@ -13,6 +13,7 @@
 #include "frontend/web_page.h"
 #include "platform/log.h"
 #include "runner/command_line.h"
+#include "state/shared_names.h"
 
 #ifdef __EMSCRIPTEN__
 #include <emscripten.h>
@@ -135,7 +136,7 @@ bool frame(Session& s) {
 // Builds the session's game once the window (and in the browser the save directory) is ready.
 bool start(Session& s) {
   try {
-    const std::string scene = s.options.startScene.empty() ? "GenerationShip" : s.options.startScene;
+    const std::string scene = s.options.startScene.empty() ? std::string(kShipScene) : s.options.startScene;
     s.app = std::make_unique<GameApp>(s.options, scene);
   } catch (const std::exception& e) {
     logFault(e.what());

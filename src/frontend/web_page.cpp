@@ -8,6 +8,7 @@
 #include <cmath>
 
 #include "frontend/game_app.h"
+#include "state/shared_names.h"
 
 namespace gs {
 
@@ -113,7 +114,7 @@ const char* onUnload(int, const void*, void* data) {
 
 std::string webMountSaves(const std::string& requested) {
   const std::string dir = requested.empty() ? "/save" : requested;
-  saveFile = dir + "/playerInfo.dat";
+  saveFile = dir + "/" + std::string(kSaveFileName);
   EM_ASM(
       {
         var dir = UTF8ToString($0);

@@ -6,6 +6,7 @@
 #include "platform/reflection.h"
 #include "ship/effect_lifetime.h"
 #include "ship/select_body.h"
+#include "ship/ship_slots.h"
 #include "ship/space_ship_manager.h"
 
 namespace gs {
@@ -13,15 +14,15 @@ namespace gs {
 // Every instance field, with the minimum lengths of the arrays indexed by slot, and every operation.
 void SpaceShipManager::describe(ClassBuilder<SpaceShipManager>& c) {
   using M = SpaceShipManager;
-  c.field("objects", &M::objects, 26)
-      .field("resourcesText", &M::resourcesText, 4)
-      .field("CargaStts", &M::CargaStts, 3)
-      .field("EnergiaStts", &M::EnergiaStts, 2)
-      .field("ConsumivelStts", &M::ConsumivelStts, 3)
-      .field("PopulacaoQuantStts", &M::PopulacaoQuantStts, 3)
-      .field("PopulacaoSttsStts", &M::PopulacaoSttsStts, 3)
-      .field("PopulationSpawner", &M::PopulationSpawner, 3)
-      .field("interiorStatus", &M::interiorStatus, 3)
+  c.field("objects", &M::objects, kShipObjectSlots)
+      .field("resourcesText", &M::resourcesText, kShipResourceSlots)
+      .field("CargaStts", &M::CargaStts, kResourceStatusSlots)
+      .field("EnergiaStts", &M::EnergiaStts, kEnergyStatusSlots)
+      .field("ConsumivelStts", &M::ConsumivelStts, kResourceStatusSlots)
+      .field("PopulacaoQuantStts", &M::PopulacaoQuantStts, kResourceStatusSlots)
+      .field("PopulacaoSttsStts", &M::PopulacaoSttsStts, kColonyConditionSlots)
+      .field("PopulationSpawner", &M::PopulationSpawner, kCrowdSlots)
+      .field("interiorStatus", &M::interiorStatus, kColonyConditionSlots)
       .field("UpgradeQuantTexts", &M::UpgradeQuantTexts, 42)
       .field("UpgratedStatus", &M::UpgratedStatus, 11)
       .field("estrela", &M::estrela, 4)
@@ -32,9 +33,9 @@ void SpaceShipManager::describe(ClassBuilder<SpaceShipManager>& c) {
       .field("BG", &M::BG, 4)
       .field("SystemMapToActive", &M::SystemMapToActive, 4)
       .field("GenerationShipParts", &M::GenerationShipParts, 8)
-      .field("buttomSounds", &M::buttomSounds, 8)
-      .field("essesObjetos", &M::essesObjetos, 10)
-      .field("upgradeSetActiveOnOff", &M::upgradeSetActiveOnOff, 2)
+      .field("buttomSounds", &M::buttomSounds, kShipSoundSlots)
+      .field("essesObjetos", &M::essesObjetos, kShipEffectSlots)
+      .field("upgradeSetActiveOnOff", &M::upgradeSetActiveOnOff, kUpgradeToggleSlots)
       .field("localizationObject", &M::localizationObject)
       .field("timerBotao", &M::timerBotao)
       .privateField("value", &M::value)

@@ -19,6 +19,7 @@
 #include "platform/behaviour.h"
 #include "platform/object_id.h"
 #include "platform/reflection.h"
+#include "ship/ship_slots.h"
 #include "ship/upgrade_catalog.h"
 
 namespace gs {
@@ -123,11 +124,11 @@ class SpaceShipManager : public Behaviour {
   // Shows entry `shown` of the first `count` entries of a status list and hides the others.
   void showOnly(const std::vector<ObjectRef>& list, int count, int shown);
   void hideAll(const std::vector<ObjectRef>& list);
-  void playSound(int item);
+  void playSound(ShipSound item);
   // Saves through the registered save manager, if there is one.
   void saveGame();
-  // Copies effect template essesObjetos[templateIndex] at spawnDistance from the anchor.
-  void showEffect(int templateIndex, ObjectRef anchor);
+  // Copies an effect template of essesObjetos at spawnDistance from the anchor.
+  void showEffect(ShipEffect effect, ObjectRef anchor);
 
   // The rule of the five gain buttons (space_ship_actions.cpp).
   void obter(const GainAction& action);

@@ -6,7 +6,9 @@
 
 #include "platform/log.h"
 #include "platform/world.h"
+#include "ship/ship_slots.h"
 #include "ship/space_ship_manager.h"
+#include "state/shared_names.h"
 
 namespace gs {
 
@@ -29,8 +31,6 @@ constexpr std::array<StarRow, 4> kStars = {{
     {"Alnilam", {210, 190, 210, 200}, 33, 95, 105, 100},
     {"Alnitak", {320, 300, 320, 310}, 53, 150, 160, 155},
 }};
-
-constexpr int kSelected = 3;  // buttomSounds item of a star or body chosen
 
 // The star at `index`, or null outside the table.
 const StarRow* starAt(int index) {
@@ -60,7 +60,7 @@ const std::string* landingScene() {
 // Chooses the star of the next journey and marks it on the galaxy map.
 void SpaceShipManager::SelecionarEstrela(int click) {
   indexProOutro = click;
-  playSound(kSelected);
+  playSound(kSoundSelect);
   const int here = colony().ship.indexDoSistema;
   for (int i = 0; i < static_cast<int>(estrela.size()); ++i) {
     setShown(estrela[i], i == click);
@@ -72,7 +72,7 @@ void SpaceShipManager::SelecionarEstrela(int click) {
 // Chooses the body to land on and highlights it on the current system's map.
 void SpaceShipManager::SelecionarCorpoCeleste(int onClick) {
   colony().ship.bodySelection = onClick;
-  playSound(kSelected);
+  playSound(kSoundSelect);
   const std::array<const std::vector<ObjectRef>*, 4> highlights = {&RigelSelected, &MintakaSelected, &AlnilamSelected,
                                                                    &AlnitakSelected};
   const int here = colony().ship.indexDoSistema;
@@ -98,11 +98,11 @@ void SpaceShipManager::GoToStarSystem() {
   s.resourcesQuant[Consumivel] -= static_cast<float>(star->consumablesPrice);
   s.resourcesQuant[Populacao] -= static_cast<float>(star->populationPrice);
   s.maisUmIndex = s.indexDoSistema;
-  setShown(objects[0], true);
-  setShown(objects[18], false);
-  setShown(objects[20], true);
-  setShown(objects[24], false);
-  setShown(upgradeSetActiveOnOff[0], false);
+  setShown(objects[kShipExterior], true);
+  setShown(objects[kGalaxyMapView], false);
+  setShown(objects[kTravelSequence], true);
+  setShown(objects[kResourceBar], false);
+  setShown(upgradeSetActiveOnOff[kShipControls], false);
   s.nomeDoSistema = star->name;
   invoke("Star", 6.0f);
   travelPending = true;
@@ -112,9 +112,9 @@ void SpaceShipManager::GoToStarSystem() {
 void SpaceShipManager::GoToPlanet() {
   // A landing already ordered waits for its scene; a second tap schedules nothing more.
   if (landingPending || colony().ship.populationIsInConflict || !landingScene()) return;
-  setShown(objects[15], true);
-  setShown(objects[0], false);
-  setShown(objects[13], false);
+  setShown(objects[kLandingSequence], true);
+  setShown(objects[kShipExterior], false);
+  setShown(objects[kSystemMapView], false);
   invoke("Body", 2.0f);
   landingPending = true;
 }
@@ -123,8 +123,8 @@ void SpaceShipManager::GoToPlanet() {
 void SpaceShipManager::Star() {
   travelPending = false;
   saveGame();
-  setShown(objects[21], true);
-  world().requestSceneLoad("GenerationShip");
+  setShown(objects[kArrivalScreen], true);
+  world().requestSceneLoad(kShipScene);
 }
 
 // The landing: saves and opens the current system's scene.
@@ -133,7 +133,7 @@ void SpaceShipManager::Body() {
   saveGame();
   const std::string* scene = landingScene();
   if (!scene) return;
-  setShown(objects[16], true);
+  setShown(objects[kLoadingScreen], true);
   world().requestSceneLoad(*scene);
 }
 

@@ -2,6 +2,7 @@
 // upgrade button follows.
 #include "ship/upgrade_catalog.h"
 
+#include "ship/ship_slots.h"
 #include "ship/space_ship_manager.h"
 
 namespace gs {
@@ -60,11 +61,11 @@ const std::array<UpgradeRow, kUpgradeCount> kCatalog = {
     amount("HotPlanets",
            {raw(DadosCientificos, &S::HowMuchDadosCientificos, 1, 25), raw(Agua, &S::HowMuchRawResourcesAgua, 3, 2),
             raw(Metal, &S::HowMuchRawResourcesMetal, 4, 10), raw(Uranio, &S::HowMuchRawResourcesUranio, 2, 3)},
-           4, EffectKind::Amount, [](ColonyState& c) -> float& { return c.player.suitTemperature[1]; }, 0.01f),
+           4, EffectKind::Amount, [](ColonyState& c) -> float& { return c.player.suitTemperature[kHeat]; }, 0.01f),
     amount("ColdPlanets",
            {raw(DadosCientificos, &S::HowMuchDadosCientificos, 2, 25), raw(Carbono, &S::HowMuchRawResourcesCarbono, 4, 10),
             raw(Metal, &S::HowMuchRawResourcesMetal, 5, 2), raw(Uranio, &S::HowMuchRawResourcesUranio, 3, 3)},
-           4, EffectKind::Amount, [](ColonyState& c) -> float& { return c.player.suitTemperature[0]; }, 0.01f),
+           4, EffectKind::Amount, [](ColonyState& c) -> float& { return c.player.suitTemperature[kCold]; }, 0.01f),
     amount("RadiationProtection",
            {raw(DadosCientificos, &S::HowMuchDadosCientificos, 3, 50), raw(Carbono, &S::HowMuchRawResourcesCarbono, 5, 10),
             raw(Metal, &S::HowMuchRawResourcesMetal, 6, 10), raw(Helio3, &S::HowMuchRawResourcesHelio3, 2, 20)},
@@ -106,7 +107,7 @@ void SpaceShipManager::comprar(Upgrade upgrade) {
   for (const CostPart* p = begin; p != end && affordable; ++p)
     affordable = stockOf(state, *p) >= static_cast<float>(costOf(state, *p));
   if (!affordable || !state.ship.populationIsHealthy) {
-    playSound(5);
+    playSound(kSoundRefused);
     return;
   }
 
@@ -120,7 +121,7 @@ void SpaceShipManager::comprar(Upgrade upgrade) {
 
   for (const CostPart* p = begin; p != end; ++p) costOf(state, *p) += p->step;
   if (row.cargaRandomSlot >= 0) state.ship.cargaRandom[row.cargaRandomSlot] += 1;
-  playSound(2);
+  playSound(kSoundUpgradeBought);
 }
 
 }  // namespace gs

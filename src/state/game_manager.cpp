@@ -9,6 +9,7 @@
 #include "state/colony_state.h"
 #include "state/player_data.h"
 #include "state/save_stream.h"
+#include "state/shared_names.h"
 
 namespace gs {
 
@@ -41,7 +42,7 @@ void GameManager::onCreate() {
     world().destroy(self().id());
   }
   world().keepAcrossLoads(self().id());
-  filePath = world().dataDirectory() + "/playerInfo.dat";
+  filePath = world().dataDirectory() + "/" + std::string(kSaveFileName);
   if (fileExists(filePath)) Load();
 }
 
