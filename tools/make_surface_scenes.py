@@ -9,8 +9,10 @@ system its sky and light; a body's ground marks follow its nature (see
 body_nature), and the pictures come from tools/make_images.py.
 
 Run from the repository root:  python3 tools/make_surface_scenes.py
+(--out DIR writes elsewhere; tools/check-generated uses it).
 """
 
+import argparse
 import json
 import pathlib
 
@@ -489,10 +491,8 @@ def body(number, desc, system, star):
             "children": children}
 
 
-def scene(name, system, with_save_manager):
-    objs = []
-    if with_save_manager:
-        objs.append({"name": "GameManager", "behaviours": [{"class": "GameManager"}]})
+def scene(name, system):
+    objs = [{"name": "GameManager", "behaviours": [{"class": "GameManager"}]}]
     # A camera of y scale 1.4 shows 14 world units of height: room to see what comes.
     objs.append({"name": "Main Camera", "position": [0, 0, -10], "scale": [1.4, 1.4, 1],
                  "behaviours": [{"class": "CameraFollow"}]})
@@ -509,11 +509,13 @@ def scene(name, system, with_save_manager):
 
 
 def main():
-    import sys
-    with_save_manager = "--no-save-manager" not in sys.argv
+    parser = argparse.ArgumentParser(description="Writes the star-system scenes.")
+    parser.add_argument("--out", type=pathlib.Path, default=OUT, help="folder to write to (default: assets/scenes)")
+    args = parser.parse_args()
+    args.out.mkdir(parents=True, exist_ok=True)
     for name, system in SYSTEMS.items():
-        content = json.dumps(scene(name, system, with_save_manager), indent=1, ensure_ascii=False)
-        (OUT / (name + ".json")).write_text(content + "\n", encoding="utf-8")
+        content = json.dumps(scene(name, system), indent=1, ensure_ascii=False)
+        (args.out / (name + ".json")).write_text(content + "\n", encoding="utf-8")
 
 
 if __name__ == "__main__":

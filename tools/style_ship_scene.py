@@ -9,8 +9,10 @@ reference screen, resource bar anchored to the top, the view buttons to the
 bottom, the language and exit buttons to the top corners.
 
 Run from the repository root:  python3 tools/style_ship_scene.py
+(--out DIR writes elsewhere; tools/check-generated uses it).
 """
 
+import argparse
 import json
 import pathlib
 import sys
@@ -381,6 +383,10 @@ def bind_escape(obj):
 
 
 def main():
+    parser = argparse.ArgumentParser(description="Styles the ship scene.")
+    parser.add_argument("--out", type=pathlib.Path, default=SCENE.parent,
+                        help="folder to write GenerationShip.json to (default: assets/scenes, in place)")
+    args = parser.parse_args()
     scene = json.loads(SCENE.read_text(encoding="utf-8"))
     backgrounds(), exterior(), resource_bar(), top_controls(), nav_buttons(), interior()
     system_maps(), galaxy_map(), sequences(), upgrade_panel(), effects()
@@ -400,7 +406,8 @@ def main():
     if missing:
         sys.exit("no objects called " + ", ".join(sorted(missing)))
     scene["objects"] = objs
-    scene_json.write(SCENE, scene)
+    args.out.mkdir(parents=True, exist_ok=True)
+    scene_json.write(args.out / SCENE.name, scene)
 
 
 if __name__ == "__main__":
