@@ -109,6 +109,11 @@ class ClassBuilder {
     info_.operations.push_back({name, false, [fn](Behaviour& b, int) { (static_cast<T&>(b).*fn)(); }});
     return *this;
   }
+  // An operation given as a function of the behaviour (one per row of a table, say).
+  ClassBuilder& op(const char* name, std::function<void(T&)> fn) {
+    info_.operations.push_back({name, false, [fn = std::move(fn)](Behaviour& b, int) { fn(static_cast<T&>(b)); }});
+    return *this;
+  }
   ClassBuilder& opInt(const char* name, void (T::*fn)(int)) {
     info_.operations.push_back({name, true, [fn](Behaviour& b, int v) { (static_cast<T&>(b).*fn)(v); }});
     return *this;

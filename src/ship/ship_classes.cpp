@@ -23,8 +23,8 @@ void SpaceShipManager::describe(ClassBuilder<SpaceShipManager>& c) {
       .field("PopulacaoSttsStts", &M::PopulacaoSttsStts, kColonyConditionSlots)
       .field("PopulationSpawner", &M::PopulationSpawner, kCrowdSlots)
       .field("interiorStatus", &M::interiorStatus, kColonyConditionSlots)
-      .field("UpgradeQuantTexts", &M::UpgradeQuantTexts, 42)
-      .field("UpgratedStatus", &M::UpgratedStatus, 11)
+      .field("UpgradeQuantTexts", &M::UpgradeQuantTexts, upgradePriceLines())
+      .field("UpgratedStatus", &M::UpgratedStatus, upgradeCatalog().size())
       .field("estrela", &M::estrela, 4)
       .field("RigelSelected", &M::RigelSelected)
       .field("MintakaSelected", &M::MintakaSelected)
@@ -63,18 +63,9 @@ void SpaceShipManager::describe(ClassBuilder<SpaceShipManager>& c) {
       .op("ObterHidrogenio", &M::ObterHidrogenio)
       .op("DescartarRecursos", &M::DescartarRecursos)
       .op("PararAutomatizacao", &M::PararAutomatizacao);
-  // Upgrade buttons, in catalog order.
-  c.op("AumentarCapacidadeCarga", &M::AumentarCapacidadeCarga)
-      .op("AumentarCapacidadeEnergia", &M::AumentarCapacidadeEnergia)
-      .op("AutomatizarEnergia", &M::AutomatizarEnergia)
-      .op("AumentarCapacidadeConsumivel", &M::AumentarCapacidadeConsumivel)
-      .op("AutomatizarConsumivel", &M::AutomatizarConsumivel)
-      .op("AumentarCapacidadePopulacao", &M::AumentarCapacidadePopulacao)
-      .op("HotPlanets", &M::HotPlanets)
-      .op("ColdPlanets", &M::ColdPlanets)
-      .op("RadiationProtection", &M::RadiationProtection)
-      .op("DiseaseProtection", &M::DiseaseProtection)
-      .op("IncreaseMaxHealth", &M::IncreaseMaxHealth);
+  // Upgrade buttons, one per catalogue row, in catalogue order.
+  for (const UpgradeRow& row : upgradeCatalog())
+    c.op(row.operation, [&row](M& manager) { manager.comprar(row); });
   // Views, language and exit.
   c.op("VisaoInterior", &M::VisaoInterior)
       .op("VisaoExterior", &M::VisaoExterior)

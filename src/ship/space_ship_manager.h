@@ -80,18 +80,7 @@ class SpaceShipManager : public Behaviour {
   void DescartarRecursos();
   void PararAutomatizacao();
 
-  // ---- Upgrades (upgrade_catalog.cpp): one rule, one row each ----
-  void AumentarCapacidadeCarga() { comprar(Upgrade::AumentarCapacidadeCarga); }
-  void AumentarCapacidadeEnergia() { comprar(Upgrade::AumentarCapacidadeEnergia); }
-  void AutomatizarEnergia() { comprar(Upgrade::AutomatizarEnergia); }
-  void AumentarCapacidadeConsumivel() { comprar(Upgrade::AumentarCapacidadeConsumivel); }
-  void AutomatizarConsumivel() { comprar(Upgrade::AutomatizarConsumivel); }
-  void AumentarCapacidadePopulacao() { comprar(Upgrade::AumentarCapacidadePopulacao); }
-  void HotPlanets() { comprar(Upgrade::HotPlanets); }
-  void ColdPlanets() { comprar(Upgrade::ColdPlanets); }
-  void RadiationProtection() { comprar(Upgrade::RadiationProtection); }
-  void DiseaseProtection() { comprar(Upgrade::DiseaseProtection); }
-  void IncreaseMaxHealth() { comprar(Upgrade::IncreaseMaxHealth); }
+  // ---- Upgrades: one button operation per catalogue row (upgrade_catalog.cpp), registered from it ----
 
   // ---- Upgrade panel (upgrade_panel.cpp) ----
   void UpgradeGenerationShipStrings();
@@ -132,7 +121,8 @@ class SpaceShipManager : public Behaviour {
 
   // The rule of the five gain buttons (space_ship_actions.cpp).
   void obter(const GainAction& action);
-  void comprar(Upgrade upgrade);
+  // The purchase rule of every upgrade, for one row of the catalogue.
+  void comprar(const UpgradeRow& row);
   // Keeps one localisation object across loads; a later scene's copy goes.
   void keepLocalizationOnce();
 

@@ -33,7 +33,7 @@ UpgradeRow amount(const char* op, std::array<CostPart, 4> parts, int count, Effe
   return {op, parts, count, kind, 0, 0, -1, field, step};
 }
 
-const std::array<UpgradeRow, kUpgradeCount> kCatalog = {
+const UpgradeRow kCatalog[] = {
     capacity("AumentarCapacidadeCarga",
              {raw(Carbono, &S::HowMuchRawResourcesCarbono, 0, 1), raw(Metal, &S::HowMuchRawResourcesMetal, 0, 2),
               ship(Energia, &S::HowMuchResourcesEnergia, 0, 3)},
@@ -84,8 +84,15 @@ const std::array<UpgradeRow, kUpgradeCount> kCatalog = {
 
 }  // namespace
 
-// The table, indexed by Upgrade.
-const std::array<UpgradeRow, kUpgradeCount>& upgradeCatalog() { return kCatalog; }
+// The table, in the order of the panel.
+std::span<const UpgradeRow> upgradeCatalog() { return kCatalog; }
+
+// One price line per price part.
+std::size_t upgradePriceLines() {
+  std::size_t lines = 0;
+  for (const UpgradeRow& row : kCatalog) lines += static_cast<std::size_t>(row.partCount);
+  return lines;
+}
 
 // The current value of a cost entry.
 int& costOf(ColonyState& state, const CostPart& part) { return (state.ship.*part.table)[part.entry]; }
@@ -96,9 +103,8 @@ float& stockOf(ColonyState& state, const CostPart& part) {
 }
 
 // The purchase rule of every upgrade, applied to one row of the table.
-void SpaceShipManager::comprar(Upgrade upgrade) {
+void SpaceShipManager::comprar(const UpgradeRow& row) {
   ColonyState& state = colony();
-  const UpgradeRow& row = kCatalog[static_cast<int>(upgrade)];
   const CostPart* const begin = row.parts.data();
   const CostPart* const end = begin + row.partCount;
 
