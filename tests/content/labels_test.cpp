@@ -134,8 +134,7 @@ TEST_P(ShippedLabels, AreTranslatedFitTheirBoxesAndReadWell) {
       }
       DrawList list;
       TextLayout layout;
-      layout.draw(list, shippedFont(), Xform{}, text, label, label.color);
-      EXPECT_GE(layout.lastSize(), label.size * 0.999f)
+      EXPECT_GE(layout.draw(list, shippedFont(), Xform{}, text, label, label.color).size, label.size * 0.999f)
           << language << " text overflows its box: \"" << text << "\"";
     }
   });

@@ -1,4 +1,5 @@
-// scene_looks_test.cpp: every shipped scene loads; every object a behaviour's
+// scene_looks_test.cpp: every shipped scene loads whole and plays a second
+// without a fault; every object a behaviour's
 // array names is drawn (it or a part of it has a look); every sound source has
 // a clip the front end can make; every image exists; and the ship's status
 // objects differ by more than colour.
@@ -12,6 +13,8 @@
 #include "frontend/synth.h"
 #include "game_classes.h"
 #include "platform/world.h"
+#include "state/colony_state.h"
+#include "support/fresh_dir.h"
 
 namespace gs::test {
 namespace {
@@ -32,17 +35,23 @@ bool drawn(const ObjectDesc& o) {
 
 class ShippedScene : public ::testing::TestWithParam<const char*> {};
 
-TEST_P(ShippedScene, LoadsIntoAWorld) {
+TEST_P(ShippedScene, LoadsEveryObjectAndPlaysASecondWithoutAFault) {
   WorldDesc desc;
   desc.classes = &gameClasses();
   desc.scenesDir = std::string(GS_ASSETS_DIR) + "/scenes";
   desc.translationsFile = std::string(GS_ASSETS_DIR) + "/i18n/strings.json";
-  desc.dataDirectory = ::testing::TempDir();
+  desc.dataDirectory = freshTestDirectory();
   desc.seed = 3;
+  resetColonyToNewGame();
   World world(desc);
+  testing::internal::CaptureStderr();
   world.loadSceneNow(GetParam());
-  world.step(1 / 60.f);
-  EXPECT_FALSE(world.objects().empty());
+  walkObjects(shippedScene(GetParam()), [&](const ObjectDesc& o, const std::vector<const ObjectDesc*>&) {
+    EXPECT_NE(world.findByName(o.name), nullptr) << o.name;
+  });
+  for (int frame = 0; frame < 60; ++frame) world.step(1 / 60.f);
+  EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+  EXPECT_EQ(world.currentScene(), GetParam());
 }
 
 TEST_P(ShippedScene, EveryObjectOfABehaviourArrayHasALook) {
