@@ -5,6 +5,7 @@
 #include <map>
 #include <stdexcept>
 
+#include "platform/asset_paths.h"
 #include "platform/field_values.h"
 #include "platform/log.h"
 
@@ -24,12 +25,11 @@ void Behaviour::invoke(std::string_view operation, float seconds) { object_->wor
 
 World::World(const WorldDesc& desc)
     : classes_(desc.classes),
-      catalog_(desc.scenesDir.empty() ? std::string(GS_ASSETS_DIR) + "/scenes" : desc.scenesDir),
+      catalog_(desc.scenesDir.empty() ? assetsDirectory() + "/scenes" : desc.scenesDir),
       dataDirectory_(desc.dataDirectory),
       random_(desc.seed) {
   if (!classes_) throw std::invalid_argument("a world needs the classes its scenes may name");
-  translations_.load(desc.translationsFile.empty() ? std::string(GS_ASSETS_DIR) + "/i18n/strings.json"
-                                                   : desc.translationsFile);
+  translations_.load(desc.translationsFile.empty() ? assetsDirectory() + "/i18n/strings.json" : desc.translationsFile);
 }
 
 World::~World() {
