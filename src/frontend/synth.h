@@ -1,8 +1,8 @@
 // synth.h: the game's sounds, made at start by a small generator so that no
 // sample files ship. Each clip name the scenes use has a recipe here:
 //   click, click2, purchase, refuse, select, feed, gain, water, collect, hit,
-//   shot, explosion, walk, evaWalk, and the loops bg_Rigel, bg_Mintaka,
-//   bg_Alnilam, bg_Alnitak (one per star system).
+//   shot, explosion, walk, evaWalk, and one loop per star system (bg_Rigel,
+//   ..., named and pitched by the star table).
 #pragma once
 
 #include <cstdint>

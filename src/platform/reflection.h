@@ -99,6 +99,18 @@ class ClassBuilder {
     add(name, member, true, minLength);
     return *this;
   }
+  // A field the scene may set, reached through `get` (one per row of a table, say).
+  template <class Get>
+  ClassBuilder& fieldOf(std::string name, Get get, std::size_t minLength = 0) {
+    using F = std::remove_reference_t<std::invoke_result_t<Get, T&>>;
+    FieldInfo f;
+    f.name = std::move(name);
+    f.kind = fieldKindOf<F>();
+    f.minLength = minLength;
+    f.address = [get](Behaviour& b) -> void* { return &get(static_cast<T&>(b)); };
+    info_.fields.push_back(std::move(f));
+    return *this;
+  }
   // A field that only the code sets; the runner can still read it.
   template <class F>
   ClassBuilder& privateField(const char* name, F T::*member) {

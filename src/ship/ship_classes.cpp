@@ -8,6 +8,7 @@
 #include "ship/select_body.h"
 #include "ship/ship_slots.h"
 #include "ship/space_ship_manager.h"
+#include "ship/star_systems.h"
 
 namespace gs {
 
@@ -25,13 +26,11 @@ void SpaceShipManager::describe(ClassBuilder<SpaceShipManager>& c) {
       .field("interiorStatus", &M::interiorStatus, kColonyConditionSlots)
       .field("UpgradeQuantTexts", &M::UpgradeQuantTexts, upgradePriceLines())
       .field("UpgratedStatus", &M::UpgratedStatus, upgradeCatalog().size())
-      .field("estrela", &M::estrela, 4)
-      .field("RigelSelected", &M::RigelSelected)
-      .field("MintakaSelected", &M::MintakaSelected)
-      .field("AlnilamSelected", &M::AlnilamSelected)
-      .field("AlnitakSelected", &M::AlnitakSelected)
-      .field("BG", &M::BG, 4)
-      .field("SystemMapToActive", &M::SystemMapToActive, 4)
+      .field("estrela", &M::estrela, starSystems().size());
+  for (std::size_t k = 0; k < starSystems().size(); ++k)
+    c.fieldOf(std::string(starSystems()[k].name) + "Selected", [k](M& m) -> auto& { return m.bodyHighlights[k]; });
+  c.field("BG", &M::BG, starSystems().size())
+      .field("SystemMapToActive", &M::SystemMapToActive, starSystems().size())
       .field("GenerationShipParts", &M::GenerationShipParts, 8)
       .field("buttomSounds", &M::buttomSounds, kShipSoundSlots)
       .field("essesObjetos", &M::essesObjetos, kShipEffectSlots)

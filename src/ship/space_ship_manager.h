@@ -20,6 +20,7 @@
 #include "platform/object_id.h"
 #include "platform/reflection.h"
 #include "ship/ship_slots.h"
+#include "ship/star_systems.h"
 #include "ship/upgrade_catalog.h"
 
 namespace gs {
@@ -41,10 +42,9 @@ class SpaceShipManager : public Behaviour {
   std::vector<LabelRef> UpgradeQuantTexts;     // 42 price lines
   std::vector<LabelRef> UpgratedStatus;        // 11 effect lines
   std::vector<ObjectRef> estrela;              // galaxy-map marker per star index
-  std::vector<ObjectRef> RigelSelected;        // body highlights of each system map
-  std::vector<ObjectRef> MintakaSelected;
-  std::vector<ObjectRef> AlnilamSelected;
-  std::vector<ObjectRef> AlnitakSelected;
+  // Body highlights of each system map, by star index; the scene names them
+  // after their star: RigelSelected, MintakaSelected, ...
+  std::vector<std::vector<ObjectRef>> bodyHighlights = std::vector<std::vector<ObjectRef>>(starSystems().size());
   std::vector<SoundRef> BG;                    // background per star index, each with its sound
   std::vector<ObjectRef> SystemMapToActive;    // system map per star index
   std::vector<ObjectRef> GenerationShipParts;  // 8 parts earned by upgrades

@@ -1,56 +1,31 @@
 // space_ship_travel.cpp: choosing a star and a body, the paid journey to a
 // star system and the landing on a body of the current system.
-#include <array>
 #include <string>
-#include <string_view>
 
 #include "platform/log.h"
 #include "platform/world.h"
 #include "ship/ship_slots.h"
 #include "ship/space_ship_manager.h"
+#include "ship/star_systems.h"
 #include "state/shared_names.h"
 
 namespace gs {
 
 namespace {
 
-// One star system: the stocks a journey needs and what it costs.
-struct StarRow {
-  std::string_view name;  // the scene name and the text kept in nomeDoSistema
-  std::array<int, 4> needs;  // Carga, Energia, Consumivel, Populacao
-  int rawPrice;              // taken from each of the six cargo materials
-  int energyPrice;
-  int consumablesPrice;
-  int populationPrice;
-};
-
-// By star index.
-constexpr std::array<StarRow, 4> kStars = {{
-    {"Rigel", {180, 150, 140, 120}, 30, 75, 70, 60},
-    {"Mintaka", {450, 470, 490, 480}, 75, 235, 245, 240},
-    {"Alnilam", {210, 190, 210, 200}, 33, 95, 105, 100},
-    {"Alnitak", {320, 300, 320, 310}, 53, 150, 160, 155},
-}};
-
-// The star at `index`, or null outside the table.
-const StarRow* starAt(int index) {
-  return index >= 0 && index < static_cast<int>(kStars.size()) ? &kStars[index] : nullptr;
-}
-
 // The stocks meet the star's needs, compared in slot order.
-bool meetsNeeds(const std::vector<float>& q, const StarRow& star) {
+bool meetsNeeds(const std::vector<float>& q, const StarSystem& star) {
   for (int k = Carga; k <= Populacao; ++k)
     if (!(q[k] >= static_cast<float>(star.needs[k]))) return false;
   return true;
 }
 
-// The scene a landing opens: nomeDoSistema when it names one of the four
-// systems. The name comes from the save file, so anything else keeps the ship
-// where it is, with one line on standard error.
+// The scene a landing opens: nomeDoSistema when it names a star system. The
+// name comes from the save file, so anything else keeps the ship where it is,
+// with one line on standard error.
 const std::string* landingScene() {
   const std::string& name = colony().ship.nomeDoSistema;
-  for (const StarRow& star : kStars)
-    if (star.name == name) return &name;
+  if (starNamed(name)) return &name;
   logFault("'" + name + "' is not a star system; the ship stays where it is");
   return nullptr;
 }
@@ -73,11 +48,9 @@ void SpaceShipManager::SelecionarEstrela(int click) {
 void SpaceShipManager::SelecionarCorpoCeleste(int onClick) {
   colony().ship.bodySelection = onClick;
   playSound(kSoundSelect);
-  const std::array<const std::vector<ObjectRef>*, 4> highlights = {&RigelSelected, &MintakaSelected, &AlnilamSelected,
-                                                                   &AlnitakSelected};
   const int here = colony().ship.indexDoSistema;
-  if (here < 0 || here >= static_cast<int>(highlights.size())) return;
-  const std::vector<ObjectRef>& list = *highlights[here];
+  if (here < 0 || here >= static_cast<int>(bodyHighlights.size())) return;
+  const std::vector<ObjectRef>& list = bodyHighlights[static_cast<std::size_t>(here)];
   for (int i = 0; i < static_cast<int>(list.size()); ++i) setShown(list[i], i == onClick);
 }
 
@@ -87,7 +60,7 @@ void SpaceShipManager::GoToStarSystem() {
   if (travelPending) return;
   ShipState& s = colony().ship;
   s.indexDoSistema = indexProOutro;
-  const StarRow* star = starAt(s.indexDoSistema);
+  const StarSystem* star = starAt(s.indexDoSistema);
   if (!star || !meetsNeeds(s.resourcesQuant, *star)) {
     s.indexDoSistema = s.maisUmIndex;
     return;

@@ -15,7 +15,7 @@ namespace {
 
 TEST(AnimationParams, EveryReactionReadsAParameterABehaviourSetsAndEveryOneIsRead) {
   std::set<std::string> read;
-  for (const char* name : kShippedScenes) {
+  for (const std::string& name : shippedSceneNames()) {
     walkObjects(shippedScene(name), [&](const ObjectDesc& o, const std::vector<const ObjectDesc*>&) {
       if (!o.look) return;
       for (const LookReaction& r : o.look->reactions) {

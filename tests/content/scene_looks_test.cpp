@@ -33,7 +33,7 @@ bool drawn(const ObjectDesc& o) {
   return false;
 }
 
-class ShippedScene : public ::testing::TestWithParam<const char*> {};
+class ShippedScene : public ::testing::TestWithParam<std::string> {};
 
 TEST_P(ShippedScene, LoadsEveryObjectAndPlaysASecondWithoutAFault) {
   WorldDesc desc;
@@ -96,7 +96,7 @@ TEST_P(ShippedScene, EveryImageIsShipped) {
   });
 }
 
-INSTANTIATE_TEST_SUITE_P(Scenes, ShippedScene, ::testing::ValuesIn(kShippedScenes),
+INSTANTIATE_TEST_SUITE_P(Scenes, ShippedScene, ::testing::ValuesIn(shippedSceneNames()),
                          [](const auto& info) { return std::string(info.param); });
 
 // What tells a state object apart without its colour: shape, picture, words and the pictures of its parts.

@@ -7,6 +7,9 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <string>
+
+#include "ship/star_systems.h"
 
 namespace gs::test {
 namespace {
@@ -29,7 +32,8 @@ TEST(Synth, SameClipEveryRunAndNothingForUnknownNames) {
 }
 
 TEST(Synth, SystemBackgroundsLoop) {
-  for (const char* name : {"bg_Rigel", "bg_Mintaka", "bg_Alnilam", "bg_Alnitak"}) {
+  for (const StarSystem& star : starSystems()) {
+    const std::string name = musicClipOf(star);
     const std::vector<std::int16_t> s = synthesize(name);
     ASSERT_EQ(s.size(), static_cast<std::size_t>(kSynthRate * 4)) << name;
     // The end runs on into the start without a jump.

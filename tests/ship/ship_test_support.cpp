@@ -7,6 +7,7 @@
 
 #include "game_classes.h"
 #include "platform/file_io.h"
+#include "ship/star_systems.h"
 #include "state/save_stream.h"
 
 namespace gs::test {
@@ -29,8 +30,9 @@ void ShipSceneTest::SetUp() {
   std::filesystem::copy_file(std::string(GS_ASSETS_DIR) + "/scenes/GenerationShip.json",
                              scenesDir_ + "/GenerationShip.json");
   // Star systems reduced to a marker, so a landing shows which scene it opened.
-  for (const char* star : {"Rigel", "Mintaka", "Alnilam", "Alnitak"})
-    std::ofstream(scenesDir_ + "/" + star + ".json") << R"({"objects": [{"name": ")" << star << R"(Surface"}]})";
+  for (const StarSystem& star : starSystems())
+    std::ofstream(scenesDir_ + "/" + std::string(star.name) + ".json")
+        << R"({"objects": [{"name": ")" << star.name << R"(Surface"}]})";
   world_ = std::make_unique<World>(WorldDesc{&gameClasses(), scenesDir_, "", dataDir_, 12345});
 }
 

@@ -39,12 +39,12 @@ TEST_F(ShipTravel, BodyHighlightsOfTheCurrentSystem) {
   s().indexDoSistema = 3;
   press("SelecionarCorpoCeleste", 3);
   EXPECT_EQ(s().bodySelection, 3);
-  EXPECT_EQ(flagsOf(*this, ship().AlnitakSelected), "0001");
-  EXPECT_EQ(flagsOf(*this, ship().RigelSelected), "1000");  // other systems untouched
+  EXPECT_EQ(flagsOf(*this, ship().bodyHighlights[3]), "0001");
+  EXPECT_EQ(flagsOf(*this, ship().bodyHighlights[0]), "1000");  // other systems untouched
   s().indexDoSistema = 7;
   press("SelecionarCorpoCeleste", 1);
   EXPECT_EQ(s().bodySelection, 1);
-  EXPECT_EQ(flagsOf(*this, ship().AlnitakSelected), "0001");
+  EXPECT_EQ(flagsOf(*this, ship().bodyHighlights[3]), "0001");
   EXPECT_EQ(soundPlays(3), 2);
 }
 

@@ -41,7 +41,7 @@ bool has(const ObjectDesc& o, const char* cls) {
   return false;
 }
 
-class StarSystemScenes : public ::testing::TestWithParam<const char*> {
+class StarSystemScenes : public ::testing::TestWithParam<std::string> {
  protected:
   void SetUp() override {
     resetColonyToNewGame();
@@ -161,7 +161,7 @@ TEST_P(StarSystemScenes, WithoutAChosenBodyEveryBodyGoes) {
   EXPECT_NE(world->findByName("Astronaut"), nullptr);
 }
 
-INSTANTIATE_TEST_SUITE_P(Systems, StarSystemScenes, ::testing::ValuesIn(kSystems));
+INSTANTIATE_TEST_SUITE_P(Systems, StarSystemScenes, ::testing::ValuesIn(starNames()));
 
 }  // namespace
 }  // namespace gs
