@@ -4,28 +4,13 @@
 #include <algorithm>
 
 #include "frontend/leaving_save.h"
-#include "game_classes.h"
 #include "platform/asset_paths.h"
-#include "platform/app_paths.h"
 #include "platform/log.h"
 #include "runner/command_line.h"
 
 namespace gs {
 
 namespace {
-
-// The world the options ask for; the data directory is made when missing.
-WorldDesc worldDesc(const ProgramOptions& options) {
-  WorldDesc desc;
-  desc.classes = &gameClasses();
-  desc.dataDirectory = options.dataDirectory.empty() ? defaultDataDirectory() : options.dataDirectory;
-  desc.scenesDir = options.scenesDirectory;
-  desc.seed = options.seed;
-  std::string reason;
-  if (!ensureDirectory(desc.dataDirectory, reason))
-    throw LoadError("cannot use the data directory " + desc.dataDirectory + ": " + reason);
-  return desc;
-}
 
 // The shipped font, baked; throws when it cannot be read.
 Font loadFont() {
@@ -41,7 +26,7 @@ constexpr float kMuteMargin = 8.0f;
 }  // namespace
 
 GameApp::GameApp(const ProgramOptions& options, std::string_view startScene)
-    : world_(worldDesc(options)), font_(loadFont()), input_(world_) {
+    : world_(gameWorldDesc(options)), font_(loadFont()), input_(world_) {
   // Scenes from elsewhere (tests, tryouts) may bring their own images beside them.
   std::vector<std::string> imageDirs;
   if (!options.scenesDirectory.empty()) imageDirs.push_back(options.scenesDirectory + "/images");

@@ -14,6 +14,9 @@
 
 namespace gs {
 
+// The tag of an object that was given none.
+inline constexpr std::string_view kUntaggedTag = "Untagged";
+
 struct Color {
   float r = 1, g = 1, b = 1, a = 1;
   friend bool operator==(const Color&, const Color&) = default;

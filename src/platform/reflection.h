@@ -93,9 +93,9 @@ class ClassBuilder {
  public:
   explicit ClassBuilder(ClassInfo& info) : info_(info) {}
 
-  // A field the scene may set.
-  template <class F>
-  ClassBuilder& field(const char* name, F T::*member, std::size_t minLength = 0) {
+  // A field the scene may set (a member of T or of a base class of T).
+  template <class F, class C>
+  ClassBuilder& field(const char* name, F C::*member, std::size_t minLength = 0) {
     add(name, member, true, minLength);
     return *this;
   }
@@ -112,8 +112,8 @@ class ClassBuilder {
     return *this;
   }
   // A field that only the code sets; the runner can still read it.
-  template <class F>
-  ClassBuilder& privateField(const char* name, F T::*member) {
+  template <class F, class C>
+  ClassBuilder& privateField(const char* name, F C::*member) {
     add(name, member, false, 0);
     return *this;
   }
@@ -136,8 +136,9 @@ class ClassBuilder {
   }
 
  private:
-  template <class F>
-  void add(const char* name, F T::*member, bool settable, std::size_t minLength) {
+  template <class F, class C>
+  void add(const char* name, F C::*member, bool settable, std::size_t minLength) {
+    static_assert(std::is_base_of_v<C, T>, "a field of the class or of one of its bases");
     FieldInfo f;
     f.name = name;
     f.kind = fieldKindOf<F>();

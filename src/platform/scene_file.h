@@ -65,7 +65,7 @@ struct BehaviourDesc {
 
 struct ObjectDesc {
   std::string name;
-  std::string tag = "Untagged";
+  std::string tag{kUntaggedTag};
   bool active = true;
   bool isTemplate = false;
   Vec3 position;

@@ -91,21 +91,23 @@ std::optional<ProgramOptions> parseProgramOptions(const std::vector<std::string>
   return o;
 }
 
-int runHeadless(const ProgramOptions& options, std::istream& in, std::ostream& out, std::ostream& err,
-                const RunnerSetup& setup) {
-  if (options.soakHours > 0.0) return runSoakProgram(options, out, err);
+WorldDesc gameWorldDesc(const ProgramOptions& options) {
   WorldDesc desc;
   desc.classes = &gameClasses();
   desc.dataDirectory = options.dataDirectory.empty() ? defaultDataDirectory() : options.dataDirectory;
   desc.scenesDir = options.scenesDirectory;
   desc.seed = options.seed;
   std::string reason;
-  if (!ensureDirectory(desc.dataDirectory, reason)) {
-    logFault(err, "cannot use the data directory " + desc.dataDirectory + ": " + reason);
-    return 2;
-  }
+  if (!ensureDirectory(desc.dataDirectory, reason))
+    throw LoadError("cannot use the data directory " + desc.dataDirectory + ": " + reason);
+  return desc;
+}
+
+int runHeadless(const ProgramOptions& options, std::istream& in, std::ostream& out, std::ostream& err,
+                const RunnerSetup& setup) {
+  if (options.soakHours > 0.0) return runSoakProgram(options, out, err);
   try {
-    World world(desc);
+    World world(gameWorldDesc(options));
     // Every shipped scene is checked up front, so a broken file stops the game before play starts.
     for (const std::string& name : world.scenes().names()) world.sceneDesc(name);
     Runner runner(world, options.dt, out);

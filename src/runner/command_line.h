@@ -40,6 +40,13 @@ inline constexpr std::string_view kUnknownOption = "unknown option";
 
 class Runner;
 class World;
+struct WorldDesc;
+
+// The game's world as the options ask for it: the game's classes, the data
+// directory (made when missing), the scenes and the seed; throws LoadError when
+// the data directory cannot be used.
+WorldDesc gameWorldDesc(const ProgramOptions& options);
+
 // Adds commands to the runner before the script starts (the front end's screen commands).
 using RunnerSetup = std::function<void(Runner&, World&)>;
 

@@ -16,7 +16,9 @@ namespace gs {
 enum ShipResource : int { Carga = 0, Energia = 1, Consumivel = 2, Populacao = 3, kShipResourceSlots = 4 };
 
 // Slots of rawResources; slots 0 to 5 are cargo, DadosCientificos is not.
-enum RawResource : int { Carbono = 0, Agua = 1, Hidrogenio = 2, Metal = 3, Helio3 = 4, Uranio = 5, DadosCientificos = 6 };
+enum RawResource : int {
+  Carbono = 0, Agua = 1, Hidrogenio = 2, Metal = 3, Helio3 = 4, Uranio = 5, DadosCientificos = 6, kRawResourceSlots = 7
+};
 
 // Slots of pontosDeInsatifacao: one point each, 0 or 1.
 enum Dissatisfaction : int {

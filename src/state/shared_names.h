@@ -20,6 +20,7 @@ inline constexpr std::string_view kCameraName = "Main Camera";  // the object th
 // ---- Tags ----
 inline constexpr std::string_view kPlayerTag = "Player";  // the astronaut alive on the surface
 inline constexpr std::string_view kDeadTag = "Dead";      // the dead astronaut, a dead "Enemy" or "Ally"
+// (The tag every object has until one is set, "Untagged", is the platform's: kUntaggedTag.)
 inline constexpr std::string_view kEnemyTag = "Enemy";
 inline constexpr std::string_view kAllyTag = "Ally";
 inline constexpr std::string_view kAlienTag = "alien";
