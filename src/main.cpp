@@ -11,6 +11,7 @@
 #include "platform/asset_paths.h"
 #include "platform/log.h"
 #include "runner/command_line.h"
+#include "runner/soak.h"
 
 int main(int argc, char** argv) {
   std::vector<std::string> args(argv + 1, argv + argc);
@@ -40,6 +41,7 @@ int main(int argc, char** argv) {
     gs::logFault(error);
     return 2;
   }
+  if (options->soakHours > 0.0) return gs::runSoakProgram(*options, std::cout, std::cerr);
   if (!options->headless) return gs::runDesktop(*options, desktop);
   return gs::runHeadless(*options, std::cin, std::cout, std::cerr, gs::addScreenCommands);
 }

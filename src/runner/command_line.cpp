@@ -10,7 +10,6 @@
 #include "platform/log.h"
 #include "platform/world.h"
 #include "runner/runner.h"
-#include "runner/soak.h"
 
 namespace gs {
 
@@ -105,7 +104,6 @@ WorldDesc gameWorldDesc(const ProgramOptions& options) {
 
 int runHeadless(const ProgramOptions& options, std::istream& in, std::ostream& out, std::ostream& err,
                 const RunnerSetup& setup) {
-  if (options.soakHours > 0.0) return runSoakProgram(options, out, err);
   try {
     World world(gameWorldDesc(options));
     // Every shipped scene is checked up front, so a broken file stops the game before play starts.

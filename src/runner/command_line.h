@@ -50,7 +50,8 @@ WorldDesc gameWorldDesc(const ProgramOptions& options);
 // Adds commands to the runner before the script starts (the front end's screen commands).
 using RunnerSetup = std::function<void(Runner&, World&)>;
 
-// Runs the game without a window and returns the process exit status.
+// Runs the game without a window and returns the process exit status (a soak,
+// --soak, is the soak library's own program: runSoakProgram in soak.h).
 int runHeadless(const ProgramOptions& options, std::istream& in, std::ostream& out, std::ostream& err,
                 const RunnerSetup& setup = {});
 

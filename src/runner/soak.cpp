@@ -14,12 +14,14 @@
 #include <unistd.h>
 
 #include "game_classes.h"
+#include "platform/log.h"
 #include "platform/random.h"
 #include "platform/world.h"
 #include "runner/command_line.h"
 #include "runner/soak_checks.h"
 #include "state/colony_state.h"
 #include "state/game_manager.h"
+#include "state/shared_names.h"
 
 namespace gs {
 namespace {
@@ -32,7 +34,6 @@ constexpr std::size_t kMostInvokes = 5000;
 // A state seen only late in the run (a few seconds of a delayed call per frame) may
 // rightly add a few hundred; a leak over the run adds far more.
 constexpr std::size_t kGrowthSlack = 256;
-constexpr const char* kShipScene = "GenerationShip";
 constexpr double kLeaveWindow = 2.5;  // seconds from a press to the scene change it may have caused
 
 // The checks, with the array slots noted from a new game.
@@ -57,7 +58,7 @@ class Soak {
         log_(log),
         world_(std::make_unique<World>(worldDesc(0))),
         random_(options.seed ^ 0x9e3779b97f4a7c15ull),
-        checks_(newGameChecks(world_->classes(), options.dataDirectory + "/playerInfo.dat",
+        checks_(newGameChecks(world_->classes(), options.dataDirectory + "/" + std::string(kSaveFileName),
                               [this](const std::string& what) { fault(what); })) {}
 
   SoakReport run();
@@ -402,7 +403,7 @@ int runSoakProgram(const ProgramOptions& options, std::ostream& out, std::ostrea
   if (o.dataDirectory.empty()) {
     temporary = (fs::temp_directory_path() / "gs_soak_XXXXXX").string();
     if (!::mkdtemp(temporary.data())) {
-      err << "generation-ship: cannot create a data directory for the soak\n";
+      logFault(err, "cannot create a data directory for the soak");
       return 2;
     }
     o.dataDirectory = temporary;
@@ -413,7 +414,7 @@ int runSoakProgram(const ProgramOptions& options, std::ostream& out, std::ostrea
     printSoakReport(report, out);
     status = report.ok() ? 0 : 1;
   } catch (const std::exception& e) {
-    err << "generation-ship: " << e.what() << "\n";
+    logFault(err, e.what());
   }
   if (!temporary.empty()) {
     std::error_code ec;
