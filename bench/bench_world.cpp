@@ -32,7 +32,7 @@ BenchWorld::~BenchWorld() {
   std::filesystem::remove_all(dir_, ec);
 }
 
-bool sceneShipped(const std::string& name) {
+bool sceneShipped(std::string_view name) {
   return SceneCatalog(assetsDirectory() + "/scenes").fileOf(name) != nullptr;
 }
 
