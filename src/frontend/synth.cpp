@@ -81,8 +81,6 @@ const std::vector<std::string_view>& clipNames() {
   return names;
 }
 
-bool knownClip(std::string_view name) { return recipe(name) != nullptr; }
-
 std::vector<std::int16_t> synthesize(std::string_view name) {
   const Recipe* r = recipe(name);
   if (!r) return {};

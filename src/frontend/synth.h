@@ -15,7 +15,6 @@ inline constexpr int kSynthRate = 22050;  // samples per second, mono
 
 // Every clip name the generator knows, in a fixed order.
 const std::vector<std::string_view>& clipNames();
-bool knownClip(std::string_view name);
 // The clip's 16-bit samples (empty for an unknown name). Looping clips end where they start.
 std::vector<std::int16_t> synthesize(std::string_view name);
 

@@ -5,6 +5,7 @@
 // objects differ by more than colour.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <map>
 #include <set>
@@ -82,7 +83,7 @@ TEST_P(ShippedScene, EverySoundSourceHasAClipTheGameMakes) {
     if (!o.sound) return;
     ++sounds;
     EXPECT_FALSE(o.sound->clip.empty()) << o.name;
-    EXPECT_TRUE(knownClip(o.sound->clip)) << o.name << ": " << o.sound->clip;
+    EXPECT_EQ(std::count(clipNames().begin(), clipNames().end(), o.sound->clip), 1) << o.name << ": " << o.sound->clip;
   });
   EXPECT_GT(sounds, 0);
 }

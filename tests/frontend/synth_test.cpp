@@ -28,7 +28,7 @@ TEST(Synth, EveryClipHasSoundWithinRange) {
 TEST(Synth, SameClipEveryRunAndNothingForUnknownNames) {
   EXPECT_EQ(synthesize("explosion"), synthesize("explosion"));
   EXPECT_TRUE(synthesize("no such clip").empty());
-  EXPECT_FALSE(knownClip("no such clip"));
+  EXPECT_EQ(std::count(clipNames().begin(), clipNames().end(), "no such clip"), 0);
 }
 
 TEST(Synth, SystemBackgroundsLoop) {
