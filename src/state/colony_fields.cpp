@@ -26,10 +26,21 @@ const auto& fieldIn(const C& state) {
   return (state.*Group).*Member;
 }
 
-// Registers the row's field under its owner, with the slots a stored array must cover.
+// The slots of an array field: its length in a new game (0 for the other fields).
+template <auto Group, auto Member>
+std::size_t slotsOf() {
+  using Field = std::decay_t<decltype(fieldIn<Group, Member>(std::declval<C&>()))>;
+  if constexpr (std::is_same_v<Field, std::vector<float>> || std::is_same_v<Field, std::vector<int>>) {
+    return fieldIn<Group, Member>(C{}).size();
+  } else {
+    return 0;
+  }
+}
+
+// Registers the row's field under its owner, with the slots of an array.
 template <auto Group, auto Member>
 void registerField(ClassRegistry& registry, const ColonyField& row) {
-  registry.addStatic(row.owner, row.name, &fieldIn<Group, Member>(colony()), row.saved ? row.saved->minLength : 0);
+  registry.addStatic(row.owner, row.name, &fieldIn<Group, Member>(colony()), row.slots());
 }
 
 // Gives the field its new-game value.
@@ -60,12 +71,13 @@ enum class OnColonyLoss { Reset, Keep };
 // A field the save does not keep; a lost colony keeps it too.
 template <auto Group, auto Member>
 constexpr ColonyField unsaved(const char* owner, const char* name) {
-  return {owner, name, std::nullopt, true, &registerField<Group, Member>, &resetField<Group, Member>, nullptr, nullptr};
+  return {owner,   name, nullptr, {}, true, &slotsOf<Group, Member>, &registerField<Group, Member>,
+          &resetField<Group, Member>, nullptr, nullptr};
 }
 
-// A field the save keeps as record member `saveName`; arrays name the slots the game indexes.
+// A field the save keeps as record member `saveName`.
 template <auto Group, auto Member, auto Record>
-constexpr ColonyField saved(const char* owner, const char* name, const char* saveName, std::size_t minLength = 0,
+constexpr ColonyField saved(const char* owner, const char* name, const char* saveName,
                             OnColonyLoss loss = OnColonyLoss::Reset) {
   using Field = std::decay_t<decltype(fieldIn<Group, Member>(std::declval<const C&>()))>;
   using Stored = std::decay_t<decltype(std::declval<const D&>().*Record)>;
@@ -73,8 +85,10 @@ constexpr ColonyField saved(const char* owner, const char* name, const char* sav
                 "a record member holds the type of its field");
   return {owner,
           name,
-          save::MemberLayout{saveName, Record, minLength},
+          saveName,
+          Record,
           loss == OnColonyLoss::Keep,
+          &slotsOf<Group, Member>,
           &registerField<Group, Member>,
           &resetField<Group, Member>,
           &captureField<Group, Member, Record>,
@@ -88,35 +102,35 @@ using S = ShipState;
 using P = PlayerState;
 
 constexpr std::array kFields = {
-    saved<&C::ship, &S::resourcesQuant, &D::resourcesQuantSave>(kShip, "resourcesQuant", "resourcesQuantSave", 4),
+    saved<&C::ship, &S::resourcesQuant, &D::resourcesQuantSave>(kShip, "resourcesQuant", "resourcesQuantSave"),
     saved<&C::ship, &S::maxResourcesQuant, &D::maxResourcesQuantSave>(kShip, "maxResourcesQuant",
-                                                                       "maxResourcesQuantSave", 4),
+                                                                       "maxResourcesQuantSave"),
     saved<&C::ship, &S::increasedPerSecondEnergia, &D::increasedPerSecondEnergiaSave>(
         kShip, "increasedPerSecondEnergia", "increasedPerSecondEnergiaSave"),
     saved<&C::ship, &S::increasedPerSecondConsumivel, &D::increasedPerSecondConsumivelSave>(
         kShip, "increasedPerSecondConsumivel", "increasedPerSecondConsumivelSave"),
-    saved<&C::ship, &S::rawResources, &D::rawResourcesSave>(kShip, "rawResources", "rawResourcesSave", 7),
+    saved<&C::ship, &S::rawResources, &D::rawResourcesSave>(kShip, "rawResources", "rawResourcesSave"),
     saved<&C::ship, &S::HowMuchRawResourcesCarbono, &D::HowMuchRawResourcesCarbonoSave>(
-        kShip, "HowMuchRawResourcesCarbono", "HowMuchRawResourcesCarbonoSave", 6),
+        kShip, "HowMuchRawResourcesCarbono", "HowMuchRawResourcesCarbonoSave"),
     saved<&C::ship, &S::HowMuchRawResourcesAgua, &D::HowMuchRawResourcesAguaSave>(
-        kShip, "HowMuchRawResourcesAgua", "HowMuchRawResourcesAguaSave", 6),
+        kShip, "HowMuchRawResourcesAgua", "HowMuchRawResourcesAguaSave"),
     saved<&C::ship, &S::HowMuchRawResourcesHidrogenio, &D::HowMuchRawResourcesHidrogenioSave>(
-        kShip, "HowMuchRawResourcesHidrogenio", "HowMuchRawResourcesHidrogenioSave", 4),
+        kShip, "HowMuchRawResourcesHidrogenio", "HowMuchRawResourcesHidrogenioSave"),
     saved<&C::ship, &S::HowMuchRawResourcesMetal, &D::HowMuchRawResourcesMetalSave>(
-        kShip, "HowMuchRawResourcesMetal", "HowMuchRawResourcesMetalSave", 7),
+        kShip, "HowMuchRawResourcesMetal", "HowMuchRawResourcesMetalSave"),
     saved<&C::ship, &S::HowMuchRawResourcesHelio3, &D::HowMuchRawResourcesHelio3Save>(
-        kShip, "HowMuchRawResourcesHelio3", "HowMuchRawResourcesHelio3Save", 3),
+        kShip, "HowMuchRawResourcesHelio3", "HowMuchRawResourcesHelio3Save"),
     saved<&C::ship, &S::HowMuchRawResourcesUranio, &D::HowMuchRawResourcesUranioSave>(
-        kShip, "HowMuchRawResourcesUranio", "HowMuchRawResourcesUranioSave", 4),
+        kShip, "HowMuchRawResourcesUranio", "HowMuchRawResourcesUranioSave"),
     // The reset makes science dearer after it (applyColonyLoss).
     saved<&C::ship, &S::HowMuchDadosCientificos, &D::HowMuchDadosCientificosSave>(
-        kShip, "HowMuchDadosCientificos", "HowMuchDadosCientificosSave", 6),
+        kShip, "HowMuchDadosCientificos", "HowMuchDadosCientificosSave"),
     saved<&C::ship, &S::HowMuchResourcesEnergia, &D::HowMuchResourcesEnergiaSave>(
-        kShip, "HowMuchResourcesEnergia", "HowMuchResourcesEnergiaSave", 4),
+        kShip, "HowMuchResourcesEnergia", "HowMuchResourcesEnergiaSave"),
     saved<&C::ship, &S::HowMuchResourcesConsumivel, &D::HowMuchResourcesConsumivelSave>(
-        kShip, "HowMuchResourcesConsumivel", "HowMuchResourcesConsumivelSave", 2),
+        kShip, "HowMuchResourcesConsumivel", "HowMuchResourcesConsumivelSave"),
     unsaved<&C::ship, &S::bodySelection>(kShip, "bodySelection"),
-    saved<&C::ship, &S::cargaRandom, &D::cargaRandomSave>(kShip, "cargaRandom", "cargaRandomSave", 3),
+    saved<&C::ship, &S::cargaRandom, &D::cargaRandomSave>(kShip, "cargaRandom", "cargaRandomSave"),
     saved<&C::ship, &S::populationIsHealthy, &D::populationIsHealthySave>(kShip, "populationIsHealthy",
                                                                            "populationIsHealthySave"),
     saved<&C::ship, &S::populationIsInConflict, &D::populationIsInConflictSave>(kShip, "populationIsInConflict",
@@ -125,7 +139,7 @@ constexpr std::array kFields = {
     saved<&C::ship, &S::counterOne, &D::counterOneSave>(kShip, "counterOne", "counterOneSave"),
     saved<&C::ship, &S::integerr, &D::integerrSave>(kShip, "integerr", "integerrSave"),
     saved<&C::ship, &S::pontosDeInsatifacao, &D::pontosDeInsatifacaoSave>(kShip, "pontosDeInsatifacao",
-                                                                           "pontosDeInsatifacaoSave", 5),
+                                                                           "pontosDeInsatifacaoSave"),
     saved<&C::ship, &S::indexDoSistema, &D::indexDoSistemaSave>(kShip, "indexDoSistema", "indexDoSistemaSave"),
     saved<&C::ship, &S::maisUmIndex, &D::maisUmIndexSave>(kShip, "maisUmIndex", "maisUmIndexSave"),
     saved<&C::ship, &S::nomeDoSistema, &D::nomeDoSistemaSave>(kShip, "nomeDoSistema", "nomeDoSistemaSave"),
@@ -137,7 +151,7 @@ constexpr std::array kFields = {
     unsaved<&C::player, &P::buttonClicked>(kPlayer, "buttonClicked"),
     saved<&C::player, &P::suitRad, &D::suitRadSave>(kPlayer, "suitRad", "suitRadSave"),
     saved<&C::player, &P::suitTemperature, &D::suitTemperatureSave>(kPlayer, "suitTemperature",
-                                                                     "suitTemperatureSave", 2),
+                                                                     "suitTemperatureSave"),
     unsaved<&C::player, &P::eVA>(kPlayer, "eVA"),
 
     saved<&C::body, &BodyState::doencaMenosMenos, &D::doencaMenosMenosSave>("BodyNeedResource", "doencaMenosMenos",
@@ -149,11 +163,12 @@ constexpr std::array kFields = {
     saved<&C::spawner, &SpawnerState::maximo, &D::maximoSave>("Spawner", "maximo", "maximoSave"),
 
     // The language closes the save stream; a lost colony keeps it.
-    saved<&C::ship, &S::localInt, &D::localeSave>(kShip, "localInt", "localeSave", 0, OnColonyLoss::Keep),
-    saved<&C::ship, &S::language, &D::linguagemSave>(kShip, "language", "linguagemSave", 0, OnColonyLoss::Keep),
+    saved<&C::ship, &S::localInt, &D::localeSave>(kShip, "localInt", "localeSave", OnColonyLoss::Keep),
+    saved<&C::ship, &S::language, &D::linguagemSave>(kShip, "language", "linguagemSave", OnColonyLoss::Keep),
 };
 
-constexpr auto kSavedRows = std::count_if(kFields.begin(), kFields.end(), [](const ColonyField& f) { return f.saved.has_value(); });
+constexpr auto kSavedRows =
+    std::count_if(kFields.begin(), kFields.end(), [](const ColonyField& f) { return f.saveName != nullptr; });
 static_assert(kSavedRows == save::kMemberCount, "the save record has one member per saved row");
 
 }  // namespace

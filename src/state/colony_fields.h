@@ -2,9 +2,11 @@
 //
 // Each row names a field as its owner class calls it (SpaceShipManager.counter),
 // says where it lives in the colony state and whether a lost colony keeps it,
-// and, when the save keeps it, its member of the save record with the slots a
-// stored array must cover. The saved rows stand in the order of the save
-// stream. Everything that walks the fields is a loop over this table:
+// and, when the save keeps it, its member of the save record. The saved rows
+// stand in the order of the save stream. An array field has the slots of its
+// new-game value: the game indexes those, a runner may not shorten it below
+// them and a stored one must cover them. Everything that walks the fields is a
+// loop over this table:
 //   registerColonyFields   the runner reaches them by owner and name
 //   playerDataMembers()    the save record's layout (save_layout.cpp)
 //   capturePlayerData / applyPlayerData   copies to and from the record
@@ -14,7 +16,7 @@
 // place in the stream), then add its row here.
 #pragma once
 
-#include <optional>
+#include <cstddef>
 #include <span>
 
 #include "state/colony_state.h"
@@ -28,8 +30,10 @@ class ClassRegistry;
 struct ColonyField {
   const char* owner;  // class in the game's vocabulary
   const char* name;
-  std::optional<save::MemberLayout> saved;  // its member of the save record; none when not saved
+  const char* saveName;       // its member of the save record; null when the save does not keep it
+  save::MemberField record;   // that member (saved rows only)
   bool keptByColonyLoss;
+  std::size_t (*slots)();     // the new game's length of an array field, 0 for the others
   void (*registerIn)(ClassRegistry& registry, const ColonyField& row);
   void (*resetFrom)(ColonyState& state, const ColonyState& fresh);
   void (*capture)(const ColonyState& state, PlayerData& record);  // saved rows only

@@ -9,13 +9,13 @@ namespace gs {
 PlayerData capturePlayerData(const ColonyState& state) {
   PlayerData record;
   for (const ColonyField& row : colonyFields())
-    if (row.saved) row.capture(state, record);
+    if (row.saveName) row.capture(state, record);
   return record;
 }
 
 void applyPlayerData(const PlayerData& record, ColonyState& state) {
   for (const ColonyField& row : colonyFields())
-    if (row.saved) row.apply(record, state);
+    if (row.saveName) row.apply(record, state);
 }
 
 }  // namespace gs

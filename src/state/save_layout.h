@@ -47,7 +47,7 @@ using MemberField = std::variant<float PlayerData::*, int PlayerData::*, bool Pl
                                  std::vector<float> PlayerData::*, std::vector<int> PlayerData::*>;
 
 // One member of the record: its stream name, its field and, for arrays, the
-// slots the game indexes (a shorter stored array is refused).
+// slots the game indexes, those of a new game (a shorter stored array is refused).
 struct MemberLayout {
   std::string_view name;
   MemberField field;
