@@ -267,8 +267,14 @@ def sequences():
                           label=label(20, [900, 64], "ship.colonyLostDetail"))])
 
 
+def upgrade_row_y(i, count):
+    """The height of row i: rows 50 apart from the top, closer when more rows must fit above the screen's bottom."""
+    top, lowest = 239, -300  # the lowest row's buy button still ends on a 16:9 screen
+    return round(top - i * min(50, (top - lowest) / max(count - 1, 1)))
+
+
 def upgrade_panel(upgrades):
-    stripes = [decor("UpgradeRow%02d" % i, [0, 239 - 50 * i], look("rect", [2600, 46], STRIPE, 12))
+    stripes = [decor("UpgradeRow%02d" % i, [0, upgrade_row_y(i, len(upgrades))], look("rect", [2600, 46], STRIPE, 12))
                for i in range(0, len(upgrades), 2)]
     style("UpgradePanel", [0, -36], look("rect", [2600, 648], PANEL, 12), children=stripes + [
         decor("UpgradeTitle", [-440, 294], look("rect", [340, 44], "#00000000", 12),
@@ -280,7 +286,7 @@ def upgrade_panel(upgrades):
     style("CloseUpgradePanelButton", [560, 294], button_look([140, 50], BUTTON, 13), label(20, [130, 44], "ship.map.back"))
     line = 0
     for i, upgrade in enumerate(upgrades):
-        op, y = upgrade["operation"], 239 - 50 * i
+        op, y = upgrade["operation"], upgrade_row_y(i, len(upgrades))
         style(op + "Caption", [-470, y], label_=label(18, [290, 40], "ship.upgrade." + op, align="left"))
         # Each price line shows the icon of the stock the catalogue charges it to.
         for j, material in enumerate(game_tables.price_icons(upgrade)):
