@@ -10,6 +10,7 @@
 #include "platform/world.h"
 #include "state/colony_state.h"
 #include "state/game_manager.h"
+#include "surface/creature_kinds.h"
 #include "surface/body_need_resource.h"
 #include "system_scenes.h"
 
@@ -117,7 +118,10 @@ TEST_P(StarSystemScenes, HoldEverythingALandingNeeds) {
   EXPECT_EQ(collectOps, (std::set<std::string>{"ColetarCarbono", "ColetarAgua", "ColetarHidrogenio", "ColetarMetal",
                                                "ColetarHelio3", "ColetarUranio"}));
   EXPECT_TRUE(science);
-  EXPECT_EQ(kinds, (std::set<std::string>{"Enemy", "Ally", "alien"}));
+  // Every kind of creature the game knows (Enemy, Ally and alien), and nothing else.
+  std::set<std::string> known;
+  for (const CreatureKind& kind : kCreatureKinds) known.emplace(kind.tag);
+  EXPECT_EQ(kinds, known);
   EXPECT_TRUE(volcano);
   EXPECT_TRUE(asteroid);
   EXPECT_TRUE(enemySpawner);
