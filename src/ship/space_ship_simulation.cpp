@@ -161,7 +161,7 @@ void SpaceShipManager::onFrame() {
   }
 
   // 13. Twenty enemies killed with every resource in order clear the unrest.
-  if (colony().npc.inimigosMortos >= 20 && points[0] + points[1] + points[2] + points[3] == 0) invoke("ResetarCena", 2.0f);
+  if (colony().npc.inimigosMortos >= kKillsThatClearUnrest && points[0] + points[1] + points[2] + points[3] == 0) invoke("ResetarCena", 2.0f);
 
   // 14. Colony loss.
   if (q[Populacao] < 1.0f) {
