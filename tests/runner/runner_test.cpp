@@ -78,7 +78,39 @@ INSTANTIATE_TEST_SUITE_P(Faults, RunnerFaultTest,
                                            FaultyLine{"press Choose", "takes one INT"},
                                            FaultyLine{"frames -2", "whole number"},
                                            FaultyLine{"scene Elsewhere", "no scene called 'Elsewhere'"},
-                                           FaultyLine{"save", "no save manager"}));
+                                           FaultyLine{"save", "no save manager"},
+                                           FaultyLine{"repeat 2\nframes 1", "'repeat' without its 'end'"},
+                                           FaultyLine{"end", "'end' without a 'repeat'"},
+                                           FaultyLine{"repeat x\nend", "whole number"},
+                                           FaultyLine{"repeat 2 until Probe.frames\nend", "usage: repeat N"},
+                                           FaultyLine{"expect Probe.frames >= many", "is not JSON"}));
+
+TEST_F(RunnerTest, RepeatPlaysItsBlockAndStopsOnceItsConditionHolds) {
+  EXPECT_EQ(play("repeat 3\n"
+                 "  frames 2\n"
+                 "  repeat 2  # nested\n"
+                 "    frames 1\n"
+                 "  end\n"
+                 "end\n"
+                 "expect Probe.frames 12\n"
+                 "repeat 100 until Probe.frames >= 20\n"
+                 "  frames 3\n"
+                 "end\n"
+                 "expect Probe.frames 21\n"
+                 "expect Probe.frames >= 21\n"
+                 "expect Probe.frames <= 21\n"
+                 "repeat 5 until Probe.frames 21\n"
+                 "  frames 1\n"
+                 "end\n"
+                 "expect Probe.frames 21\n"),
+            0)
+      << err.str();
+}
+
+TEST_F(RunnerTest, AFailureInARepeatNamesItsOwnLine) {
+  EXPECT_EQ(play("frames 1\nrepeat 2\n  frames 1\n  expect Probe.frames <= 2\nend\n"), 1);
+  EXPECT_EQ(err.str(), "test.gs:4: expect Probe.frames: expected <= 2, got 3\n");
+}
 
 TEST_F(RunnerTest, RunAdvancesWholeFramesOfGameTime) {
   EXPECT_EQ(play("run 1\nscene?\nobject Caption\n"), 0) << err.str();
