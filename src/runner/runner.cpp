@@ -105,7 +105,27 @@ std::string describeCondition(const std::string& value) {
   return jsonText(parseExpected(value));
 }
 
+constexpr HelpLine kCommandHelp[] = {
+    {"scene NAME", "load a scene as at program start (one-time steps run, no frame yet)"},
+    {"frames N", "run N frames"},
+    {"run SECONDS", "run frames until that much game time has passed"},
+    {"press [CLASS.]OPERATION [INT]", "call a public operation as its button would"},
+    {"set PATH VALUE", "set a field: SpaceShipManager.resourcesQuant[1], Player.health; VALUE is JSON"},
+    {"get PATH", "print a field as JSON"},
+    {"expect PATH VALUE",
+     "stop with status 1 unless the field matches VALUE (or, written >= N or <= N, is at least or at most N)"},
+    {"repeat N [until PATH VALUE] ... end",
+     "play the lines up to end N times, or fewer once PATH matches VALUE before a round"},
+    {"object NAME", "print a scene object: name, flags, tag, position, label text, sound plays"},
+    {"dump", "print every class-wide field on one line"},
+    {"scene?", "print the current scene"},
+    {"save", "write the save file as the save manager's Save does"},
+    {"load", "read the save file as the save manager's Load does"},
+};
+
 }  // namespace
+
+std::span<const HelpLine> runnerCommandHelp() { return kCommandHelp; }
 
 // ---- Construction and the script loop ----
 
@@ -114,6 +134,12 @@ Runner::Runner(World& world, float dt, std::ostream& out) : world_(world), dt_(d
 }
 
 void Runner::addCommand(const std::string& name, Command command) { commands_[name] = std::move(command); }
+
+std::vector<std::string> Runner::commandNames() const {
+  std::vector<std::string> names;
+  for (const auto& [name, command] : commands_) names.push_back(name);
+  return names;
+}
 
 int Runner::run(std::istream& script, const std::string& scriptName, std::ostream& err) {
   std::string line;
@@ -182,6 +208,7 @@ void Runner::execute(const std::string& line) {
   const std::string code = codeOf(line);
   std::vector<std::string> words = splitWords(code);
   if (words.empty()) return;
+  if (words[0] == "end") throw RunnerError("'end' without a 'repeat'");
   auto it = commands_.find(words[0]);
   if (it == commands_.end()) throw RunnerError("unknown command '" + words[0] + "'");
   const std::string rest = restAfter(code, 1);
@@ -228,12 +255,9 @@ void Runner::addBuiltInCommands() {
     if (!conditionHolds(actual, expected))
       throw ExpectFailed("expect " + args[0] + ": expected " + describeCondition(expected) + ", got " + jsonText(actual));
   });
-  // A block runs through run(); alone, its two ends are out of place.
+  // A block is played by run(), which reads it whole; a line alone cannot hold one.
   addCommand("repeat", [](const std::vector<std::string>&, const std::string&) {
     throw RunnerError("'repeat' needs its lines up to 'end' in the same script");
-  });
-  addCommand("end", [](const std::vector<std::string>&, const std::string&) {
-    throw RunnerError("'end' without a 'repeat'");
   });
   addCommand("object", [this](const std::vector<std::string>& args, const std::string& rest) {
     if (args.empty()) throw RunnerError("usage: object NAME");
