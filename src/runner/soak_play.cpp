@@ -116,8 +116,8 @@ void SoakPlay::look(const World& world) {
   const GameObject* enemy = world.findWithTag("Enemy");
   const GameObject* nest = nearestNest(world, at);
   hostilesHere_ = enemy || nest;
-  const ShipState& s = colony().ship;
-  hostileBodies_[{s.nomeDoSistema, s.bodySelection}] = hostilesHere_;
+  // By the scene shown: a leg that lands at once opens another system than the ship is in.
+  hostileBodies_[{world.currentScene(), colony().ship.bodySelection}] = hostilesHere_;
   if (enemy) {
     const float d = distance2D(enemy->position(), at);
     enemyInRange_ = d < kShotReach;

@@ -78,7 +78,7 @@ class SoakPlay {
   bool enemyInRange_ = false;
   Vec3 walk_;  // where the astronaut should go, from where it stands
 
-  // The bodies landed on, by system and body number: true when hostiles came there.
+  // The bodies landed on, by system scene and body number: true when hostiles came there.
   std::map<std::pair<std::string, int>, bool> hostileBodies_;
 };
 

@@ -95,6 +95,22 @@ TEST_F(SoakPlayTest, ARiotingColonyIsFedBeforeItLandsWhereHostilesCome) {
   EXPECT_EQ(lean("LandButton"), kWanted);
 }
 
+// What each landing found guides the next choice of body, by the system it was in.
+TEST_F(SoakPlayTest, ALandingRemembersWhetherHostilesCameToItsBody) {
+  play_.begin(SoakGoal::Riot, 0);
+  colony().ship.bodySelection = 1;
+  load("Rigel");  // Rigel I: no nest, no hostile
+  lean("ReturnButton");
+  load("Alnilam");  // a leg that lands at once: the ship is still at Rigel
+  lean("ReturnButton");
+  load("GenerationShip");
+  colony().ship.populationIsInConflict = true;
+  colony().ship.resourcesQuant[Populacao] = 60.0f;
+  ship("SystemMap");
+  EXPECT_EQ(lean("RigelBody1Button"), 0.5f) << "known to have no hostiles";
+  EXPECT_EQ(lean("RigelBody2Button"), kWanted / 2) << "not tried yet";
+}
+
 TEST_F(SoakPlayTest, ARiotFightsOnTheSurfaceAndGoesBackWhenTheSuitRunsLow) {
   ShipState& s = colony().ship;
   s.populationIsInConflict = true;
