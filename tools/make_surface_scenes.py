@@ -358,7 +358,7 @@ def hud():
                                "label": text(24, [156, 44], "conflict.defeated")},
                               {"name": "ConflictCounterKills", "position": [110, 0],
                                "look": screen([92, 48], HUD_FILL, "center", layer=11),
-                               "label": text(24, [86, 44], literal="99/20")}]})
+                               "label": text(26, [86, 44], literal="99/20")}]})
     # Under the return button: seen only while a near hostile hides the button in a conflict.
     objs.append({"name": "ReturnBlocked", "active": False, "position": [-130, -112],
                  "look": screen([220, 56], CONFLICT_FILL, "topRight", layer=9),

@@ -212,7 +212,7 @@ def system_maps():
                            decor("SystemMapConflictText", [-30, 0], look("rect", [480, 60], "#00000000", 8),
                                  label=label(24, [480, 60], "ship.map.conflict", align="left")),
                            decor("SystemMapConflictKills", [278, 0], look("roundRect", [104, 48], RIOT_DARK, 8, radius=8),
-                                 label=label(24, [96, 44], text="99/20"))])
+                                 label=label(26, [96, 44], text="99/20"))])
     style("SystemMapView", [0, -36], look("rect", [2600, 648], PANEL_DARK, 6), children=[note])
     style("LandButton", [470, -262], button_look([220, 60], GO, 5), label(20, [200, 52], "ship.map.land"))
     style("CloseSystemMapButton", [-470, -262], button_look([220, 60], BUTTON, 5), label(20, [200, 52], "ship.map.back"))
