@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <filesystem>
+#include <fstream>
 #include <sstream>
 
 #include "runner/runner.h"
@@ -78,7 +80,33 @@ INSTANTIATE_TEST_SUITE_P(Faults, RunnerFaultTest,
                                            FaultyLine{"press Choose", "takes one INT"},
                                            FaultyLine{"frames -2", "whole number"},
                                            FaultyLine{"scene Elsewhere", "no scene called 'Elsewhere'"},
-                                           FaultyLine{"save", "no save manager"}));
+                                           FaultyLine{"save", "no save manager"},
+                                           // Values that do not fit their 32-bit fields.
+                                           FaultyLine{"set Probe.speed 1e39", "within the range of a 32-bit float"},
+                                           FaultyLine{"set Probe.slots[0] 2147483648", "expected array of int"},
+                                           FaultyLine{"set Probe.count 18446744073709551615", "expected int"},
+                                           // Frame counts that a run would wait days for, or that are no number.
+                                           FaultyLine{"run 1e300", "'run 1e300' asks for more than 10000000 frames"},
+                                           FaultyLine{"run 1e17", "asks for more than 10000000 frames"},
+                                           FaultyLine{"frames 100000000000", "asks for more than 10000000 frames"},
+                                           FaultyLine{"run 1e400", "at least 0"},
+                                           FaultyLine{"run nan", "at least 0"},
+                                           FaultyLine{"run -0.5", "at least 0"}));
+
+TEST_F(RunnerTest, ValuesNestedTooDeepStopTheRunNamingTheLine) {
+  const std::string deep = std::string(10000, '[') + "0" + std::string(10000, ']');
+  for (const char* command : {"set Probe.slots ", "expect Probe.slots "}) {
+    SCOPED_TRACE(command);
+    err.str("");
+    EXPECT_EQ(play("frames 1\n" + std::string(command) + deep + "\n"), 2);
+    EXPECT_EQ(err.str(), "test.gs:2: VALUE is nested deeper than 64 levels\n");
+  }
+}
+
+TEST_F(RunnerTest, AFrameCountAtTheLimitStillRuns) {
+  EXPECT_EQ(play("run 0\nframes 0\nrun 2.5\n"), 0) << err.str();
+  EXPECT_EQ(probe("Root").frames, 10);
+}
 
 TEST_F(RunnerTest, RunAdvancesWholeFramesOfGameTime) {
   EXPECT_EQ(play("run 1\nscene?\nobject Caption\n"), 0) << err.str();

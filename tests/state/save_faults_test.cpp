@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cerrno>
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -209,6 +210,40 @@ TEST_F(SaveFaultTest, ADirectoryAtTheOldTemporaryNameNoLongerStopsSaves) {
   std::string reason;
   ASSERT_TRUE(readSaveStream(saveFile(), back, reason)) << reason;
   EXPECT_EQ(back.counterSave, 99.0f);
+}
+
+TEST_F(SaveFaultTest, AStateThatLoadWouldRefuseIsNotWritten) {
+  const struct {
+    const char* name;
+    void (*spoil)(ColonyState&);
+    const char* cause;
+  } cases[] = {
+      {"an infinite amount", [](ColonyState& c) { c.ship.resourcesQuant[Energia] = INFINITY; },
+       "could not be loaded again: an amount that is not a finite number"},
+      {"a NaN", [](ColonyState& c) { c.player.suitTemperature[1] = NAN; }, "not a finite number"},
+      {"a language too long for a save", [](ColonyState& c) { c.ship.language.assign(kMaxSaveFileBytes, 'x'); },
+       "larger than the 1048576 bytes that a load reads"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    start();
+    const Bytes previous = writePreviousSave();
+    c.spoil(colony());
+    expectOneLine(callManager("Save"), c.cause);
+    EXPECT_EQ(saveFile(), previous);
+    expectNoTemporaryFile();
+    expectTheGameGoesOn();
+  }
+}
+
+TEST_F(SaveFaultTest, WithoutADataDirectoryNothingIsReadOrWritten) {
+  ::testing::internal::CaptureStderr();
+  world_ = std::make_unique<World>(WorldDesc{&managerClasses(), (root_ / "scenes").string(), {}, "", 3});
+  world_->loadSceneNow("Manager");
+  EXPECT_EQ(::testing::internal::GetCapturedStderr(), "");
+  EXPECT_EQ(GameManager::gm->filePath, "");
+  EXPECT_EQ(callManager("Save"), "GameManager: cannot save: the game has no data directory\n");
+  expectTheGameGoesOn();
 }
 
 TEST_F(SaveFaultTest, ASaveFileReplacedByADirectoryIsLeftAlone) {
