@@ -2,6 +2,7 @@
 #include "runner/command_line.h"
 
 #include <cmath>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 
@@ -70,14 +71,15 @@ int runHeadless(const ProgramOptions& options, std::istream& in, std::ostream& o
                 const RunnerSetup& setup) {
   if (options.soakHours > 0.0) return runSoakProgram(options, out, err);
   WorldDesc desc;
-  desc.dataDirectory = options.dataDirectory.empty() ? defaultDataDirectory() : options.dataDirectory;
-  desc.scenesDir = options.scenesDirectory;
-  desc.seed = options.seed;
-  std::string reason;
-  if (!ensureDirectory(desc.dataDirectory, reason)) {
-    err << "generation-ship: cannot use the data directory " << desc.dataDirectory << ": " << reason << "\n";
+  const DataDirectoryChoice data = chooseDataDirectory(options.dataDirectory);
+  if (!data.error.empty()) {
+    err << "generation-ship: " << data.error << "\n";
     return 2;
   }
+  if (!data.warning.empty()) err << "generation-ship: " << data.warning << "\n";
+  desc.dataDirectory = data.path;
+  desc.scenesDir = options.scenesDirectory;
+  desc.seed = options.seed;
   try {
     World world(desc);
     // Every shipped scene is checked up front, so a broken file stops the game before play starts.
@@ -86,12 +88,20 @@ int runHeadless(const ProgramOptions& options, std::istream& in, std::ostream& o
     if (setup) setup(runner, world);
     if (!options.startScene.empty()) runner.execute("scene " + options.startScene);
     if (options.script.empty()) return runner.run(in, "stdin", err);
-    std::ifstream file(options.script);
-    if (!file) {
+    // A directory opens as a stream that reads nothing, so it is refused by name.
+    std::error_code ec;
+    std::ifstream file;
+    if (!std::filesystem::is_directory(options.script, ec)) file.open(options.script);
+    if (!file.is_open()) {
       err << "generation-ship: cannot read the script " << options.script << "\n";
       return 2;
     }
-    return runner.run(file, options.script, err);
+    const int status = runner.run(file, options.script, err);
+    if (file.bad()) {
+      err << "generation-ship: reading the script " << options.script << " failed\n";
+      return 2;
+    }
+    return status;
   } catch (const std::exception& e) {
     err << "generation-ship: " << e.what() << "\n";
     return 2;

@@ -142,6 +142,32 @@ TEST(ProgramTest, BrokenSceneFileStopsTheProgramWithOneLine) {
   EXPECT_NE(err.find("Broken.json: object 'Ship'"), std::string::npos) << err;
 }
 
+TEST(ProgramTest, AScriptThatIsADirectoryOrMissingIsRefusedWithOneLine) {
+  for (const std::string& script : {std::string(GS_TEST_DATA_DIR), ::testing::TempDir() + "/no-such-script"}) {
+    SCOPED_TRACE(script);
+    std::string err;
+    EXPECT_EQ(runProgram("--headless --data-dir " + ::testing::TempDir() + " --script " + script, err), 2);
+    EXPECT_EQ(err, "generation-ship: cannot read the script " + script + "\n");
+  }
+}
+
+TEST(ProgramTest, WithoutHomeOrXdgDataHomeItSaysSoAndSavesNowhere) {
+  const std::string dir = ::testing::TempDir() + "/no-home";
+  std::filesystem::remove_all(dir);
+  std::filesystem::create_directories(dir);
+  const std::string errFile = dir + "/../no-home-stderr.txt";
+  const std::string command = "cd " + dir + " && echo save | env -u HOME XDG_DATA_HOME=relative " +
+                              std::string(GS_EXECUTABLE) + " --headless >/dev/null 2>" + errFile;
+  const int status = std::system(command.c_str());
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+  std::ifstream in(errFile);
+  const std::string err(std::istreambuf_iterator<char>(in), {});
+  EXPECT_EQ(err,
+            "generation-ship: no data directory: neither XDG_DATA_HOME nor HOME is an absolute path; the game will "
+            "not be saved\nGameManager: cannot save: the game has no data directory\n");
+  EXPECT_TRUE(std::filesystem::is_empty(dir));
+}
+
 TEST(ProgramTest, BadOptionIsRefused) {
   std::string err;
   EXPECT_EQ(runProgram("--headless --dt zero", err), 2);
