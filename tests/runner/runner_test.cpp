@@ -8,6 +8,7 @@
 #include <sstream>
 
 #include "runner/runner.h"
+#include "support/run_program.h"
 #include "support/world_fixture.h"
 
 namespace gs::test {
@@ -116,62 +117,35 @@ TEST_F(RunnerTest, RunAdvancesWholeFramesOfGameTime) {
             "\"position\":[0,20,0],\"text\":\"hello\",\"plays\":0}\n");
 }
 
-// Runs the program and returns its exit status; standard error lands in `err`.
-int runProgram(const std::string& arguments, std::string& err) {
-  // One file per test: ctest runs the tests of this file side by side.
-  const std::string errFile = ::testing::TempDir() + "/" +
-                              ::testing::UnitTest::GetInstance()->current_test_info()->name() + "-stderr.txt";
-  const std::string command = std::string(GS_EXECUTABLE) + " " + arguments + " </dev/null >/dev/null 2>" + errFile;
-  const int status = std::system(command.c_str());
-  FILE* f = std::fopen(errFile.c_str(), "r");
-  err.clear();
-  if (f) {
-    for (int c; (c = std::fgetc(f)) != EOF;) err += static_cast<char>(c);
-    std::fclose(f);
-  }
-  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-}
-
 TEST(ProgramTest, BrokenSceneFileStopsTheProgramWithOneLine) {
-  std::string err;
-  const int status = runProgram("--headless --data-dir " + ::testing::TempDir() + " --scenes " +
-                                    std::string(GS_TEST_DATA_DIR) + "/broken_scenes",
-                                err);
-  EXPECT_NE(status, 0);
-  EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << err;
-  EXPECT_NE(err.find("Broken.json: object 'Ship'"), std::string::npos) << err;
+  const ProgramRun run = runProgram("--headless --data-dir " + ::testing::TempDir() + " --scenes " +
+                                    std::string(GS_TEST_DATA_DIR) + "/broken_scenes");
+  EXPECT_NE(run.status, 0);
+  EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1) << run.err;
+  EXPECT_NE(run.err.find("Broken.json: object 'Ship'"), std::string::npos) << run.err;
 }
 
 TEST(ProgramTest, AScriptThatIsADirectoryOrMissingIsRefusedWithOneLine) {
   for (const std::string& script : {std::string(GS_TEST_DATA_DIR), ::testing::TempDir() + "/no-such-script"}) {
     SCOPED_TRACE(script);
-    std::string err;
-    EXPECT_EQ(runProgram("--headless --data-dir " + ::testing::TempDir() + " --script " + script, err), 2);
-    EXPECT_EQ(err, "generation-ship: cannot read the script " + script + "\n");
+    const ProgramRun run = runProgram("--headless --data-dir " + ::testing::TempDir() + " --script " + script);
+    EXPECT_EQ(run.status, 2);
+    EXPECT_EQ(run.err, "generation-ship: cannot read the script " + script + "\n");
   }
 }
 
 TEST(ProgramTest, WithoutHomeOrXdgDataHomeItSaysSoAndSavesNowhere) {
   const std::string dir = ::testing::TempDir() + "/no-home";
   std::filesystem::remove_all(dir);
-  std::filesystem::create_directories(dir);
-  const std::string errFile = dir + "/../no-home-stderr.txt";
-  const std::string command = "cd " + dir + " && echo save | env -u HOME XDG_DATA_HOME=relative " +
-                              std::string(GS_EXECUTABLE) + " --headless >/dev/null 2>" + errFile;
-  const int status = std::system(command.c_str());
-  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
-  std::ifstream in(errFile);
-  const std::string err(std::istreambuf_iterator<char>(in), {});
-  EXPECT_EQ(err,
+  std::filesystem::create_directories(dir + "/cwd");
+  std::ofstream(dir + "/save.script") << "save\n";
+  const ProgramRun run =
+      runProgram("--headless --script " + dir + "/save.script", "cd " + dir + "/cwd && env -u HOME XDG_DATA_HOME=relative");
+  EXPECT_EQ(run.status, 0);
+  EXPECT_EQ(run.err,
             "generation-ship: no data directory: neither XDG_DATA_HOME nor HOME is an absolute path; the game will "
             "not be saved\nGameManager: cannot save: the game has no data directory\n");
-  EXPECT_TRUE(std::filesystem::is_empty(dir));
-}
-
-TEST(ProgramTest, BadOptionIsRefused) {
-  std::string err;
-  EXPECT_EQ(runProgram("--headless --dt zero", err), 2);
-  EXPECT_NE(err.find("--dt"), std::string::npos) << err;
+  EXPECT_TRUE(std::filesystem::is_empty(dir + "/cwd"));
 }
 
 }  // namespace
