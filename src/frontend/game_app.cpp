@@ -2,6 +2,7 @@
 #include "frontend/game_app.h"
 
 #include <algorithm>
+#include <iostream>
 
 #include "frontend/leaving_save.h"
 #include "platform/asset_paths.h"
@@ -26,7 +27,7 @@ constexpr float kMuteMargin = 8.0f;
 }  // namespace
 
 GameApp::GameApp(const ProgramOptions& options, std::string_view startScene)
-    : world_(gameWorldDesc(options)), font_(loadFont()), input_(world_) {
+    : world_(gameWorldDesc(options, std::cerr)), font_(loadFont()), input_(world_) {
   // Scenes from elsewhere (tests, tryouts) may bring their own images beside them.
   std::vector<std::string> imageDirs;
   if (!options.scenesDirectory.empty()) imageDirs.push_back(options.scenesDirectory + "/images");

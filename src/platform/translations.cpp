@@ -1,18 +1,18 @@
 // translations.cpp: reads the translation file.
 #include "platform/translations.h"
 
-#include <fstream>
 #include <nlohmann/json.hpp>
 
+#include "platform/json_input.h"
 #include "platform/log.h"
 
 namespace gs {
 
 void Translations::load(const std::string& path) {
-  std::ifstream in(path);
-  if (!in) throw LoadError(path + ": cannot open the translation file");
-  nlohmann::json doc = nlohmann::json::parse(in, nullptr, false);
-  if (doc.is_discarded() || !doc.is_object()) throw LoadError(path + ": not a JSON object");
+  nlohmann::json doc;
+  JsonFault fault;
+  if (!readJsonFile(path, doc, fault)) throw LoadError(describeFault(path, fault));
+  if (!doc.is_object()) throw LoadError(path + ": not a JSON object");
   texts_.clear();
   for (auto& [key, byLanguage] : doc.items()) {
     if (!byLanguage.is_object()) throw LoadError(path + ": \"" + key + "\" must map languages to texts");

@@ -2,6 +2,7 @@
 #include "runner/command_line.h"
 
 #include <cmath>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 
@@ -25,7 +26,7 @@ constexpr HelpLine kOptionHelp[] = {
     {"--soak HOURS", "press random buttons for HOURS of game time, checking the game after every frame"},
     {"--data-dir DIR",
      "keep the save file playerInfo.dat in DIR (default $XDG_DATA_HOME/generation-ship, else "
-     "~/.local/share/generation-ship)"},
+     "$HOME/.local/share/generation-ship, each only when absolute)"},
     {"--assets DIR", "read the game's own files from DIR (default $GENERATION_SHIP_ASSETS, else found beside the program)"},
 };
 
@@ -90,34 +91,42 @@ std::optional<ProgramOptions> parseProgramOptions(const std::vector<std::string>
   return o;
 }
 
-WorldDesc gameWorldDesc(const ProgramOptions& options) {
+WorldDesc gameWorldDesc(const ProgramOptions& options, std::ostream& err) {
   WorldDesc desc;
   desc.classes = &gameClasses();
-  desc.dataDirectory = options.dataDirectory.empty() ? defaultDataDirectory() : options.dataDirectory;
+  const DataDirectoryChoice data = chooseDataDirectory(options.dataDirectory);
+  if (!data.error.empty()) throw LoadError(data.error);
+  if (!data.warning.empty()) logFault(err, data.warning);
+  desc.dataDirectory = data.path;
   desc.scenesDir = options.scenesDirectory;
   desc.seed = options.seed;
-  std::string reason;
-  if (!ensureDirectory(desc.dataDirectory, reason))
-    throw LoadError("cannot use the data directory " + desc.dataDirectory + ": " + reason);
   return desc;
 }
 
 int runHeadless(const ProgramOptions& options, std::istream& in, std::ostream& out, std::ostream& err,
                 const RunnerSetup& setup) {
   try {
-    World world(gameWorldDesc(options));
+    World world(gameWorldDesc(options, err));
     // Every shipped scene is checked up front, so a broken file stops the game before play starts.
     for (const std::string& name : world.scenes().names()) world.sceneDesc(name);
     Runner runner(world, options.dt, out);
     if (setup) setup(runner, world);
     if (!options.startScene.empty()) runner.execute("scene " + options.startScene);
     if (options.script.empty()) return runner.run(in, "stdin", err);
-    std::ifstream file(options.script);
-    if (!file) {
+    // A directory opens as a stream that reads nothing, so it is refused by name.
+    std::error_code ec;
+    std::ifstream file;
+    if (!std::filesystem::is_directory(options.script, ec)) file.open(options.script);
+    if (!file.is_open()) {
       logFault(err, "cannot read the script " + options.script);
       return 2;
     }
-    return runner.run(file, options.script, err);
+    const int status = runner.run(file, options.script, err);
+    if (file.bad()) {
+      logFault(err, "reading the script " + options.script + " failed");
+      return 2;
+    }
+    return status;
   } catch (const std::exception& e) {
     logFault(err, e.what());
     return 2;

@@ -43,9 +43,10 @@ class World;
 struct WorldDesc;
 
 // The game's world as the options ask for it: the game's classes, the data
-// directory (made when missing), the scenes and the seed; throws LoadError when
-// the data directory cannot be used.
-WorldDesc gameWorldDesc(const ProgramOptions& options);
+// directory (made when missing; a warning on `err` when there is none to save
+// in), the scenes and the seed; throws LoadError when the data directory
+// cannot be used.
+WorldDesc gameWorldDesc(const ProgramOptions& options, std::ostream& err);
 
 // Adds commands to the runner before the script starts (the front end's screen commands).
 using RunnerSetup = std::function<void(Runner&, World&)>;

@@ -81,10 +81,12 @@ void SpaceShipManager::GoToStarSystem() {
   travelPending = true;
 }
 
-// Shows the landing and schedules it, unless the colony is in conflict.
+// Shows the landing and schedules it. A colony in conflict may land too: the
+// riot is calmed only by enemies killed on a surface, so refusing the landing
+// would leave the colony nothing to do but die out.
 void SpaceShipManager::GoToPlanet() {
   // A landing already ordered waits for its scene; a second tap schedules nothing more.
-  if (landingPending || colony().ship.populationIsInConflict || !landingScene()) return;
+  if (landingPending || !landingScene()) return;
   setShown(objects[kLandingSequence], true);
   setShown(objects[kShipExterior], false);
   setShown(objects[kSystemMapView], false);

@@ -27,6 +27,7 @@ enum Dissatisfaction : int {
   kConsumablesPoint = 2,  // consumables over capacity or below a quarter of it
   kPopulationPoint = 3,   // population over capacity or below a quarter of it
   kSicknessPoint = 4,     // the population fell sick (kept until the unrest is cleared)
+  kDissatisfactionSlots = 5
 };
 
 // Class-wide fields of SpaceShipManager, in declaration order.
@@ -91,6 +92,9 @@ struct CollectState {
 struct NpcState {
   int inimigosMortos = 0;
 };
+
+// Enemies killed that, with every ship resource in order, clear the unrest.
+inline constexpr int kKillsThatClearUnrest = 20;
 
 // Class-wide field of Spawner.
 struct SpawnerState {

@@ -2,6 +2,7 @@
 #include "surface/npc.h"
 
 #include "platform/world.h"
+#include "platform/wrapping_int.h"
 #include "state/colony_state.h"
 #include "state/shared_names.h"
 #include "surface/creature_kinds.h"
@@ -50,8 +51,9 @@ void NPC::onFrame() {
   const CreatureKind* kind = creatureKind(self().tag);
   if (kind && kind->toll == DeathToll::Kill && health <= 0) {
     c.player.health += 0.25f;
-    c.spawner.maximo -= 1;
-    c.npc.inimigosMortos += 1;
+    // Both counts come from the save file and may stand at either end of the int range.
+    c.spawner.maximo = wrappingSub(c.spawner.maximo, 1);
+    c.npc.inimigosMortos = wrappingAdd(c.npc.inimigosMortos, 1);
     c.ship.resourcesQuant[Populacao] -= 1.0f;
     self().tag = kDeadTag;
   }
