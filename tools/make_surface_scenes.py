@@ -36,7 +36,7 @@ MATERIALS = [  # (collect operation, short name), in RawResource order
     ("ColetarUranio", "Uranium"),
 ]
 ICONS = game_tables.RAW_ICONS[:6]  # by material: assets/images/icon_*, deposit_*
-ALWAYS = "always"  # no object sets it: a reaction "above -1" holds for good
+ALWAYS = "always"  # no behaviour sets it (kSteadyParam): a reaction "above -1" holds for good
 HUD_FILL, TEXT, CONFLICT_FILL = "#0e1524", "#ffffff", "#8c2a2a"
 
 # ---------------------------------------------------------------------------

@@ -23,7 +23,7 @@ import sys
 sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent))
 import game_tables  # noqa: E402
 import scene_json  # noqa: E402
-from make_surface_scenes import SYSTEMS, body_has_hostiles, body_nature, body_hazards  # noqa: E402
+from make_surface_scenes import ALWAYS, SYSTEMS, body_has_hostiles, body_nature, body_hazards  # noqa: E402
 
 SCENE = pathlib.Path(__file__).resolve().parent.parent / "assets" / "scenes" / "GenerationShip.json"
 
@@ -32,7 +32,6 @@ PANEL, PANEL_DARK, BAR, STRIPE = "#141d30", "#0b1222", "#0e1524", "#1b2740"
 BUTTON, GO, DANGER, LANGUAGE = "#2a5a8c", "#1d6a44", "#8c2a2a", "#5a2d86"
 GOLD, TEXT, FULL = "#ffd23c", "#ffffff", [2600, 1500]
 CONTROLLER = "ShipController"  # the object whose SpaceShipManager every button calls
-ALWAYS = "always"  # no object sets it, so a reaction "above -1" holds for good: a steady animation
 RIOT_DARK = "#5a1616"
 
 
