@@ -1,8 +1,10 @@
 // game_classes.cpp: every behaviour class of the game, registered by name.
 // Each subsystem registers its own classes in its *_classes.cpp file.
 #include "platform/localization_service.h"
+#include "platform/pager.h"
 #include "platform/panel_toggle.h"
 #include "platform/sound_on_create.h"
+#include "platform/sound_switch.h"
 #include "platform/reflection.h"
 #include "ship/ship_classes.h"
 #include "state/colony_fields.h"
@@ -18,6 +20,8 @@ const ClassRegistry& gameClasses() {
     r.add<LocalizationService>("LocalizationService");
     r.add<PanelToggle>("PanelToggle");
     r.add<SoundOnCreate>("SoundOnCreate");
+    r.add<SoundSwitch>("SoundSwitch");
+    r.add<Pager>("Pager");
     registerStateClasses(r);
     registerShipClasses(r);
     registerSurfaceClasses(r);

@@ -13,6 +13,10 @@ Run from the repository root:  python3 tools/make_surface_scenes.py
 
 import json
 import pathlib
+import sys
+
+sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent))
+from scene_layout import compact, sound_button  # noqa: E402
 
 OUT = pathlib.Path(__file__).resolve().parent.parent / "assets" / "scenes"
 
@@ -300,52 +304,83 @@ def astronaut(system):
     }
 
 
+def hud_slots():
+    """Where the status display's items stand: (name, icon, placeholder, regular [icon x, box x, box width],
+    compact [icon x, box x, box width, y]). Regular: one row under the top edge; compact: the six materials,
+    then science, cargo and health under them. Each placeholder is the widest text the astronaut writes there."""
+    names = ["Status" + m[1] for m in MATERIALS] + ["StatusScience", "StatusCargo", "StatusHealth"]
+    icons = ["icon_" + i for i in ICONS] + ["icon_science", "icon_cargo", "condition_well"]
+    texts = ["9999"] * 7 + ["999/999", "999"]
+    widths, cwidths = [56] * 7 + [84, 48], [44] * 7 + [66, 40]
+    out, x, cx = [], 8, 8
+    for i, name in enumerate(names):
+        if i == 6:
+            cx = 8  # the second compact row
+        cy = -22 if i < 6 else -58
+        out.append((name, icons[i], texts[i], [x + 15, x + 34 + widths[i] / 2, widths[i]],
+                    [cx + 10, cx + 22 + cwidths[i] / 2, cwidths[i], cy]))
+        x += 34 + widths[i] + 10
+        cx += 22 + cwidths[i] + 6
+    return out
+
+
 def hud():
     objs = []
-    # Each arrow: (name, press, release, key, position, triangle pointing its way).
-    arrows = [("ButtonLeft", "EsquerdaTrue", "EsquerdaFalse", "Left", [70, 130], [[14, -20], [14, 20], [-18, 0]]),
-              ("ButtonRight", "DireitaTrue", "DireitaFalse", "Right", [250, 130], [[-14, -20], [-14, 20], [18, 0]]),
-              ("ButtonUp", "CimaTrue", "CimaFalse", "Up", [160, 218], [[-20, -14], [20, -14], [0, 18]]),
-              ("ButtonDown", "BaixoTrue", "BaixoFalse", "Down", [160, 46], [[-20, 14], [20, 14], [0, -18]])]
-    for name, press, release, key, pos, points in arrows:
+    # Each arrow: (name, press, release, key, regular and compact position, triangle pointing its way).
+    # Regular 84 units and compact 60 apart by 8, in the bottom-left corner under the left thumb.
+    arrows = [("ButtonLeft", "EsquerdaTrue", "EsquerdaFalse", "Left", [58, 142], [38, 106], [[14, -20], [14, 20], [-18, 0]]),
+              ("ButtonRight", "DireitaTrue", "DireitaFalse", "Right", [242, 142], [174, 106],
+               [[-14, -20], [-14, 20], [18, 0]]),
+              ("ButtonUp", "CimaTrue", "CimaFalse", "Up", [150, 234], [106, 174], [[-20, -14], [20, -14], [0, 18]]),
+              ("ButtonDown", "BaixoTrue", "BaixoFalse", "Down", [150, 50], [106, 38], [[-20, 14], [20, 14], [0, -18]])]
+    for name, press, release, key, pos, cpos, points in arrows:
         objs.append({"name": name, "position": pos, "look": screen([84, 84], "#1b2740e6", "bottomLeft"),
+                     "layout": compact(position=cpos, size=[60, 60], radius=8),
                      "button": {"target": "Astronaut", "press": press, "release": release, "key": key},
-                     "children": [world_decor(name + "Arrow", [0, 0], {
-                         "shape": "polygon", "points": points, "color": TEXT, "space": "screen", "layer": 11})]})
+                     "children": [dict(world_decor(name + "Arrow", [0, 0], {
+                         "shape": "polygon", "points": points, "color": TEXT, "space": "screen", "layer": 11}),
+                         layout=compact(scale=[0.75, 0.75]))]})
+    # Fire under the right thumb, the collect buttons above and beside it.
     objs.append({"name": "FireButton", "position": [-90, 90],
                  "look": screen([130, 130], "#8c2a2a", "bottomRight", "circle"),
                  "label": text(24, [110, 40], "surface.fire"),
+                 "layout": compact(position=[-50, 50], size=[84, 84], text=16, box=[72, 28]),
                  "button": {"target": "AstronautGun", "press": "Shooting", "key": "Space"}})
-    objs.append({"name": "ReturnButton", "position": [-130, -112], "look": screen([220, 56], "#1d6a44", "topRight"),
-                 "label": text(20, [206, 48], "surface.return"),
+    objs.append({"name": "ReturnButton", "position": [-108, -112], "look": screen([200, 56], "#1d6a44", "topRight"),
+                 "label": text(20, [186, 48], "surface.return"),
+                 "layout": compact(position=[-124, -30], size=[128, 44], radius=8, text=15, box=[120, 40]),
                  "button": {"target": "Astronaut", "click": "ReturnToGenerationShip", "key": "R"}})
     collect = [(m[0], "Collect" + m[1] + "Button", "surface.collect." + ICONS[i], ICONS[i])
                for i, m in enumerate(MATERIALS)]
     collect.append(("ColetarDadosCientificos", "CollectScienceButton", "surface.science", "science"))
     for i, (op, name, key, icon) in enumerate(collect):
-        # Two columns of three above the fire button, the science data on top of the first.
+        # Regular: two columns of three above the fire button, the science data on top of the first.
+        # Compact: three columns of two above it, the science data beside it.
         at = [-100 - 190 * (i // 3), 240 + 70 * (i % 3)] if i < 6 else [-100, 450]
+        cat = [-70 - 132 * (i % 3), 122 + 52 * (i // 3)] if i < 6 else [-162, 50]
         objs.append({"name": name, "active": False, "position": at,
                      "look": screen([180, 60], "#2a5a8c", "bottomRight"),
+                     "layout": compact(position=cat, size=[124, 44], radius=8),
                      # One collect key for all: only the deposits in reach show their button and
                      # the key takes the topmost (letters of their own clashed with WASD and M).
                      "button": {"target": "Astronaut", "click": op, "key": "E"},
-                     "children": [world_decor(name + "Icon", [-62, 0], dict(picture("icon_" + icon, [38, 38], 11),
-                                                                             space="screen")),
-                                  {"name": name + "Caption", "position": [22, 0], "label": text(18, [118, 50], key)}]})
-    names = ["Status" + m[1] for m in MATERIALS] + ["StatusScience", "StatusCargo", "StatusHealth"]
-    icons = ICONS + ["science", "cargo", "health"]
-    for i, name in enumerate(names):
-        x = 48 + 135 * i
-        icon = "condition_well" if icons[i] == "health" else "icon_" + icons[i]
-        objs.append({"name": name + "Caption", "position": [x, -40],
-                     "look": dict(picture(icon, [34, 34], 11), space="screen", anchor="topLeft")})
-        # The placeholder is the widest text the astronaut's status writes there (the cargo).
-        objs.append({"name": name, "position": [x + 66, -40], "look": screen([92, 48], HUD_FILL, "topLeft"),
-                     "label": text(20, [88, 40], literal="999/999")})
-    objs.append({"name": "HudStrip", "position": [0, -40], "look": screen([2600, 64], "#0e1524b0", "top", "rect", 9)})
+                     "children": [dict(world_decor(name + "Icon", [-62, 0], dict(picture("icon_" + icon, [38, 38], 11),
+                                                                                  space="screen")),
+                                       layout=compact(position=[-46, 0], size=[24, 24])),
+                                  {"name": name + "Caption", "position": [22, 0], "label": text(18, [118, 50], key),
+                                   "layout": compact(position=[14, 0], text=15, box=[88, 40])}]})
+    for name, icon, placeholder, (ix, bx, w), (cix, cbx, cw, cy) in hud_slots():
+        objs.append({"name": name + "Caption", "position": [ix, -32],
+                     "look": dict(picture(icon, [30, 30], 11), space="screen", anchor="topLeft"),
+                     "layout": compact(position=[cix, cy], size=[20, 20])})
+        objs.append({"name": name, "position": [bx, -32], "look": screen([w, 44], HUD_FILL, "topLeft"),
+                     "label": text(18, [w - 4, 40], literal=placeholder),
+                     "layout": compact(position=[cbx, cy], size=[cw, 30], radius=6, text=15, box=[cw - 2, 28])})
+    objs.append({"name": "HudStrip", "position": [0, -32], "look": screen([2600, 64], "#0e1524b0", "top", "rect", 9),
+                 "layout": compact(position=[0, -40], size=[2600, 80])})
     objs.append({"name": "ReturnView", "active": False, "look": screen([2600, 1500], "#05070d", "center", "rect", 20),
-                 "label": text(36, [900, 60], "surface.returning")})
+                 "label": text(36, [900, 60], "surface.returning"), "layout": compact(text=24, box=[600, 40])})
+    objs.append(sound_button([-36, -32], [-30, -30]))
     return objs
 
 
@@ -408,7 +443,8 @@ def body(number, desc, system, star):
     symbols = [p + "NameSymbol"]
     children.append({"name": p + "NameSymbol", "active": False, "position": [0, -120],
                      "look": screen([420, 56], HUD_FILL, "top", "roundRect", 15),
-                     "label": text(30, [400, 48], "body.%s.%d" % (star, number))})
+                     "label": text(30, [400, 48], "body.%s.%d" % (star, number)),
+                     "layout": compact(position=[0, -100], size=[220, 36], text=18, box=[210, 32])})
     hazards = body_hazards(desc)
     for i, what in enumerate(hazards):
         symbols.append(p + what + "Symbol")
@@ -416,8 +452,11 @@ def body(number, desc, system, star):
                          "position": [-100 * (len(hazards) - 1) + 200 * i, -200],
                          "look": screen([190, 48], HUD_FILL, "top", "roundRect", 15),
                          "label": text(18, [110, 40], "surface.symbol." + what.lower()),
-                         "children": [world_decor(p + what + "SymbolIcon", [-68, 0], dict(
-                             picture("hazard_" + what.lower(), [40, 40], 16), space="screen"))]})
+                         "layout": compact(position=[-66 * (len(hazards) - 1) + 132 * i, -140], size=[124, 32],
+                                           text=14, box=[80, 28]),
+                         "children": [dict(world_decor(p + what + "SymbolIcon", [-68, 0], dict(
+                             picture("hazard_" + what.lower(), [40, 40], 16), space="screen")),
+                             layout=compact(position=[-46, 0], size=[22, 22]))]})
     for i, (material, x, y, bound, science) in enumerate(desc["deposits"]):
         short = MATERIALS[material][1]
         extra = [world_decor("%sDeposit%dData" % (p, i + 1), [0.7, 0.7], picture("icon_science", [0.7, 0.7], 2))] \
@@ -439,7 +478,8 @@ def body(number, desc, system, star):
                      "children": [{"name": p + "BeaconInfo", "active": False, "position": [0, -1.7],
                                    "look": {"shape": "roundRect", "size": [8.6, 1.5], "color": HUD_FILL, "radius": 0.2,
                                             "layer": 12},
-                                   "label": text(0.42, [8.4, 1.4], "surface.beacon")},
+                                   # 0.5 world units: 12.9 CSS px on a screen 360 CSS px high
+                                   "label": text(0.5, [8.4, 1.4], "surface.beacon")},
                                   world_decor(p + "BeaconFlag", [0.35, 0.4], {
                                       "shape": "polygon", "points": [[-0.25, -0.2], [0.35, 0], [-0.25, 0.2]],
                                       "color": "#ffd23c", "layer": 1,
@@ -509,7 +549,6 @@ def scene(name, system, with_save_manager):
 
 
 def main():
-    import sys
     with_save_manager = "--no-save-manager" not in sys.argv
     for name, system in SYSTEMS.items():
         content = json.dumps(scene(name, system, with_save_manager), indent=1, ensure_ascii=False)

@@ -9,7 +9,7 @@ bool takeDesktopOptions(std::vector<std::string>& args, DesktopOptions& out, std
   std::vector<std::string> rest;
   for (std::size_t i = 0; i < args.size(); ++i) {
     const std::string& a = args[i];
-    if (a != "--frames" && a != "--screenshot" && a != "--size") {
+    if (a != "--frames" && a != "--screenshot" && a != "--size" && a != "--max-pixel-ratio") {
       rest.push_back(a);
       continue;
     }
@@ -25,6 +25,12 @@ bool takeDesktopOptions(std::vector<std::string>& args, DesktopOptions& out, std
       out.frames = std::strtol(v.c_str(), &end, 10);
       if (v.empty() || *end != '\0' || out.frames <= 0) {
         error = "--frames needs a positive whole number, not '" + v + "'";
+        return false;
+      }
+    } else if (a == "--max-pixel-ratio") {
+      out.maxPixelRatio = std::strtof(v.c_str(), &end);
+      if (v.empty() || *end != '\0' || !(out.maxPixelRatio >= 0.5f && out.maxPixelRatio <= 8.0f)) {
+        error = "--max-pixel-ratio needs a number from 0.5 to 8, not '" + v + "'";
         return false;
       }
     } else {

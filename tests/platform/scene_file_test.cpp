@@ -58,7 +58,14 @@ INSTANTIATE_TEST_SUITE_P(
                     "plain file name"},
         BrokenScene{R"({"objects": [{"name": "A", "look": {"color": "red"}}]})", "expected a colour"},
         BrokenScene{R"({"objects": [{"name": "A", "look": {"reactions": [{"param": "Dead", "above": 0, "below": 0}]}}]})",
-                    "above or below, not both"}));
+                    "above or below, not both"},
+        BrokenScene{R"({"objects": [{"name": "A", "layout": {"phone": {}}}]})", "field 'layout.phone': unknown key"},
+        BrokenScene{R"({"objects": [{"name": "A", "layout": {"compact": {"size": [1, 1]}}}]})",
+                    "field 'layout.compact.size': only an object with a look"},
+        BrokenScene{R"({"objects": [{"name": "A", "look": {}, "layout": {"compact": {"textSize": 14}}}]})",
+                    "field 'layout.compact.textSize': only an object with a label"},
+        BrokenScene{R"({"objects": [{"name": "A", "layout": {"pageRows": -1}}]})", "must not be negative"},
+        BrokenScene{R"({"objects": [{"name": "A", "layout": {"compact": {"hidden": 1}}}]})", "expected true or false"}));
 
 TEST(SceneFileTest, UnreadableFileAndBadJsonAreSceneErrors) {
   EXPECT_THROW(readSceneFile("X", std::string(GS_TEST_DATA_DIR) + "/no-such.json", testClasses()), SceneError);
