@@ -17,6 +17,7 @@
 #include "frontend/gl_renderer.h"
 #include "frontend/scene_drawer.h"
 #include "frontend/screen_layout.h"
+#include "platform/asset_paths.h"
 #include "state/colony_state.h"
 
 namespace gs::bench {
@@ -52,7 +53,7 @@ void drawView(benchmark::State& state, const std::function<const char*(World&)>&
   Font font;
   std::string reason;
   if (!font.load(shippedFontFile(), reason)) return state.SkipWithError(reason.c_str());
-  GlRenderer renderer(font, {std::string(GS_ASSETS_DIR) + "/images"});
+  GlRenderer renderer(font, {assetsDirectory() + "/images"});
   const ScreenLayout layout = ScreenLayout::fit(kWidth, kHeight);
   SceneDrawer drawer;
   DrawList list;

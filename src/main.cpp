@@ -1,20 +1,41 @@
-// main.cpp: program entry: reads the options and starts the game.
+// main.cpp: program entry: reads the options, finds the game's files and starts the game.
 #include <iostream>
+#include <optional>
+#include <string>
+#include <vector>
 
+#include "build_info.h"
 #include "frontend/desktop.h"
+#include "frontend/program_help.h"
 #include "frontend/screen_commands.h"
+#include "platform/asset_paths.h"
 #include "runner/command_line.h"
 
 int main(int argc, char** argv) {
-  std::string error;
   std::vector<std::string> args(argv + 1, argv + argc);
+  for (const std::string& a : args) {
+    if (a == "--help") {
+      gs::printHelp(std::cout);
+      return 0;
+    }
+    if (a == "--version") {
+      std::cout << "generation-ship " << GS_VERSION_TEXT << "\n";
+      return 0;
+    }
+  }
+  std::string error;
   gs::DesktopOptions desktop;
-  if (!gs::takeDesktopOptions(args, desktop, error)) {
+  std::optional<gs::ProgramOptions> options;
+  if (gs::takeDesktopOptions(args, desktop, error)) options = gs::parseProgramOptions(args, error);
+  if (!options) {
     std::cerr << "generation-ship: " << error << "\n";
+    if (error.starts_with(gs::kUnknownOption))
+      gs::printUsage(std::cerr);
+    else
+      std::cerr << "(generation-ship --help lists every option)\n";
     return 2;
   }
-  const auto options = gs::parseProgramOptions(args, error);
-  if (!options) {
+  if (!gs::locateAssets(options->assetsDirectory, error)) {
     std::cerr << "generation-ship: " << error << "\n";
     return 2;
   }

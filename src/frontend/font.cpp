@@ -8,6 +8,8 @@
 #include <fstream>
 #include <iterator>
 
+#include "platform/asset_paths.h"
+
 namespace gs {
 
 namespace {
@@ -30,7 +32,7 @@ std::vector<std::uint32_t> charset() {
 
 }  // namespace
 
-std::string shippedFontFile() { return std::string(GS_ASSETS_DIR) + "/fonts/DejaVuSans-subset.ttf"; }
+std::string shippedFontFile() { return assetsDirectory() + "/fonts/DejaVuSans-subset.ttf"; }
 
 std::uint32_t nextCodepoint(std::string_view s, std::size_t& i) {
   const auto byte = [&](std::size_t k) { return static_cast<unsigned char>(s[k]); };

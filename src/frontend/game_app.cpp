@@ -5,6 +5,7 @@
 #include <stdexcept>
 
 #include "frontend/leaving_save.h"
+#include "platform/asset_paths.h"
 #include "platform/app_paths.h"
 #include "runner/command_line.h"
 
@@ -39,7 +40,7 @@ GameApp::GameApp(const ProgramOptions& options, std::string_view startScene)
   // Scenes from elsewhere (tests, tryouts) may bring their own images beside them.
   std::vector<std::string> imageDirs;
   if (!options.scenesDirectory.empty()) imageDirs.push_back(options.scenesDirectory + "/images");
-  imageDirs.push_back(std::string(GS_ASSETS_DIR) + "/images");
+  imageDirs.push_back(assetsDirectory() + "/images");
   renderer_ = std::make_unique<GlRenderer>(font_, std::move(imageDirs));
   world_.setAudio(&audio_);
   // A broken scene file stops the game before play starts, not in the middle.

@@ -12,6 +12,7 @@
 #include "frontend/gl.h"
 #include "frontend/gl_renderer.h"
 #include "frontend/screen_placement.h"
+#include "platform/asset_paths.h"
 #include "runner/runner.h"
 
 namespace gs {
@@ -59,7 +60,7 @@ class Camera {
     glfwMakeContextCurrent(window_);
     std::string reason;
     if (!font_.load(shippedFontFile(), reason)) throw RunnerError(reason);
-    renderer_ = std::make_unique<GlRenderer>(font_, std::vector<std::string>{std::string(GS_ASSETS_DIR) + "/images"});
+    renderer_ = std::make_unique<GlRenderer>(font_, std::vector<std::string>{assetsDirectory() + "/images"});
     glGenFramebuffers(1, &framebuffer_);
     glGenTextures(1, &target_);
   }
@@ -115,7 +116,18 @@ float positive(const std::string& text) {
   return v;
 }
 
+constexpr HelpLine kScreenCommandHelp[] = {
+    {"screen W H [RATIO]", "the screen from here on: W x H CSS pixels (a 1280 x 720 window until then), RATIO pixels each"},
+    {"tap X Y", "press and release at a point, in CSS pixels from the screen's top left"},
+    {"hold X Y", "press at a point and keep holding"},
+    {"release", "let go of the held point"},
+    {"key NAME", "press and release a key: Left, Space, E, Escape ..."},
+    {"screenshot FILE", "write the current frame as a PNG (needs a display: run under xvfb-run)"},
+};
+
 }  // namespace
+
+std::span<const HelpLine> screenCommandHelp() { return kScreenCommandHelp; }
 
 void addScreenCommands(Runner& runner, World& world) {
   auto s = std::make_shared<ScreenState>(world);

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <map>
 
+#include "platform/asset_paths.h"
 #include "platform/field_values.h"
 #include "platform/localization_service.h"
 
@@ -24,11 +25,10 @@ void Behaviour::invoke(std::string_view operation, float seconds) { object_->wor
 
 World::World(const WorldDesc& desc)
     : classes_(desc.classes ? desc.classes : &gameClasses()),
-      catalog_(desc.scenesDir.empty() ? std::string(GS_ASSETS_DIR) + "/scenes" : desc.scenesDir),
+      catalog_(desc.scenesDir.empty() ? assetsDirectory() + "/scenes" : desc.scenesDir),
       dataDirectory_(desc.dataDirectory),
       random_(desc.seed) {
-  translations_.load(desc.translationsFile.empty() ? std::string(GS_ASSETS_DIR) + "/i18n/strings.json"
-                                                   : desc.translationsFile);
+  translations_.load(desc.translationsFile.empty() ? assetsDirectory() + "/i18n/strings.json" : desc.translationsFile);
 }
 
 World::~World() {

@@ -12,6 +12,26 @@
 
 namespace gs {
 
+namespace {
+
+constexpr HelpLine kOptionHelp[] = {
+    {"--headless", "run without a window, playing the runner commands that --help lists"},
+    {"--script FILE", "play the runner commands in FILE (default: standard input)"},
+    {"--start SCENE", "open SCENE first (default: GenerationShip in a window, none with --headless)"},
+    {"--scenes DIR", "read the scenes from DIR instead of the shipped ones"},
+    {"--seed N", "seed the game's random numbers with N (default 0)"},
+    {"--dt SECONDS", "game time of one fixed frame step (default 1/60)"},
+    {"--soak HOURS", "press random buttons for HOURS of game time, checking the game after every frame"},
+    {"--data-dir DIR",
+     "keep the save file playerInfo.dat in DIR (default $XDG_DATA_HOME/generation-ship, else "
+     "~/.local/share/generation-ship)"},
+    {"--assets DIR", "read the game's own files from DIR (default $GENERATION_SHIP_ASSETS, else found beside the program)"},
+};
+
+}  // namespace
+
+std::span<const HelpLine> programOptionHelp() { return kOptionHelp; }
+
 std::optional<ProgramOptions> parseProgramOptions(const std::vector<std::string>& args, std::string& error) {
   ProgramOptions o;
   for (std::size_t i = 0; i < args.size(); ++i) {
@@ -25,11 +45,14 @@ std::optional<ProgramOptions> parseProgramOptions(const std::vector<std::string>
     };
     if (a == "--headless") {
       o.headless = true;
-    } else if (a == "--data-dir" || a == "--script" || a == "--start" || a == "--scenes") {
+    } else if (a == "--data-dir" || a == "--script" || a == "--start" || a == "--scenes" || a == "--assets") {
       const std::string* v = value();
       if (!v) return std::nullopt;
-      (a == "--data-dir" ? o.dataDirectory : a == "--script" ? o.script : a == "--start" ? o.startScene
-                                                                                           : o.scenesDirectory) = *v;
+      (a == "--data-dir" ? o.dataDirectory
+       : a == "--script" ? o.script
+       : a == "--start"  ? o.startScene
+       : a == "--scenes" ? o.scenesDirectory
+                         : o.assetsDirectory) = *v;
     } else if (a == "--seed") {
       const std::string* v = value();
       if (!v) return std::nullopt;
@@ -59,7 +82,7 @@ std::optional<ProgramOptions> parseProgramOptions(const std::vector<std::string>
         return std::nullopt;
       }
     } else {
-      error = "unknown option '" + a + "'";
+      error = std::string(kUnknownOption) + " '" + a + "'";
       return std::nullopt;
     }
   }

@@ -74,7 +74,24 @@ void requireArgs(const std::vector<std::string>& args, std::size_t count, const 
   if (args.size() != count) throw RunnerError(std::string("usage: ") + usage);
 }
 
+constexpr HelpLine kCommandHelp[] = {
+    {"scene NAME", "load a scene as at program start (one-time steps run, no frame yet)"},
+    {"frames N", "run N frames"},
+    {"run SECONDS", "run frames until that much game time has passed"},
+    {"press [CLASS.]OPERATION [INT]", "call a public operation as its button would"},
+    {"set PATH VALUE", "set a field: SpaceShipManager.resourcesQuant[1], Player.health; VALUE is JSON"},
+    {"get PATH", "print a field as JSON"},
+    {"expect PATH VALUE", "stop with status 1 unless the field matches VALUE"},
+    {"object NAME", "print a scene object: name, flags, tag, position, label text, sound plays"},
+    {"dump", "print every class-wide field on one line"},
+    {"scene?", "print the current scene"},
+    {"save", "write the save file as the save manager's Save does"},
+    {"load", "read the save file as the save manager's Load does"},
+};
+
 }  // namespace
+
+std::span<const HelpLine> runnerCommandHelp() { return kCommandHelp; }
 
 // ---- Construction and the script loop ----
 
@@ -83,6 +100,12 @@ Runner::Runner(World& world, float dt, std::ostream& out) : world_(world), dt_(d
 }
 
 void Runner::addCommand(const std::string& name, Command command) { commands_[name] = std::move(command); }
+
+std::vector<std::string> Runner::commandNames() const {
+  std::vector<std::string> names;
+  for (const auto& [name, command] : commands_) names.push_back(name);
+  return names;
+}
 
 int Runner::run(std::istream& script, const std::string& scriptName, std::ostream& err) {
   std::string line;

@@ -12,14 +12,20 @@
 #include <map>
 #include <nlohmann/json.hpp>
 #include <ostream>
+#include <span>
 #include <stdexcept>
 #include <string>
 #include <vector>
+
+#include "runner/help_line.h"
 
 namespace gs {
 
 class World;
 struct FieldInfo;
+
+// The --help lines of the built-in commands, in the order shown.
+std::span<const HelpLine> runnerCommandHelp();
 
 struct RunnerError : std::runtime_error {
   using std::runtime_error::runtime_error;
@@ -37,6 +43,8 @@ class Runner {
   void execute(const std::string& line);
   // Adds a command (the front end adds tap, hold, release, key, screenshot).
   void addCommand(const std::string& name, Command command);
+  // The names of every command it knows, in order.
+  std::vector<std::string> commandNames() const;
 
   nlohmann::ordered_json get(const std::string& path) const;
   void set(const std::string& path, const nlohmann::json& value);

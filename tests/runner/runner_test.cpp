@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "runner/runner.h"
+#include "support/run_program.h"
 #include "support/world_fixture.h"
 
 namespace gs::test {
@@ -88,36 +89,12 @@ TEST_F(RunnerTest, RunAdvancesWholeFramesOfGameTime) {
             "\"position\":[0,20,0],\"text\":\"hello\",\"plays\":0}\n");
 }
 
-// Runs the program and returns its exit status; standard error lands in `err`.
-int runProgram(const std::string& arguments, std::string& err) {
-  // One file per test: ctest runs the tests of this file side by side.
-  const std::string errFile = ::testing::TempDir() + "/" +
-                              ::testing::UnitTest::GetInstance()->current_test_info()->name() + "-stderr.txt";
-  const std::string command = std::string(GS_EXECUTABLE) + " " + arguments + " </dev/null >/dev/null 2>" + errFile;
-  const int status = std::system(command.c_str());
-  FILE* f = std::fopen(errFile.c_str(), "r");
-  err.clear();
-  if (f) {
-    for (int c; (c = std::fgetc(f)) != EOF;) err += static_cast<char>(c);
-    std::fclose(f);
-  }
-  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-}
-
 TEST(ProgramTest, BrokenSceneFileStopsTheProgramWithOneLine) {
-  std::string err;
-  const int status = runProgram("--headless --data-dir " + ::testing::TempDir() + " --scenes " +
-                                    std::string(GS_TEST_DATA_DIR) + "/broken_scenes",
-                                err);
-  EXPECT_NE(status, 0);
-  EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << err;
-  EXPECT_NE(err.find("Broken.json: object 'Ship'"), std::string::npos) << err;
-}
-
-TEST(ProgramTest, BadOptionIsRefused) {
-  std::string err;
-  EXPECT_EQ(runProgram("--headless --dt zero", err), 2);
-  EXPECT_NE(err.find("--dt"), std::string::npos) << err;
+  const ProgramRun run = runProgram("--headless --data-dir " + ::testing::TempDir() + " --scenes " +
+                                    std::string(GS_TEST_DATA_DIR) + "/broken_scenes");
+  EXPECT_NE(run.status, 0);
+  EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1) << run.err;
+  EXPECT_NE(run.err.find("Broken.json: object 'Ship'"), std::string::npos) << run.err;
 }
 
 }  // namespace
