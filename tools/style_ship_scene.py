@@ -289,8 +289,9 @@ def system_maps():
 
 
 def galaxy_map():
-    places = {"Rigel": [-420, -20], "Mintaka": [-140, 90], "Alnilam": [140, -20], "Alnitak": [420, 90]}
-    small = {"Rigel": [-210, -10], "Mintaka": [-70, 45], "Alnilam": [70, -10], "Alnitak": [210, 45]}
+    # On a phone the same map at half the distances (the route line is scaled by a half).
+    places = {"Rigel": [-400, -20], "Mintaka": [-134, 90], "Alnilam": [134, -20], "Alnitak": [400, 90]}
+    small = {star: [x // 2, y // 2] for star, (x, y) in places.items()}
     route = [places[s] for s in STARS]
     style("GalaxyMapView", [0, 0], look("rect", FULL, "#050914", 10), children=[
         decor("GalaxyStars", [0, 0], image("starfield", [1280, 720], 10)),

@@ -11,6 +11,7 @@ constexpr HelpLine kDesktopOptionHelp[] = {
     {"--size WxH", "open the window at W by H pixels (default 1280x720)"},
     {"--frames N", "quit after N fixed frame steps (for tests)"},
     {"--screenshot FILE", "with --frames, write the last frame to FILE as a PNG"},
+    {"--max-pixel-ratio RATIO", "in a browser, draw at most RATIO pixels per CSS pixel (default 2)"},
 };
 
 }  // namespace
