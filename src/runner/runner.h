@@ -5,6 +5,8 @@
 //   save | load
 // PATH is CLASS.FIELD or CLASS.FIELD[INDEX]; VALUE is JSON. A failed expect
 // stops the run with status 1; any other fault with status 2, naming the line.
+// One command steps at most 10,000,000 frames; set refuses a value that does
+// not fit its field or that the save file could not hold.
 #pragma once
 
 #include <functional>
