@@ -107,13 +107,19 @@ screenshot $out/ship-colony-lost-$s.png
 EOF
 }
 
-for lang in "en English 1" "pt Portuguese 0"; do
-  set -- $lang
+# Plays the runner script that the command "$@" prints, on a private display with a data directory of its own.
+play() {
   data=$(mktemp -d)
-  script "$1" "$2" "$3" > "$data/screens.script"
+  "$@" > "$data/screens.script"
   xvfb-run -a -s "-screen 0 1280x720x24" "$game" --headless --data-dir "$data" --script "$data/screens.script"
   rm -rf "$data"
+}
+
+for lang in "en English 1" "pt Portuguese 0"; do
+  set -- $lang
+  play script "$1" "$2" "$3"
 done
+
 # The views of one desktop window: $1 its name, $2 and $3 its size.
 desktop() {
   cat <<EOF
@@ -149,9 +155,6 @@ EOF
 
 for window in "desktop-1280x720 1280 720" "desktop-1920x1080 1920 1080"; do
   set -- $window
-  data=$(mktemp -d)
-  desktop "$1" "$2" "$3" > "$data/screens.script"
-  xvfb-run -a -s "-screen 0 1280x720x24" "$game" --headless --data-dir "$data" --script "$data/screens.script"
-  rm -rf "$data"
+  play desktop "$1" "$2" "$3"
 done
 echo "screens written to $out/"

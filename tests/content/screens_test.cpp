@@ -1,7 +1,7 @@
 // screens_test.cpp: every view of the shipped scenes on every screen the game
 // is made for, measured as the front end lays it out (screen_audit.h): landscape
 // phones with their notches, tablets with their home indicators and desktop
-// windows, in English and in Portuguese. Each fault names the screen, the
+// windows from 4:3 to 21:9, in English and in Portuguese. Each fault names the screen, the
 // view, the language and the object.
 #include <gtest/gtest.h>
 
@@ -37,6 +37,9 @@ const Screen kScreens[] = {
     {"tablet1180x820", 1180, 820, 2, {0, 0, 0, 20}},
     {"desktop1280x720", 1280, 720, 1, {}},
     {"desktop1920x1080", 1920, 1080, 1, {}},
+    // The ends of the range of shapes: a 4:3 window too small for the regular layout, a 21:9 one.
+    {"window800x600", 800, 600, 1, {}},
+    {"window2560x1080", 2560, 1080, 1, {}},
 };
 
 // Keeps the test names readable (the default prints bytes).
