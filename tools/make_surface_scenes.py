@@ -38,7 +38,7 @@ ICONS = ["carbon", "water", "hydrogen", "metal", "helium3", "uranium"]  # by mat
 LOOKS = {"Rigel": {"sky": "#0b1530", "light": "#9ac8ff20"}, "Mintaka": {"sky": "#26101a", "light": "#ff604026"},
          "Alnilam": {"sky": "#0a2228", "light": "#60ffd01c"}, "Alnitak": {"sky": "#261a0a", "light": "#ffb04026"}}
 ALWAYS = "always"  # no object sets it: a reaction "above -1" holds for good
-HUD_FILL, TEXT = "#0e1524", "#ffffff"
+HUD_FILL, TEXT, CONFLICT_FILL = "#0e1524", "#ffffff", "#8c2a2a"
 
 # ---------------------------------------------------------------------------
 # The systems. Deposits: (material index, x, y, gain bound, science bound or 0).
@@ -141,6 +141,11 @@ def body_hazards(desc):
     hazards = [("Radiation", desc["radiation"] >= 0.08), ("Cold", desc["temperature"][0] >= 0.05),
                ("Heat", desc["temperature"][1] >= 0.05), ("Space", desc["outer"])]
     return [name for name, shown in hazards if shown]
+
+
+def body_has_hostiles(desc):
+    """Enemies come to this body in a conflict: it has a nest or an enemy of its own."""
+    return bool(desc["spawner"]) or any(kind == "Enemy" for kind, *_ in desc["creatures"])
 
 
 def body_nature(desc):
@@ -378,6 +383,27 @@ def hud():
                      "layout": compact(position=[cbx, cy], size=[cw, 30], radius=6, text=15, box=[cw - 2, 28])})
     objs.append({"name": "HudStrip", "position": [0, -32], "look": screen([2600, 64], "#0e1524b0", "top", "rect", 9),
                  "layout": compact(position=[0, -40], size=[2600, 80])})
+    # The riot's kill counter under the status display, shown by ConflictNotice during a conflict only.
+    objs.append({"name": "ConflictCounter", "active": False, "position": [158, -116],
+                 "look": screen([300, 64], CONFLICT_FILL, "topLeft"),
+                 "layout": compact(position=[108, -102], size=[200, 36], radius=8),
+                 "children": [dict(world_decor("ConflictCounterIcon", [-120, 0], dict(
+                                  picture("creature_enemy", [48, 48], 11), space="screen")),
+                                   layout=compact(position=[-84, 0], size=[26, 26])),
+                              {"name": "ConflictCounterCaption", "position": [-20, 0],
+                               "label": text(24, [140, 44], "conflict.defeated"),
+                               "layout": compact(position=[-20, 0], text=13, box=[96, 32])},
+                              {"name": "ConflictCounterKills", "position": [100, 0],
+                               "look": screen([92, 48], HUD_FILL, "center", layer=11),
+                               "label": text(26, [86, 44], literal="99/20"),
+                               "layout": compact(position=[62, 0], size=[60, 28], radius=6, text=15, box=[56, 26])}]})
+    # Under the return button: seen only while a near hostile hides the button in a conflict.
+    objs.append({"name": "ReturnBlocked", "active": False, "position": [-108, -112],
+                 "look": screen([200, 56], CONFLICT_FILL, "topRight", layer=9),
+                 "label": text(20, [186, 48], "surface.returnBlocked"),
+                 "layout": compact(position=[-124, -30], size=[128, 44], radius=8, text=14, box=[120, 40])})
+    objs.append({"name": "ConflictNotice", "behaviours": [{"class": "ConflictNotice", "fields": {
+        "shown": ["ConflictCounter", "ReturnBlocked"], "counters": ["ConflictCounterKills"]}}]})
     objs.append({"name": "ReturnView", "active": False, "look": screen([2600, 1500], "#05070d", "center", "rect", 20),
                  "label": text(36, [900, 60], "surface.returning"), "layout": compact(text=24, box=[600, 40])})
     objs.append(sound_button([-36, -32], [-30, -30]))
@@ -442,8 +468,8 @@ def body(number, desc, system, star):
     children += ground_marks(p, desc, number)
     symbols = [p + "NameSymbol"]
     children.append({"name": p + "NameSymbol", "active": False, "position": [0, -120],
-                     "look": screen([420, 56], HUD_FILL, "top", "roundRect", 15),
-                     "label": text(30, [400, 48], "body.%s.%d" % (star, number)),
+                     "look": screen([380, 56], HUD_FILL, "top", "roundRect", 15),
+                     "label": text(30, [360, 48], "body.%s.%d" % (star, number)),
                      "layout": compact(position=[0, -100], size=[220, 36], text=18, box=[210, 32])})
     hazards = body_hazards(desc)
     for i, what in enumerate(hazards):

@@ -4,8 +4,9 @@
 The scene file keeps every object, behaviour and field the game relies on;
 this script only sets looks, labels, positions and layouts by object name and
 adds purely visual objects (names starting with "Decor", the how-to-play card
-and its button, the sound switch, the upgrade panel's page buttons) and the
-upgrade panel's Pager. Running it again gives the same file.
+and its button, the sound switch, the upgrade panel's page buttons, the riot's
+notices and the ConflictNotice that shows them) and the upgrade panel's Pager.
+Running it again gives the same file.
 
 Every object has two placements (see src/frontend/screen_layout.h): its own,
 the regular one for tablets and desktops, laid out for 1024 x 720 units and
@@ -26,7 +27,7 @@ import sys
 
 sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent))
 import scene_json  # noqa: E402
-from make_surface_scenes import SYSTEMS, body_nature, body_hazards  # noqa: E402
+from make_surface_scenes import SYSTEMS, body_has_hostiles, body_nature, body_hazards  # noqa: E402
 from scene_layout import compact, paged, sound_button  # noqa: E402
 
 SCENE = pathlib.Path(__file__).resolve().parent.parent / "assets" / "scenes" / "GenerationShip.json"
@@ -40,6 +41,7 @@ SKY = {"Rigel": ("#0b1530", "star_blue", [-460, 170], 300), "Mintaka": ("#26101a
        "Alnilam": ("#0a2228", "star_white", [-420, -120], 240), "Alnitak": ("#261a0a", "star_gold", [460, -60], 340)}
 STAR_IMAGE = {"Rigel": "star_blue", "Mintaka": "star_red", "Alnilam": "star_white", "Alnitak": "star_gold"}
 ALWAYS = "always"  # no object sets it, so a reaction "above -1" holds for good: a steady animation
+RIOT_DARK = "#5a1616"
 
 
 def look(shape, size, colour, layer, anchor=None, **extra):
@@ -110,9 +112,39 @@ def backgrounds():
                   layout=compact(position=half(at), size=half([size, size])))])
 
 
+def tally(name, position, layer, small=None):
+    """The riot's kill count, "7/20" under its caption; ConflictNotice writes the number.
+    `small`: its compact position and size, where its panel is not simply drawn smaller on a phone."""
+    caption = decor(name + "Defeated", [0, 22], look("rect", [210, 36], "#00000000", layer),
+                    label=label(24, [210, 36], "conflict.defeated"))
+    kills = decor(name + "Kills", [0, -20], look("rect", [210, 40], "#00000000", layer),
+                  label=label(30, [210, 40], text="99/20"))
+    out = decor(name + "Tally", position, look("roundRect", [230, 96], RIOT_DARK, layer, radius=10),
+                children=[caption, kills])
+    if small:
+        (cx, cy), (cw, ch) = small
+        out["layout"] = compact(position=[cx, cy], size=[cw, ch], radius=8)
+        caption["layout"] = compact(position=[0, 11], size=[cw - 10, 18], text=12, box=[cw - 10, 18])
+        kills["layout"] = compact(position=[0, -10], size=[cw - 10, 22], text=15, box=[cw - 10, 22])
+    return out
+
+
+def riot_orders(name, position, size, box, layer, text=24, layout=None):
+    """What a riot asks of the player, over the riot's red."""
+    return decor(name + "Orders", position, look("rect", size, "#00000000", layer),
+                 label=label(text, box, "ship.conflict.orders", align="left"), layout=layout)
+
+
 def exterior():
+    # Shown by ConflictNotice while the colony riots, between the title row and the hull; on a
+    # phone, where the exterior is the same picture smaller, over the hull.
+    banner = decor("ExteriorConflictBanner", [0, 155], look("roundRect", [1000, 116], DANGER, 6, radius=14),
+                   active=False, layout=compact(position=[0, 91]), children=[
+                       decor("ExteriorConflictIcon", [-450, 0], image("creature_enemy", [64, 64], 7)),
+                       riot_orders("ExteriorConflict", [-85, 0], [640, 108], [640, 104], 7),
+                       tally("ExteriorConflict", [365, 0], 7)])
     style("ShipExterior", [0, 0], look("rect", [1280, 720], "#00000000", 1),
-          layout=compact(position=[0, -20], scale=[0.55, 0.55]))
+          layout=compact(position=[0, -20], scale=[0.55, 0.55]), children=[banner])
     style("ShipHull", [0, 10], image("ship_hull", [576, 192], 3), children=[
         decor("EngineFlame", [-300, 0], look("polygon", [1, 1], "#ff9a3a", 2, points=[[10, 22], [10, -22], [-50, 0]],
                                                  reactions=steady(blink=3)))])
@@ -203,12 +235,22 @@ def interior():
         extra = {"reactions": steady(bob=3)} if name != "CrowdEmpty" else {}
         style(name, [-255, 30], image(picture, [440, 220], layer, **extra),
               layout=compact(position=[-198, 40], size=[208, 104]))
-    for state, colour in (("Well", "#1d6a44"), ("Sick", "#7a5a10"), ("Conflict", "#8c2a2a")):
+    # A rioting colony leaves its deck empty: the conflict banner shows the orders there
+    # (on a phone over the whole crew column, its title too).
+    orders = [decor("InteriorConflictPanel", [0, 195], look("roundRect", [460, 240], RIOT_DARK, 6, radius=14),
+                    layout=compact(position=[0, 107], size=[224, 158], radius=12),
+                    children=[riot_orders("InteriorConflict", [0, 45], [420, 120], [420, 116], 6, text=20,
+                                          layout=compact(position=[0, 26], size=[212, 96], text=12, box=[212, 96])),
+                              decor("InteriorConflictHostile", [-170, -62], image("creature_enemy", [64, 64], 7),
+                                    layout=compact(position=[-80, -50], size=[28, 28])),
+                              tally("InteriorConflict", [20, -62], 7, ([24, -50], [150, 48]))])]
+    for state, colour in (("Well", "#1d6a44"), ("Sick", "#7a5a10"), ("Conflict", DANGER)):
         style("Interior" + state, [-255, -175], look("roundRect", [360, 56], colour, 6, radius=12),
               label(20, [260, 48], "ship.condition." + state.lower()),
               layout=compact(position=[-198, -58], size=[216, 44], radius=10, text=14, box=[160, 40]),
               children=[decor("Interior" + state + "Icon", [-145, 0], image("condition_" + state.lower(), [40, 40], 7),
-                              layout=compact(position=[-86, 0], size=[28, 28]))])
+                              layout=compact(position=[-86, 0], size=[28, 28]))] +
+              (orders if state == "Conflict" else []))
     actions = [("UsarConsumivel", BUTTON), ("ObterConsumivel", BUTTON), ("ObterEnergia", BUTTON),
                ("ObterCarbono", BUTTON), ("ObterAgua", BUTTON), ("ObterHidrogenio", BUTTON),
                ("DescartarRecursos", DANGER), ("PararAutomatizacao", LANGUAGE)]
@@ -243,8 +285,19 @@ def panel_look(layer):
 
 
 def system_maps():
+    # Shown by ConflictNotice while the colony riots, between the back and land buttons.
+    note = decor("SystemMapConflictNote", [0, 48], look("roundRect", [560, 64], DANGER, 9, "bottom", radius=12),
+                 active=False, layout=compact(position=[0, 30], size=[368, 44], radius=10),
+                 children=[decor("SystemMapConflictIcon", [-250, 0], image("creature_enemy", [44, 44], 9),
+                                 layout=compact(position=[-164, 0], size=[28, 28])),
+                           decor("SystemMapConflictText", [-30, 0], look("rect", [360, 60], "#00000000", 9),
+                                 label=label(18, [360, 60], "ship.map.conflict", align="left"),
+                                 layout=compact(position=[-14, 0], size=[240, 40], text=12, box=[240, 40])),
+                           decor("SystemMapConflictKills", [222, 0], look("roundRect", [100, 48], RIOT_DARK, 9, radius=8),
+                                 label=label(26, [92, 44], text="99/20"),
+                                 layout=compact(position=[148, 0], size=[64, 36], radius=6, text=15, box=[60, 32]))])
     # Above the interior's banners and icons (up to layer 7), which stay on behind the map.
-    style("SystemMapView", [0, 0], panel_look(8), children=[backdrop("SystemMap", PANEL_DARK, 8)])
+    style("SystemMapView", [0, 0], panel_look(8), children=[backdrop("SystemMap", PANEL_DARK, 8), note])
     style("LandButton", [390, 48], button_look([200, 60], GO, 5, "bottom"), label(20, [186, 52], "ship.map.land"),
           layout=compact(position=[252, 30], size=[120, 44], radius=8, text=15, box=[112, 40]))
     style("CloseSystemMapButton", [-390, 48], button_look([200, 60], BUTTON, 5, "bottom"),
@@ -268,11 +321,13 @@ def system_maps():
         for n in range(1, count + 1):
             body = system["bodies"][n - 1]
             x, cx = round(240 * (n - 1 - (count - 1) / 2)), round(150 * (n - 1 - (count - 1) / 2))
-            hazards = body_hazards(body)
-            icons = [decor("%sBody%dHazard%s" % (star, n, h), [-20 * (len(hazards) - 1) + 40 * i, -90],
-                           image("hazard_" + h.lower(), [34, 34], 7),
-                           layout=compact(position=[-14 * (len(hazards) - 1) + 28 * i, -64], size=[22, 22]))
-                     for i, h in enumerate(hazards)]
+            # The hazards, and the hostile sign where enemies come in a riot.
+            signs = [("Hazard" + h, "hazard_" + h.lower()) for h in body_hazards(body)]
+            signs += [("Hostile", "creature_enemy")] if body_has_hostiles(body) else []
+            icons = [decor("%sBody%d%s" % (star, n, what), [-20 * (len(signs) - 1) + 40 * i, -90],
+                           image(picture, [34, 34], 7),
+                           layout=compact(position=[-14 * (len(signs) - 1) + 28 * i, -64], size=[22, 22]))
+                     for i, (what, picture) in enumerate(signs)]
             style("%sBody%dButton" % (star, n), [x, -20], look("roundRect", [220, 250], "#1b2740", 5, radius=16),
                   drop_label=True, layout=compact(position=[cx, -2], size=[140, 160], radius=12),
                   children=[decor("%sBody%dPlanet" % (star, n), [0, 35], image("planet_" + body_nature(body), [140, 140], 6),
@@ -497,8 +552,15 @@ def help_card():
 
 
 # ---------------------------------------------------------------------------
+def conflict_notice():
+    """Shows the riot's banner and map note during a conflict and writes the kill counts."""
+    return {"name": "ConflictNotice", "behaviours": [{"class": "ConflictNotice", "fields": {
+        "shown": ["DecorExteriorConflictBanner", "DecorSystemMapConflictNote"],
+        "counters": ["DecorExteriorConflictKills", "DecorInteriorConflictKills", "DecorSystemMapConflictKills"]}}]}
+
+
 ADDED = ("HelpButton", "HowToPlayCard", "SoundButton", "UpgradePreviousPage", "UpgradeNextPage", "UpgradePageText",
-         "UpgradePageClick")
+         "UpgradePageClick", "ConflictNotice")
 
 
 def is_added(obj):
@@ -565,7 +627,7 @@ def main():
     for o in objs:
         apply(o)
         bind_escape(o)
-    objs += help_card()
+    objs += help_card() + [conflict_notice()]
     missing = set(STYLE) - STYLE_USED
     if missing:
         sys.exit("no objects called " + ", ".join(sorted(missing)))

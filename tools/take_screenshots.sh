@@ -2,7 +2,8 @@
 # take_screenshots.sh: the screens under docs/screens/, in English and in
 # Portuguese, taken through the headless runner's screenshot command on a
 # private Xvfb display: every ship view and panel, the travel and landing
-# sequences, the colony-lost screen and a surface of every star system; and
+# sequences, the colony-lost screen, a riot's banner, map and kill counter,
+# and a surface of every star system; and
 # the ship's views and a surface in the 1280 x 720 and 1920 x 1080 desktop
 # windows, as tools/take_web_screenshots.cjs takes them on phones and tablets.
 #   tools/take_screenshots.sh [GAME_BINARY]     (default build/dev/generation-ship)
@@ -30,9 +31,19 @@ frames 5
 screenshot $out/ship-interior-sick-$s.png
 set SpaceShipManager.populationIsHealthy true
 set SpaceShipManager.populationIsInConflict true
+set NPC.inimigosMortos 7
 frames 5
 screenshot $out/ship-interior-conflict-$s.png
+press VisaoExterior
+frames 5
+screenshot $out/ship-exterior-conflict-$s.png
+press SystemMap
+press SelecionarCorpoCeleste 2
+frames 5
+screenshot $out/ship-system-map-conflict-$s.png
+press SystemMap
 set SpaceShipManager.populationIsInConflict false
+set NPC.inimigosMortos 0
 set SpaceShipManager.pontosDeInsatifacao [0, 0, 0, 0, 0]
 save
 scene GenerationShip
@@ -86,6 +97,7 @@ EOF
   done
   cat <<EOF
 set SpaceShipManager.populationIsInConflict true
+set NPC.inimigosMortos 7
 set SpaceShipManager.bodySelection 1
 save
 scene Mintaka
@@ -99,6 +111,7 @@ press PlayerShooting.Shooting
 frames 4
 screenshot $out/surface-combat-$s.png
 set SpaceShipManager.populationIsInConflict false
+set NPC.inimigosMortos 0
 save
 scene GenerationShip
 set SpaceShipManager.resourcesQuant [0, 70, 60, 0]

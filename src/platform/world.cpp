@@ -248,8 +248,11 @@ void World::runDueInvokes() {
   std::sort(dueScratch_.begin(), dueScratch_.end(), [](const Invoke& a, const Invoke& b) {
     return a.due != b.due ? a.due < b.due : a.sequence < b.sequence;
   });
-  for (const Invoke& inv : dueScratch_)
-    if (get(inv.owner)) call(*inv.behaviour, inv.operation);
+  for (const Invoke& inv : dueScratch_) {
+    if (!get(inv.owner)) continue;
+    if (delayedCallObserver_) delayedCallObserver_(inv.operation);
+    call(*inv.behaviour, inv.operation);
+  }
 }
 
 // ---------------------------------------------------------------------------

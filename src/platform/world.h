@@ -12,6 +12,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -100,6 +101,10 @@ class World {
   // Schedules `operation` of `behaviour` after `seconds`; dropped if its object is destroyed.
   void invoke(Behaviour& behaviour, std::string_view operation, float seconds);
   std::size_t pendingInvokes() const { return invokes_.size(); }
+  // Told the name of each delayed operation right before it runs (the soak counts the game's events by them).
+  void observeDelayedCalls(std::function<void(std::string_view operation)> observer) {
+    delayedCallObserver_ = std::move(observer);
+  }
 
   // ---- Frame loop and scenes ----
   void step(float dt);
@@ -173,6 +178,7 @@ class World {
   Random random_;
   Physics2D physics_;
   AudioBackend* audio_ = nullptr;
+  std::function<void(std::string_view)> delayedCallObserver_;
 
   std::vector<Slot> slots_;
   std::vector<std::uint32_t> freeSlots_;

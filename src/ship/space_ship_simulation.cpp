@@ -169,7 +169,7 @@ void SpaceShipManager::onFrame() {
   }
 
   // 13. Twenty enemies killed with every resource in order clear the unrest.
-  if (colony().npc.inimigosMortos >= 20 && pointsTotal(points, 4) == 0) invoke("ResetarCena", 2.0f);
+  if (colony().npc.inimigosMortos >= kKillsThatClearUnrest && pointsTotal(points, 4) == 0) invoke("ResetarCena", 2.0f);
 
   // 14. Colony loss.
   if (q[Populacao] < 1.0f) {
