@@ -1,12 +1,16 @@
 #!/usr/bin/env python3
-"""Gives assets/scenes/GenerationShip.json its look.
+"""Builds the table-driven parts of assets/scenes/GenerationShip.json and gives the scene its look.
 
-The scene file keeps every object, behaviour and field the game relies on;
-this script only sets looks, labels, positions and layouts by object name and
-adds purely visual objects (names starting with "Decor", the how-to-play card
-and its button, the sound switch, the upgrade panel's page buttons, the riot's
-notices and the ConflictNotice that shows them) and the upgrade panel's Pager.
-Running it again gives the same file.
+The scene file keeps the objects, behaviours and fields of the game's rules.
+This script writes the parts that follow the game's tables (--tables): one
+background, system map with its body buttons and highlights, and galaxy-map
+star button and marker per star system, one row of the upgrade panel per
+upgrade, and the controller's arrays that list them. It sets the looks,
+labels, positions and layouts by object name and adds purely visual objects
+(names starting with "Decor", the how-to-play card and its button, the sound
+switch, the upgrade panel's page buttons, the riot's notices and the
+ConflictNotice that shows them) and the upgrade panel's Pager. Running it
+again gives the same file.
 
 Every object has two placements (see src/frontend/screen_layout.h): its own,
 the regular one for tablets and desktops, laid out for 1024 x 720 units and
@@ -16,18 +20,20 @@ buttons under it (language, title, help, exit and the sound switch), the view
 buttons to the bottom; panels (upgrades, system map) reach from under the bar
 to the screen's bottom, so nothing of the ship lies open beside them. On a
 phone the bar drops its captions, the title and column headings go, and the
-eleven upgrades and the how-to-play topics turn pages.
+upgrades and the how-to-play topics turn pages.
 
-Run from the repository root:  python3 tools/style_ship_scene.py
+Run through ./dev scenes (or: python3 tools/style_ship_scene.py --tables FILE [--out DIR]).
 """
 
+import argparse
 import json
 import pathlib
 import sys
 
 sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent))
+import game_tables  # noqa: E402
 import scene_json  # noqa: E402
-from make_surface_scenes import SYSTEMS, body_has_hostiles, body_nature, body_hazards  # noqa: E402
+from make_surface_scenes import ALWAYS, SYSTEMS, body_has_hostiles, body_nature, body_hazards  # noqa: E402
 from scene_layout import compact, paged, sound_button  # noqa: E402
 
 SCENE = pathlib.Path(__file__).resolve().parent.parent / "assets" / "scenes" / "GenerationShip.json"
@@ -36,11 +42,7 @@ SCENE = pathlib.Path(__file__).resolve().parent.parent / "assets" / "scenes" / "
 PANEL, PANEL_DARK, BAR_FILL, STRIPE = "#141d30", "#0b1222", "#0e1524", "#1b2740"
 BUTTON, GO, DANGER, LANGUAGE = "#2a5a8c", "#1d6a44", "#8c2a2a", "#5a2d86"
 GOLD, TEXT, FULL = "#ffd23c", "#ffffff", [2600, 1500]
-STARS = ["Rigel", "Mintaka", "Alnilam", "Alnitak"]
-SKY = {"Rigel": ("#0b1530", "star_blue", [-460, 170], 300), "Mintaka": ("#26101a", "star_red", [430, 150], 380),
-       "Alnilam": ("#0a2228", "star_white", [-420, -120], 240), "Alnitak": ("#261a0a", "star_gold", [460, -60], 340)}
-STAR_IMAGE = {"Rigel": "star_blue", "Mintaka": "star_red", "Alnilam": "star_white", "Alnitak": "star_gold"}
-ALWAYS = "always"  # no object sets it, so a reaction "above -1" holds for good: a steady animation
+CONTROLLER = "ShipController"  # the object whose SpaceShipManager every button calls
 RIOT_DARK = "#5a1616"
 
 
@@ -103,13 +105,13 @@ TOP_ROW = {"regular": -112, "compact": -74}  # the row of buttons under the reso
 BAR = {"regular": 72, "compact": 44}          # the resource bar's height
 
 
-def backgrounds():
-    for star in STARS:
-        fill, sun, at, size = SKY[star]
-        style("Background" + star, [0, 0], look("rect", FULL, fill, -10), children=[
+def backgrounds(stars):
+    for star in stars:
+        system = SYSTEMS[star]
+        style("Background" + star, [0, 0], look("rect", FULL, system["sky"], -10), children=[
             decor(star + "Stars", [0, 0], image("starfield", [1280, 720], -9)),
-            decor(star + "Sun", at, image(sun, [size, size], -8),
-                  layout=compact(position=half(at), size=half([size, size])))])
+            decor(star + "Sun", system["sunAt"], image(system["sun"], [system["sunSize"]] * 2, -8),
+                  layout=compact(position=half(system["sunAt"]), size=half([system["sunSize"]] * 2)))])
 
 
 def tally(name, position, layer, small=None):
@@ -284,7 +286,7 @@ def panel_look(layer):
     return look("rect", [1, 1], "#00000000", layer, "top")
 
 
-def system_maps():
+def system_maps(stars):
     # Shown by ConflictNotice while the colony riots, between the back and land buttons.
     note = decor("SystemMapConflictNote", [0, 48], look("roundRect", [560, 64], DANGER, 9, "bottom", radius=12),
                  active=False, layout=compact(position=[0, 30], size=[368, 44], radius=10),
@@ -303,11 +305,11 @@ def system_maps():
     style("CloseSystemMapButton", [-390, 48], button_look([200, 60], BUTTON, 5, "bottom"),
           label(20, [186, 52], "ship.map.back"),
           layout=compact(position=[-252, 30], size=[120, 44], radius=8, text=15, box=[112, 40]))
-    for star in STARS:
+    for star in stars:
         system = SYSTEMS[star]
         style("SystemMap" + star, [0, -356], look("roundRect", [1000, 520], PANEL, 2, radius=18), drop_label=True,
               layout=compact(position=[0, -176], size=[624, 248], radius=14),
-              children=[decor(star + "MapSun", [-500, 0], image(STAR_IMAGE[star], [280, 280], 3),
+              children=[decor(star + "MapSun", [-500, 0], image(system["sun"], [280, 280], 3),
                               layout=compact(hidden=True)),
                         decor(star + "MapOrbit", [0, 0], look("line", [1, 1], "#3a4a6a", 3, points=[[-480, 0], [480, 0]],
                                                            lineWidth=3), layout=compact(scale=[0.62, 1])),
@@ -343,11 +345,9 @@ def system_maps():
                                  reactions=steady(bob=4)), layout=compact(hidden=True))])
 
 
-def galaxy_map():
+def galaxy_map(stars):
     # On a phone the same map at half the distances (the route line is scaled by a half).
-    places = {"Rigel": [-400, -20], "Mintaka": [-134, 90], "Alnilam": [134, -20], "Alnitak": [400, 90]}
-    small = {star: [x // 2, y // 2] for star, (x, y) in places.items()}
-    route = [places[s] for s in STARS]
+    route = [SYSTEMS[s]["galaxyAt"] for s in stars]
     style("GalaxyMapView", [0, 0], look("rect", FULL, "#050914", 10), children=[
         decor("GalaxyStars", [0, 0], image("starfield", [1280, 720], 10)),
         decor("GalaxyRoute", [0, 0], look("line", [1, 1], "#34446a", 10, points=route, lineWidth=4),
@@ -358,17 +358,17 @@ def galaxy_map():
         decor("GalaxyHint", [0, 240], look("rect", [800, 32], "#00000000", 10),
               label=label(20, [800, 30], "ship.galaxy.hint"),
               layout=compact(position=[188, -46], size=[360, 20], anchor="topLeft", text=14, box=[360, 20]))])
-    for i, star in enumerate(STARS):
-        at = places[star]
+    for star in stars:
+        at = SYSTEMS[star]["galaxyAt"]
         style(star + "StarButton", at, look("circle", [150, 150], "#101a34", 11), drop_label=True,
-              layout=compact(position=small[star], size=[84, 84]), children=[
-                  decor(star + "StarGlow", [0, 0], image(STAR_IMAGE[star], [140, 140], 11),
+              layout=compact(position=[at[0] // 2, at[1] // 2], size=[84, 84]), children=[
+                  decor(star + "StarGlow", [0, 0], image(SYSTEMS[star]["sun"], [140, 140], 11),
                         layout=compact(size=[80, 80])),
                   decor(star + "StarName", [0, -122], look("roundRect", [170, 40], "#101a34", 11, radius=20),
                         label=label(20, [160, 36], text=star),
                         layout=compact(position=[0, -68], size=[110, 28], radius=14, text=15, box=[104, 26]))])
         style(star + "StarMarker", at, look("circle", [186, 186], GOLD, 12, filled=False, lineWidth=6),
-              layout=compact(position=small[star], size=[104, 104]), children=[
+              layout=compact(position=[at[0] // 2, at[1] // 2], size=[104, 104]), children=[
                   decor(star + "StarPointer", [0, 118], look("polygon", [1, 1], GOLD, 12,
                                                               points=[[-20, 16], [20, 16], [0, -10]],
                                                               reactions=steady(bob=5)),
@@ -443,19 +443,9 @@ def page_controls(prefix):
             "sound": prefix + "PageClick"}
 
 
-def upgrade_panel():
-    rows = ["AumentarCapacidadeCarga", "AumentarCapacidadeEnergia", "AutomatizarEnergia",
-            "AumentarCapacidadeConsumivel", "AutomatizarConsumivel", "AumentarCapacidadePopulacao", "HotPlanets",
-            "ColdPlanets", "RadiationProtection", "DiseaseProtection", "IncreaseMaxHealth"]
-    # The resource each price line is paid from, row by row, as the upgrade table charges it.
-    paid = [["carbon", "metal", "energy"], ["hydrogen", "helium3", "uranium", "metal"],
-            ["hydrogen", "helium3", "uranium", "science"], ["carbon", "water", "metal", "energy"],
-            ["carbon", "water", "energy"], ["carbon", "water", "metal", "energy"],
-            ["science", "water", "metal", "uranium"], ["science", "carbon", "metal", "uranium"],
-            ["science", "carbon", "metal", "helium3"], ["science", "water", "consumables", "hydrogen"],
-            ["science", "water", "consumables", "hydrogen"]]
+def upgrade_panel(upgrades):
     # Rows from the top, under the header (which shares the top row with the sound switch):
-    # regular all eleven on one page, compact four a page.
+    # eleven a page on a tablet or desktop (as many as fit above the screen's bottom), four on a phone.
     pitch, cpitch = 52, 60
     head, chead = TOP_ROW["regular"], TOP_ROW["compact"]
 
@@ -467,7 +457,7 @@ def upgrade_panel():
 
     stripes = [decor("UpgradeRow%02d" % i, [0, row_y(i)], look("rect", [2600, 46], STRIPE, 12),
                      layout=compact(position=[0, crow_y(i)], size=[2600, 56], row=i))
-               for i in range(0, 11, 2)]
+               for i in range(0, len(upgrades), 2)]
     style("UpgradePanel", [0, 0], panel_look(12), layout=paged(11, pitch, 4, cpitch),
           behaviours=[{"class": "Pager", "fields": page_controls("Upgrade")}],
           children=[backdrop("Upgrade", PANEL, 12)] + stripes + [
@@ -484,11 +474,12 @@ def upgrade_panel():
           label(20, [92, 44], "ship.map.back"),
           layout=compact(position=[-264, chead], size=[96, 44], radius=8, text=15, box=[88, 40]))
     line = 0
-    for i, op in enumerate(rows):
-        y, cy = row_y(i), crow_y(i)
+    for i, upgrade in enumerate(upgrades):
+        op, y, cy = upgrade["operation"], row_y(i), crow_y(i)
         style(op + "Caption", [-384, y], label_=label(16, [224, 44], "ship.upgrade." + op, align="left"),
               layout=compact(position=[-162, cy + 13], text=14, box=[300, 20], row=i))
-        for j, material in enumerate(paid[i]):
+        # Each price line shows the icon of the stock the catalogue charges it to.
+        for j, material in enumerate(game_tables.price_icons(upgrade)):
             name = "PriceLine%02d" % line
             style(name, [-190 + 128 * j, y], label_=label(18, [84, 40], text="999/999"),
                   layout=compact(position=[-260 + 88 * j, cy - 12], text=15, box=[64, 24], row=i),
@@ -499,7 +490,6 @@ def upgrade_panel():
               layout=compact(position=[110, cy], text=15, box=[104, 28], row=i))
         style("Buy" + op + "Button", [446, y], button_look([100, 44], GO, 13), label(18, [92, 40], "ship.upgrade.buy"),
               layout=compact(position=[264, cy], size=[88, 44], radius=8, text=15, box=[80, 40], row=i))
-    assert line == 42
 
 
 def effects():
@@ -549,6 +539,100 @@ def help_card():
                 layout=compact(position=[0, -34], size=[2600, 188]))
     # The sound switch at the top row's right end, above every panel but the how-to-play card.
     return [nav, help_button, card, sound_button([-36, TOP_ROW["regular"]], [-30, TOP_ROW["compact"]])]
+
+
+# ---------------------------------------------------------------------------
+# The parts that follow the game's tables: bare objects (names, switches,
+# buttons, sounds) that the styles above then dress, and the controller's arrays
+# that list them. They replace whatever the scene held for them before.
+# ---------------------------------------------------------------------------
+def bare(name, shown=True, **parts):
+    out = {"name": name}
+    if not shown:
+        out["active"] = False
+    out.update(parts)
+    return out
+
+
+def calls(operation, arg=None):
+    button = {"target": CONTROLLER, "click": operation}
+    if arg is not None:
+        button["arg"] = arg
+    return button
+
+
+def star_parts(stars, music):
+    """Per system, by star index: its background, its system map and its galaxy-map button and marker.
+    The home system's background and map are the ones shown in the file; the scene start keeps the current one."""
+    backgrounds_, maps, galaxy = [], [], []
+    for k, star in enumerate(stars):
+        backgrounds_.append(bare("Background" + star, k == 0,
+                                 sound={"clip": music[star], "loop": True, "autoplay": True, "volume": 0.6}))
+        bodies = []
+        for n in range(1, len(SYSTEMS[star]["bodies"]) + 1):
+            bodies += [bare("%sBody%dButton" % (star, n), button=calls("SelecionarCorpoCeleste", n)),
+                       bare("%sBody%dHighlight" % (star, n), False)]
+        maps.append(bare("SystemMap" + star, k == 0, children=[bare(star + "ChooseBodyHint")] + bodies))
+        galaxy += [bare(star + "StarButton", button=calls("SelecionarEstrela", k)), bare(star + "StarMarker", False)]
+    return backgrounds_, maps, galaxy
+
+
+def upgrade_rows(upgrades):
+    """Per upgrade, in catalogue order: its caption, one price line per price part, its effect line and buy button."""
+    rows, line = [], 0
+    for i, upgrade in enumerate(upgrades):
+        op = upgrade["operation"]
+        rows.append(bare(op + "Caption"))
+        for _ in upgrade["prices"]:
+            rows.append(bare("PriceLine%02d" % line))
+            line += 1
+        rows += [bare("EffectLine%02d" % i), bare("Buy" + op + "Button", button=calls(op))]
+    return rows
+
+
+def controller_arrays(stars, upgrades):
+    """The controller's arrays of one entry per system, per body and per price and effect line."""
+    arrays = {"UpgradeQuantTexts": ["PriceLine%02d" % i for i in range(sum(len(u["prices"]) for u in upgrades))],
+              "UpgratedStatus": ["EffectLine%02d" % i for i in range(len(upgrades))],
+              "estrela": [s + "StarMarker" for s in stars]}
+    for star in stars:
+        arrays[star + "Selected"] = [star + "ChooseBodyHint"] + [
+            "%sBody%dHighlight" % (star, n) for n in range(1, len(SYSTEMS[star]["bodies"]) + 1)]
+    arrays["BG"] = ["Background" + s for s in stars]
+    arrays["SystemMapToActive"] = ["SystemMap" + s for s in stars]
+    return arrays
+
+
+def replace_children(parent, new, old):
+    """The parent's children named by `old` give way to `new`, which come first."""
+    parent["children"] = new + [c for c in parent.get("children", []) if not old(c["name"])]
+
+
+def build_table_parts(objs, tables):
+    stars = [s["name"] for s in tables["stars"]]
+    upgrades = tables["upgrades"]
+    backgrounds_, maps, galaxy = star_parts(stars, {s["name"]: s["music"] for s in tables["stars"]})
+    # The backgrounds stand together at the top level, where the first one was.
+    at = next(i for i, o in enumerate(objs) if o["name"].startswith("Background"))
+    objs[:] = objs[:at] + backgrounds_ + [o for o in objs[at:] if not o["name"].startswith("Background")]
+    by_name = {o["name"]: o for o in objs}
+    replace_children(by_name["SystemMapView"], maps, lambda n: n.startswith("SystemMap"))
+    replace_children(by_name["GalaxyMapView"], galaxy, lambda n: n.endswith(("StarButton", "StarMarker")))
+    replace_children(by_name["UpgradePanel"], upgrade_rows(upgrades), lambda n: n != "CloseUpgradePanelButton")
+    # The controller's fields keep their order; the per-system highlight lists stand together.
+    fields = by_name[CONTROLLER]["behaviours"][0]["fields"]
+    arrays = controller_arrays(stars, upgrades)
+    rebuilt = {}
+    for key, value in fields.items():
+        if key.endswith("Selected"):
+            for star in stars:
+                rebuilt[star + "Selected"] = arrays[star + "Selected"]
+        elif key in arrays:
+            rebuilt[key] = arrays[key]
+        else:
+            rebuilt[key] = value
+    fields.clear()
+    fields.update(rebuilt)
 
 
 # ---------------------------------------------------------------------------
@@ -613,10 +697,19 @@ def bind_escape(obj):
 
 
 def main():
+    parser = argparse.ArgumentParser(description="Builds the ship scene's table-driven parts and styles it.")
+    parser.add_argument("--tables", required=True, help="the game's tables (tools/print_tables.cpp prints them)")
+    parser.add_argument("--out", type=pathlib.Path, default=SCENE.parent,
+                        help="folder to write GenerationShip.json to (default: assets/scenes, in place)")
+    args = parser.parse_args()
+    tables = game_tables.load(args.tables)
+    game_tables.check_systems(tables, SYSTEMS)
+    stars = [s["name"] for s in tables["stars"]]
     scene = json.loads(SCENE.read_text(encoding="utf-8"))
-    backgrounds(), exterior(), resource_bar(), top_controls(), nav_buttons(), interior()
-    system_maps(), galaxy_map(), sequences(), upgrade_panel(), effects()
+    backgrounds(stars), exterior(), resource_bar(), top_controls(), nav_buttons(), interior()
+    system_maps(stars), galaxy_map(stars), sequences(), upgrade_panel(tables["upgrades"]), effects()
     objs = [o for o in scene["objects"] if not is_added(o)]
+    build_table_parts(objs, tables)
     # The effect anchor sits in the interior's supply bay, where the gains show.
     anchor = [o for o in objs if o["name"] == "EffectAnchor"]
     objs = [o for o in objs if o["name"] != "EffectAnchor"]
@@ -632,7 +725,8 @@ def main():
     if missing:
         sys.exit("no objects called " + ", ".join(sorted(missing)))
     scene["objects"] = objs
-    scene_json.write(SCENE, scene)
+    args.out.mkdir(parents=True, exist_ok=True)
+    scene_json.write(args.out / SCENE.name, scene)
 
 
 if __name__ == "__main__":

@@ -2,42 +2,29 @@
 #include "frontend/game_app.h"
 
 #include <algorithm>
-#include <cstdio>
-#include <stdexcept>
+#include <iostream>
 
 #include "frontend/leaving_save.h"
 #include "platform/asset_paths.h"
-#include "platform/app_paths.h"
+#include "platform/log.h"
 #include "runner/command_line.h"
 
 namespace gs {
 
 namespace {
 
-// The world the options ask for; the data directory is made when missing.
-WorldDesc worldDesc(const ProgramOptions& options) {
-  WorldDesc desc;
-  const DataDirectoryChoice data = chooseDataDirectory(options.dataDirectory);
-  if (!data.error.empty()) throw std::runtime_error(data.error);
-  if (!data.warning.empty()) std::fprintf(stderr, "generation-ship: %s\n", data.warning.c_str());
-  desc.dataDirectory = data.path;
-  desc.scenesDir = options.scenesDirectory;
-  desc.seed = options.seed;
-  return desc;
-}
-
 // The shipped font, baked; throws when it cannot be read.
 Font loadFont() {
   Font f;
   std::string reason;
-  if (!f.load(shippedFontFile(), reason)) throw std::runtime_error(reason);
+  if (!f.load(shippedFontFile(), reason)) throw LoadError(reason);
   return f;
 }
 
 }  // namespace
 
 GameApp::GameApp(const ProgramOptions& options, std::string_view startScene)
-    : world_(worldDesc(options)), font_(loadFont()), input_(world_) {
+    : world_(gameWorldDesc(options, std::cerr)), font_(loadFont()), input_(world_) {
   // Scenes from elsewhere (tests, tryouts) may bring their own images beside them.
   std::vector<std::string> imageDirs;
   if (!options.scenesDirectory.empty()) imageDirs.push_back(options.scenesDirectory + "/images");

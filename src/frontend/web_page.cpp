@@ -14,6 +14,7 @@
 #include "frontend/scene_drawer.h"
 #include "runner/runner.h"
 #include "state/colony_state.h"
+#include "state/shared_names.h"
 
 namespace gs {
 
@@ -150,7 +151,7 @@ const char* onUnload(int, const void*, void* data) {
 
 std::string webMountSaves(const std::string& requested) {
   const std::string dir = requested.empty() ? "/save" : requested;
-  saveFile = dir + "/playerInfo.dat";
+  saveFile = dir + "/" + std::string(kSaveFileName);
   EM_ASM(
       {
         var dir = UTF8ToString($0);

@@ -12,14 +12,14 @@ void SoundSwitch::describe(ClassBuilder<SoundSwitch>& c) {
 
 void SoundSwitch::onStart() {
   if (const AudioBackend* audio = world().audio()) muted_ = audio->muted();
-  self().animator.setBool("muted", muted_);
+  self().animator.setBool(kMutedParam, muted_);
 }
 
 void SoundSwitch::Toggle() {
   AudioBackend* audio = world().audio();
   muted_ = !(audio ? audio->muted() : muted_);
   if (audio) audio->setMuted(muted_);
-  self().animator.setBool("muted", muted_);
+  self().animator.setBool(kMutedParam, muted_);
   if (!muted_) world().playSound(sound);
 }
 

@@ -1,15 +1,20 @@
 // sound_switch.h: a button that mutes and unmutes the game's sound for the
 // session (the audio backend keeps the switch across scene loads; nothing is
-// stored). It sets the bool animation parameter "muted" on its object, so the
-// scene can show the switch's state (a crossed-out speaker).
+// stored). It sets the bool animation parameter kMutedParam on its object, so
+// the scene can show the switch's state (a crossed-out speaker).
 //   { "class": "SoundSwitch", "fields": { "sound": "Click" } } on a button { "click": "Toggle", "key": "M" }
 #pragma once
+
+#include <string_view>
 
 #include "platform/behaviour.h"
 #include "platform/object_id.h"
 #include "platform/reflection.h"
 
 namespace gs {
+
+// The switch's animation parameter, a bool: true while the sound is off.
+inline constexpr std::string_view kMutedParam = "muted";
 
 class SoundSwitch : public Behaviour {
  public:

@@ -42,7 +42,7 @@ std::vector<std::pair<std::string, std::string>> textsOf(const TextLabel& label)
   return out;
 }
 
-class ShippedLabels : public ::testing::TestWithParam<const char*> {};
+class ShippedLabels : public ::testing::TestWithParam<std::string> {};
 
 TEST_P(ShippedLabels, AreTranslatedAndDrawableWithTheShippedFont) {
   int labels = 0;
@@ -65,7 +65,7 @@ TEST_P(ShippedLabels, AreTranslatedAndDrawableWithTheShippedFont) {
 
 TEST(ShippedTexts, EveryTextIsShownSomewhereInBothLanguages) {
   std::set<std::string> keys;
-  for (const char* name : kShippedScenes)
+  for (const std::string& name : shippedSceneNames())
     walkObjects(shippedScene(name), [&](const ObjectDesc& o, const std::vector<const ObjectDesc*>&) {
       if (o.label && !o.label->key.empty()) keys.insert(o.label->key);
     });
@@ -75,7 +75,7 @@ TEST(ShippedTexts, EveryTextIsShownSomewhereInBothLanguages) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Scenes, ShippedLabels, ::testing::ValuesIn(kShippedScenes),
+INSTANTIATE_TEST_SUITE_P(Scenes, ShippedLabels, ::testing::ValuesIn(shippedSceneNames()),
                          [](const auto& info) { return std::string(info.param); });
 
 }  // namespace

@@ -167,12 +167,12 @@ class Audit {
       }
       if (o->label && !world_.labelText(*o).empty()) {
         list_.clear();
-        text_.draw(list_, font_, x, world_.labelText(*o), *o->label, o->label->color);
+        const TextLayout::Fit fit = text_.draw(list_, font_, x, world_.labelText(*o), *o->label, o->label->color);
         Box ink = emptyBox();
         for (const Vertex& v : list_.vertices()) ink.add({v.x, v.y, 0});
         if (list_.vertices().empty()) continue;
         elements_.push_back({Element::Text, o, ink, key, inWorld});
-        fitted_.push_back({o, text_.lastSize(), x.yScale()});
+        fitted_.push_back({o, fit.size, x.yScale()});
       }
     }
   }

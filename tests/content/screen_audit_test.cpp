@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <fstream>
 
+#include "game_classes.h"
 #include "platform/world.h"
 #include "support/fresh_dir.h"
 
@@ -40,6 +41,7 @@ class ScreenAuditTest : public ::testing::Test {
     for (const std::string& o : objects) scene += ",\n" + o;
     std::ofstream(dir + "/Screen.json") << scene << "]}";
     WorldDesc desc;
+    desc.classes = &gameClasses();
     desc.dataDirectory = dir;
     desc.scenesDir = dir;
     World world(desc);

@@ -11,12 +11,15 @@
 #include "content/screen_audit.h"
 #include "content/shipped_scenes.h"
 #include "frontend/screen_placement.h"
+#include "game_classes.h"
 #include "platform/localization_service.h"
 #include "platform/pager.h"
 #include "platform/world.h"
 #include "runner/runner.h"
 #include "state/colony_state.h"
+#include "state/shared_names.h"
 #include "support/fresh_dir.h"
+#include "support/star_names.h"
 
 namespace gs::test {
 namespace {
@@ -64,42 +67,52 @@ struct View {
   std::string modal;
 };
 
+// The bodies of a system: the "Body1", "Body2", ... objects of its scene.
+std::size_t bodyCount(const std::string& star) {
+  std::size_t bodies = 0;
+  walkObjects(shippedScene(star), [&](const ObjectDesc& o, const std::vector<const ObjectDesc*>&) {
+    if (o.name.rfind("Body", 0) == 0 && o.name.find_first_not_of("0123456789", 4) == std::string::npos) ++bodies;
+  });
+  return bodies;
+}
+
 std::vector<View> shipViews() {
-  const std::string stars[] = {"Rigel", "Mintaka", "Alnilam", "Alnitak"};
-  const int bodies[] = {3, 4, 2, 3};
+  const std::string ship(kShipScene);
   std::vector<View> v = {
-      {"exterior", "GenerationShip", {}, {}, {}, ""},
-      {"exterior with every ship part", "GenerationShip",
+      {"exterior", ship, {}, {}, {}, ""},
+      {"exterior with every ship part", ship,
        {"set SpaceShipManager.maxResourcesQuant [200, 380, 290, 470]",
         "set SpaceShipManager.increasedPerSecondEnergia 0.8", "set SpaceShipManager.increasedPerSecondConsumivel 0.3"},
        {}, {}, ""},
-      {"interior", "GenerationShip", {}, {"press VisaoInterior"}, {}, ""},
-      {"interior, sick", "GenerationShip", {"set SpaceShipManager.populationIsHealthy false"}, {"press VisaoInterior"},
+      {"interior", ship, {}, {"press VisaoInterior"}, {}, ""},
+      {"interior, sick", ship, {"set SpaceShipManager.populationIsHealthy false"}, {"press VisaoInterior"},
        {}, ""},
-      {"interior, conflict", "GenerationShip", {"set SpaceShipManager.populationIsInConflict true"},
+      {"interior, conflict", ship, {"set SpaceShipManager.populationIsInConflict true"},
        {"press VisaoInterior"}, {}, ""},
-      {"exterior, conflict", "GenerationShip", {"set SpaceShipManager.populationIsInConflict true"}, {}, {}, ""},
-      {"system map, conflict", "GenerationShip", {"set SpaceShipManager.populationIsInConflict true"},
+      {"exterior, conflict", ship, {"set SpaceShipManager.populationIsInConflict true"}, {}, {}, ""},
+      {"system map, conflict", ship, {"set SpaceShipManager.populationIsInConflict true"},
        {"press SystemMap", "press SelecionarCorpoCeleste 2"}, {}, "SystemMapView"},
-      {"upgrades", "GenerationShip", {}, {"press Upgrades"}, {}, "UpgradePanel"},
-      {"upgrades over the interior", "GenerationShip", {}, {"press VisaoInterior", "press Upgrades"}, {},
+      {"upgrades", ship, {}, {"press Upgrades"}, {}, "UpgradePanel"},
+      {"upgrades over the interior", ship, {}, {"press VisaoInterior", "press Upgrades"}, {},
        "UpgradePanel"},
-      {"system map, no body chosen", "GenerationShip", {}, {"press SystemMap"}, {}, "SystemMapView"},
-      {"system map over the interior", "GenerationShip", {}, {"press VisaoInterior", "press SystemMap"}, {},
+      {"system map, no body chosen", ship, {}, {"press SystemMap"}, {}, "SystemMapView"},
+      {"system map over the interior", ship, {}, {"press VisaoInterior", "press SystemMap"}, {},
        "SystemMapView"},
-      {"galaxy map", "GenerationShip", {}, {"press GalaxyMap", "press SelecionarEstrela 1"}, {}, "GalaxyMapView"},
-      {"how to play", "GenerationShip", {}, {"press PanelToggle.Toggle"}, {}, "HowToPlayCard"},
-      {"journey", "GenerationShip", {}, {}, {"TravelSequence"}, "TravelSequence"},
-      {"landing", "GenerationShip", {}, {}, {"LandingSequence"}, "LandingSequence"},
-      {"loading", "GenerationShip", {}, {}, {"LoadingScreen"}, "LoadingScreen"},
-      {"arrival", "GenerationShip", {}, {}, {"ArrivalScreen"}, "ArrivalScreen"},
-      {"colony lost", "GenerationShip", {}, {}, {"ColonyLostScreen"}, "ColonyLostScreen"},
+      {"galaxy map", ship, {}, {"press GalaxyMap", "press SelecionarEstrela 1"}, {}, "GalaxyMapView"},
+      {"how to play", ship, {}, {"press PanelToggle.Toggle"}, {}, "HowToPlayCard"},
+      {"journey", ship, {}, {}, {"TravelSequence"}, "TravelSequence"},
+      {"landing", ship, {}, {}, {"LandingSequence"}, "LandingSequence"},
+      {"loading", ship, {}, {}, {"LoadingScreen"}, "LoadingScreen"},
+      {"arrival", ship, {}, {}, {"ArrivalScreen"}, "ArrivalScreen"},
+      {"colony lost", ship, {}, {}, {"ColonyLostScreen"}, "ColonyLostScreen"},
   };
-  for (int i = 0; i < 4; ++i)
-    v.push_back({"system map of " + stars[i] + ", last body chosen", "GenerationShip",
+  const std::vector<std::string> stars = starNames();
+  for (std::size_t i = 0; i < stars.size(); ++i)
+    v.push_back({"system map of " + stars[i] + ", last body chosen", ship,
                  {"set SpaceShipManager.indexDoSistema " + std::to_string(i),
                   "set SpaceShipManager.nomeDoSistema \"" + stars[i] + "\""},
-                 {"press SystemMap", "press SelecionarCorpoCeleste " + std::to_string(bodies[i])}, {}, "SystemMapView"});
+                 {"press SystemMap", "press SelecionarCorpoCeleste " + std::to_string(bodyCount(stars[i]))}, {},
+                 "SystemMapView"});
   return v;
 }
 
@@ -108,20 +121,16 @@ std::vector<View> surfaceViews() {
   const std::vector<std::string> collect = {"CollectCarbonButton",  "CollectWaterButton",   "CollectHydrogenButton",
                                             "CollectMetalButton",   "CollectHelium3Button", "CollectUraniumButton",
                                             "CollectScienceButton"};
-  for (const char* star : {"Rigel", "Mintaka", "Alnilam", "Alnitak"}) {
-    const SceneDesc scene = shippedScene(star);
-    std::size_t bodies = 0;
-    walkObjects(scene, [&](const ObjectDesc& o, const std::vector<const ObjectDesc*>&) {
-      if (o.name.rfind("Body", 0) == 0 && o.name.find_first_not_of("0123456789", 4) == std::string::npos) ++bodies;
-    });
+  for (const std::string& star : starNames()) {
+    const std::size_t bodies = bodyCount(star);
     for (std::size_t n = 1; n <= bodies; ++n) {
-      const std::string body = std::string(star) + " body " + std::to_string(n);
+      const std::string body = star + " body " + std::to_string(n);
       const std::string choose = "set SpaceShipManager.bodySelection " + std::to_string(n);
       v.push_back({body + " on landing", star, {choose}, {}, {}, ""});
       v.push_back({body + ", a fight with every collect button", star,
                    {choose, "set SpaceShipManager.populationIsInConflict true"}, {}, collect, ""});
     }
-    v.push_back({std::string(star) + ", returning", star, {"set SpaceShipManager.bodySelection 1"}, {},
+    v.push_back({star + ", returning", star, {"set SpaceShipManager.bodySelection 1"}, {},
                  {"ReturnView"}, "ReturnView"});
   }
   return v;
@@ -144,6 +153,7 @@ class ScreensTest : public ::testing::TestWithParam<Screen> {
     const Screen& screen = GetParam();
     const ScreenLayout layout = layoutOf(screen);
     WorldDesc desc;
+    desc.classes = &gameClasses();
     desc.dataDirectory = freshTestDirectory();
     desc.seed = 5;
     World world(desc);  // one world for every view: it reads each scene file once
@@ -153,8 +163,8 @@ class ScreensTest : public ::testing::TestWithParam<Screen> {
       resetColonyToNewGame();
       for (const std::string& line : view.before) runner.execute(line);
       // The ship first, as in the game: it keeps the language across the landing.
-      world.loadSceneNow("GenerationShip");
-      if (view.scene != "GenerationShip") world.loadSceneNow(view.scene);
+      world.loadSceneNow(std::string(kShipScene));
+      if (view.scene != kShipScene) world.loadSceneNow(view.scene);
       for (const std::string& line : view.after) runner.execute(line);
       const std::map<std::string, std::string>& widest = placeholders(view.scene);
       for (const char* language : {"English", "Portuguese"}) {

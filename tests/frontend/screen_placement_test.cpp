@@ -7,6 +7,7 @@
 #include <fstream>
 
 #include "frontend/scene_drawer.h"
+#include "game_classes.h"
 #include "platform/pager.h"
 #include "platform/world.h"
 #include "support/fresh_dir.h"
@@ -46,6 +47,7 @@ class ScreenPlacementTest : public ::testing::Test {
           { "name": "Row4", "position": [0, -300], "layout": { "row": 4, "compact": { "position": [0, -320] } } },
           { "name": "Title", "position": [0, -40] } ] } ] })";
     WorldDesc desc;
+    desc.classes = &gameClasses();
     desc.scenesDir = dir;
     desc.dataDirectory = dir;
     world = std::make_unique<World>(desc);

@@ -8,6 +8,7 @@
 
 #include "platform/world.h"
 #include "support/fresh_dir.h"
+#include "support/probe.h"
 
 namespace gs::test {
 namespace {
@@ -24,6 +25,7 @@ class PagerTest : public ::testing::Test {
                       { "name": "Page", "label": { "text": "" } },
                       { "name": "Click", "sound": { "clip": "click" } } ] } ] })";
     WorldDesc desc;
+    desc.classes = &testClasses();
     desc.scenesDir = dir;
     desc.dataDirectory = dir;
     world = std::make_unique<World>(desc);

@@ -1,5 +1,5 @@
 // sound_switch_test.cpp: the sound button mutes and unmutes the session's
-// sound and shows its state through the "muted" parameter.
+// sound and shows its state through its animation parameter.
 #include "platform/sound_switch.h"
 
 #include <gtest/gtest.h>
@@ -8,6 +8,7 @@
 
 #include "platform/world.h"
 #include "support/fresh_dir.h"
+#include "support/probe.h"
 
 namespace gs::test {
 namespace {
@@ -31,6 +32,7 @@ std::unique_ptr<World> switchWorld(AudioBackend* audio) {
       "behaviours": [ { "class": "SoundSwitch", "fields": { "sound": "Click" } } ],
       "children": [ { "name": "Click", "sound": { "clip": "click" } } ] } ] })";
   WorldDesc desc;
+  desc.classes = &testClasses();
   desc.scenesDir = dir;
   desc.dataDirectory = dir;
   auto world = std::make_unique<World>(desc);
@@ -45,10 +47,10 @@ TEST(SoundSwitch, MutesTheSessionAndShowsIt) {
   auto world = switchWorld(&speaker);
   GameObject& button = *world->findByName("Sound");
   SoundSwitch& sw = *button.behaviour<SoundSwitch>();
-  EXPECT_FALSE(button.animator.getBool("muted"));
+  EXPECT_FALSE(button.animator.getBool(kMutedParam));
   sw.Toggle();
   EXPECT_TRUE(speaker.muted());
-  EXPECT_TRUE(button.animator.getBool("muted"));
+  EXPECT_TRUE(button.animator.getBool(kMutedParam));
   EXPECT_EQ(world->findByName("Click")->sound->plays, 0);  // silence has no click
   sw.Toggle();
   EXPECT_FALSE(speaker.muted());
@@ -59,14 +61,14 @@ TEST(SoundSwitch, ANewSceneShowsTheSessionsSwitch) {
   Speaker speaker;
   speaker.setMuted(true);  // muted on the ship before the landing
   auto world = switchWorld(&speaker);
-  EXPECT_TRUE(world->findByName("Sound")->animator.getBool("muted"));
+  EXPECT_TRUE(world->findByName("Sound")->animator.getBool(kMutedParam));
 }
 
 TEST(SoundSwitch, WithoutSoundItKeepsItsOwnState) {
   auto world = switchWorld(nullptr);
   GameObject& button = *world->findByName("Sound");
   button.behaviour<SoundSwitch>()->Toggle();
-  EXPECT_TRUE(button.animator.getBool("muted"));
+  EXPECT_TRUE(button.animator.getBool(kMutedParam));
 }
 
 }  // namespace
