@@ -25,8 +25,8 @@ class OpenAlAudio : public AudioBackend {
   void stop(const GameObject& object) override;
   // Once a frame: stops the sources of objects that are gone or inactive.
   void update(const World& world);
-  void setMuted(bool muted);
-  bool muted() const { return muted_; }
+  void setMuted(bool muted) override;
+  bool muted() const override { return muted_; }
   // Resumes output after the browser's first touch (a no-op elsewhere).
   void resume();
 

@@ -6,8 +6,14 @@
 #include <emscripten/html5.h>
 
 #include <cmath>
+#include <exception>
+#include <sstream>
 
+#include "frontend/button_input.h"
 #include "frontend/game_app.h"
+#include "frontend/scene_drawer.h"
+#include "runner/runner.h"
+#include "state/colony_state.h"
 #include "state/shared_names.h"
 
 namespace gs {
@@ -16,6 +22,10 @@ namespace {
 
 std::string saveFile;  // the save file's path, watched for changes
 double seenStamp = -1;
+GameApp* page = nullptr;  // the game the page runs
+float maxRatio = 2.0f;    // drawing-buffer pixels per CSS pixel at most
+bool tabHidden = false;
+std::string shownLanguage;  // the language the page's own texts are in
 
 // Stores the save directory to IndexedDB; a store asked for while one runs follows it.
 void storeSaves() {
@@ -97,13 +107,40 @@ EM_BOOL onMouse(int type, const EmscriptenMouseEvent* e, void* data) {
   return EM_TRUE;
 }
 
-// A hidden tab pauses the game and saves as the exit button would, in case the phone kills the page.
+// A hidden tab pauses the game (webPageFrame) and saves as the exit button would, in case the phone kills the page.
 EM_BOOL onVisibility(int, const EmscriptenVisibilityChangeEvent* e, void* data) {
   GameApp& app = *static_cast<GameApp*>(data);
-  app.setPaused(e->hidden);
+  tabHidden = e->hidden;
+  app.setPaused(tabHidden);
   if (e->hidden && app.saveIfSafe()) storeSaves();
   return EM_FALSE;
 }
+
+// The screen as the page sees it: CSS size, the capped pixel ratio and the
+// safe-area insets the page reads from env(safe-area-inset-*) (index.html).
+ScreenDesc pageScreen() {
+  double cssW = 0, cssH = 0;
+  emscripten_get_element_css_size("#canvas", &cssW, &cssH);
+  const double ratio = std::min(emscripten_get_device_pixel_ratio(), static_cast<double>(maxRatio));
+  ScreenDesc s;
+  s.pixelWidth = static_cast<float>(std::lround(cssW * ratio));
+  s.pixelHeight = static_cast<float>(std::lround(cssH * ratio));
+  s.pixelRatio = cssW > 0 ? s.pixelWidth / static_cast<float>(cssW) : 1.0f;
+  s.insets.left = static_cast<float>(EM_ASM_DOUBLE({ return Module.gsInsets ? Module.gsInsets[0] : 0; }));
+  s.insets.top = static_cast<float>(EM_ASM_DOUBLE({ return Module.gsInsets ? Module.gsInsets[1] : 0; }));
+  s.insets.right = static_cast<float>(EM_ASM_DOUBLE({ return Module.gsInsets ? Module.gsInsets[2] : 0; }));
+  s.insets.bottom = static_cast<float>(EM_ASM_DOUBLE({ return Module.gsInsets ? Module.gsInsets[3] : 0; }));
+  return s;
+}
+
+bool sameScreen(const ScreenDesc& a, const ScreenDesc& b) {
+  return a.pixelWidth == b.pixelWidth && a.pixelHeight == b.pixelHeight && a.pixelRatio == b.pixelRatio &&
+         a.insets.left == b.insets.left && a.insets.top == b.insets.top && a.insets.right == b.insets.right &&
+         a.insets.bottom == b.insets.bottom;
+}
+
+// The reply of the last hook call, kept until the next one.
+std::string reply;
 
 const char* onUnload(int, const void*, void* data) {
   if (static_cast<GameApp*>(data)->saveIfSafe()) storeSaves();
@@ -133,7 +170,9 @@ std::string webMountSaves(const std::string& requested) {
 
 bool webSavesReady() { return EM_ASM_INT({ return Module.gsSavesReady ? 1 : 0; }) != 0; }
 
-void webPageStarted(GameApp& app) {
+void webPageStarted(GameApp& app, float maxPixelRatio) {
+  page = &app;
+  maxRatio = maxPixelRatio;
   seenStamp = saveStamp();
   emscripten_set_touchstart_callback("#canvas", &app, EM_TRUE, onTouch);
   emscripten_set_touchmove_callback("#canvas", &app, EM_TRUE, onTouch);
@@ -145,6 +184,15 @@ void webPageStarted(GameApp& app) {
   emscripten_set_mouseleave_callback("#canvas", &app, EM_TRUE, onMouse);
   emscripten_set_visibilitychange_callback(&app, EM_TRUE, onVisibility);
   emscripten_set_beforeunload_callback(&app, onUnload);
+  // The browser test's hooks, as strings in and out (gs_command and gs_button_point below).
+  EM_ASM({
+    var call = function(fn, text) {
+      Module.gsText = text;
+      return UTF8ToString(fn());
+    };
+    Module.gsCommand = function(line) { return call(_gs_command, line); };
+    Module.gsButtonPoint = function(name) { return call(_gs_button_point, name); };
+  });
 }
 
 void webPageDrawn() {
@@ -165,15 +213,20 @@ void webPageEnded() {
 }
 
 void webPageFrame(GameApp& app) {
-  double cssW = 0, cssH = 0;
-  emscripten_get_element_css_size("#canvas", &cssW, &cssH);
-  const double dpr = emscripten_get_device_pixel_ratio();
-  const int w = static_cast<int>(std::lround(cssW * dpr)), h = static_cast<int>(std::lround(cssH * dpr));
+  const ScreenDesc screen = pageScreen();
   int cw = 0, ch = 0;
   emscripten_get_canvas_element_size("#canvas", &cw, &ch);
+  const int w = static_cast<int>(screen.pixelWidth), h = static_cast<int>(screen.pixelHeight);
   if (w > 0 && h > 0 && (w != cw || h != ch)) emscripten_set_canvas_element_size("#canvas", w, h);
-  if (w > 0 && h > 0 && (w != static_cast<int>(app.layout().pixelWidth) || h != static_cast<int>(app.layout().pixelHeight)))
-    app.resize(w, h);
+  if (w > 0 && h > 0 && !sameScreen(screen, app.screen())) app.resize(screen);
+  // Held upright, a phone or tablet shows the page's rotate card; the game waits behind it.
+  const bool upright = EM_ASM_INT({ return Module.gsUpright ? 1 : 0; }) != 0;
+  app.setPaused(tabHidden || upright);
+  const std::string& language = colony().ship.language;
+  if (language != shownLanguage) {
+    shownLanguage = language;
+    EM_ASM({ if (Module.gsSetLanguage) Module.gsSetLanguage(UTF8ToString($0)); }, language.c_str());
+  }
   const double stamp = saveStamp();
   if (stamp != seenStamp) {
     seenStamp = stamp;
@@ -182,4 +235,58 @@ void webPageFrame(GameApp& app) {
 }
 
 }  // namespace gs
+
+namespace {
+
+// The text the page handed to a hook.
+std::string hookText() {
+  const int n = EM_ASM_INT({ return lengthBytesUTF8(Module.gsText || "") + 1; });
+  std::string text(static_cast<std::size_t>(n), '\0');
+  EM_ASM({ stringToUTF8(Module.gsText || "", $0, $1); }, text.data(), n);
+  text.resize(static_cast<std::size_t>(n - 1));
+  return text;
+}
+
+}  // namespace
+
+// For the browser test: runs one headless-runner line (set, get, expect, press, object ...) on the
+// game in the page and returns what it printed, or "error: WHY".
+extern "C" EMSCRIPTEN_KEEPALIVE const char* gs_command() {
+  gs::reply.clear();
+  if (!gs::page) return "error: the game has not started";
+  std::ostringstream out;
+  try {
+    gs::Runner runner(gs::page->world(), 1.0f / 60.0f, out);
+    runner.execute(hookText());
+    gs::reply = out.str();
+  } catch (const std::exception& e) {
+    gs::reply = std::string("error: ") + e.what();
+  }
+  return gs::reply.c_str();
+}
+
+// For the browser test: "X Y", a point in CSS pixels from the canvas's top left where a tap
+// reaches the named button as the game lays it out now; empty when no point does.
+extern "C" EMSCRIPTEN_KEEPALIVE const char* gs_button_point() {
+  gs::reply.clear();
+  if (!gs::page) return "";
+  gs::World& world = gs::page->world();
+  const gs::GameObject* button = world.findByName(hookText());
+  const gs::ScreenLayout& layout = gs::page->layout();
+  if (!button || !button->button || !gs::isShown(*button)) return "";
+  const gs::ButtonInput input(world);
+  const gs::Xform x = gs::objectXform(*button, layout, gs::WorldView::of(world, layout));
+  const gs::Vec3 size = button->look ? button->look->size : button->label ? button->label->box : gs::Vec3{};
+  // The centre first, then points further out, in case something lies over the middle.
+  for (float f : {0.0f, 0.25f, -0.25f, 0.4f, -0.4f})
+    for (float g : {0.0f, 0.25f, -0.25f, 0.4f, -0.4f}) {
+      const gs::Vec3 p = x.apply(size.x * f, size.y * g);
+      if (input.hit(p, layout) != button->id()) continue;
+      std::ostringstream xy;
+      xy << p.x / layout.pixelRatio << " " << (layout.pixelHeight - p.y) / layout.pixelRatio;
+      gs::reply = xy.str();
+      return gs::reply.c_str();
+    }
+  return "";
+}
 #endif
