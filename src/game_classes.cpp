@@ -3,6 +3,7 @@
 #include "game_classes.h"
 
 #include "platform/localization_service.h"
+#include "platform/notice.h"
 #include "platform/pager.h"
 #include "platform/panel_toggle.h"
 #include "platform/sound_on_create.h"
@@ -23,6 +24,7 @@ const ClassRegistry& gameClasses() {
     r.add<SoundOnCreate>("SoundOnCreate");
     r.add<SoundSwitch>("SoundSwitch");
     r.add<Pager>("Pager");
+    r.add<Notice>("Notice");
     registerStateClasses(r);
     registerShipClasses(r);
     registerSurfaceClasses(r);

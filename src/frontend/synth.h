@@ -1,7 +1,7 @@
 // synth.h: the game's sounds, made at start by a small generator so that no
 // sample files ship. Each clip name the scenes use has a recipe here:
 //   click, click2, purchase, refuse, select, feed, gain, water, collect, hit,
-//   shot, explosion, walk, evaWalk, and one loop per star system (bg_Rigel,
+//   shot, explosion, walk, evaWalk, alarm, and one loop per star system (bg_Rigel,
 //   ..., named and pitched by the star table).
 #pragma once
 
