@@ -4,20 +4,20 @@
 #include <benchmark/benchmark.h>
 
 #include "bench_world.h"
-#include "frontend/font.h"
+#include "frontend/atlas.h"
 #include "frontend/synth.h"
 
 namespace gs::bench {
 namespace {
 
-void StartFontBake(benchmark::State& state) {
+void StartAtlasLoad(benchmark::State& state) {
   for (auto _ : state) {
-    Font font;
+    Atlas atlas;
     std::string reason;
-    if (!font.load(shippedFontFile(), reason)) return state.SkipWithError(reason.c_str());
+    if (!atlas.load(shippedAtlasDirectory(), reason)) return state.SkipWithError(reason.c_str());
   }
 }
-BENCHMARK(StartFontBake)->Unit(benchmark::kMillisecond);
+BENCHMARK(StartAtlasLoad)->Unit(benchmark::kMillisecond);
 
 void StartSoundSynthesis(benchmark::State& state) {
   for (auto _ : state)

@@ -24,12 +24,12 @@ WorldDesc worldDesc(const ProgramOptions& options) {
   return desc;
 }
 
-// The shipped font, baked; throws when it cannot be read.
-Font loadFont() {
-  Font f;
+// The shipped atlas; throws when it cannot be read.
+Atlas loadAtlas() {
+  Atlas a;
   std::string reason;
-  if (!f.load(shippedFontFile(), reason)) throw std::runtime_error(reason);
-  return f;
+  if (!a.load(shippedAtlasDirectory(), reason)) throw std::runtime_error(reason);
+  return a;
 }
 
 constexpr float kMuteSize = 44.0f;  // layout pixels
@@ -38,12 +38,11 @@ constexpr float kMuteMargin = 8.0f;
 }  // namespace
 
 GameApp::GameApp(const ProgramOptions& options, std::string_view startScene)
-    : world_(worldDesc(options)), font_(loadFont()), input_(world_) {
+    : world_(worldDesc(options)), atlas_(loadAtlas()), input_(world_) {
   // Scenes from elsewhere (tests, tryouts) may bring their own images beside them.
   std::vector<std::string> imageDirs;
   if (!options.scenesDirectory.empty()) imageDirs.push_back(options.scenesDirectory + "/images");
-  imageDirs.push_back(std::string(GS_ASSETS_DIR) + "/images");
-  renderer_ = std::make_unique<GlRenderer>(font_, std::move(imageDirs));
+  renderer_ = std::make_unique<GlRenderer>(atlas_, std::move(imageDirs));
   world_.setAudio(&audio_);
   // A broken scene file stops the game before play starts, not in the middle.
   for (const std::string& name : world_.scenes().names()) world_.sceneDesc(name);
@@ -71,7 +70,7 @@ void GameApp::frame(float seconds) {
     audio_.update(world_);
   }
   input_.update();
-  drawer_.build(world_, layout_, font_, *renderer_, input_.pressed(), list_);
+  drawer_.build(world_, layout_, atlas_.font(), *renderer_, input_.pressed(), list_);
   drawMuteButton();
   renderer_->draw(list_, static_cast<int>(layout_.pixelWidth), static_cast<int>(layout_.pixelHeight));
 }

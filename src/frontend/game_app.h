@@ -9,7 +9,7 @@
 
 #include "frontend/button_input.h"
 #include "frontend/draw_list.h"
-#include "frontend/font.h"
+#include "frontend/atlas.h"
 #include "frontend/gl_renderer.h"
 #include "frontend/openal_audio.h"
 #include "frontend/scene_drawer.h"
@@ -57,7 +57,7 @@ class GameApp {
   void drawMuteButton();
 
   World world_;
-  Font font_;
+  Atlas atlas_;
   std::unique_ptr<GlRenderer> renderer_;
   OpenAlAudio audio_;
   ButtonInput input_;

@@ -5,6 +5,7 @@
 
 #include <cstddef>
 #include <cstdio>
+#include <memory>
 #include <utility>
 
 #include "frontend/gl.h"
@@ -31,8 +32,14 @@ void main() {
 )";
 
 // Plain texels are tinted by the colour; distance-field texels become an antialiased edge.
+// Texture coordinates in high precision where the GPU has it: a phone's medium
+// precision cannot tell neighbouring texels of a 2048-texel atlas apart.
 const char* kFragmentShader = R"(
+#ifdef GL_FRAGMENT_PRECISION_HIGH
+precision highp float;
+#else
 precision mediump float;
+#endif
 uniform sampler2D uTexture;
 varying vec2 vUv;
 varying vec4 vColor;
@@ -62,7 +69,8 @@ GLuint compile(GLenum kind, const char* source) {
   return s;
 }
 
-GLuint uploadTexture(int w, int h, const unsigned char* rgba) {
+// A texture of this size with linear filtering and clamped edges; `rgba` may be null (filled later).
+GLuint makeTexture(int w, int h, const unsigned char* rgba) {
   GLuint t = 0;
   glGenTextures(1, &t);
   glBindTexture(GL_TEXTURE_2D, t);
@@ -74,9 +82,16 @@ GLuint uploadTexture(int w, int h, const unsigned char* rgba) {
   return t;
 }
 
+// Reads a PNG as RGBA; null when it cannot be read.
+std::unique_ptr<unsigned char, void (*)(void*)> readPng(const std::string& file, int& w, int& h) {
+  int n = 0;
+  return {stbi_load(file.c_str(), &w, &h, &n, 4), stbi_image_free};
+}
+
 }  // namespace
 
-GlRenderer::GlRenderer(const Font& font, std::vector<std::string> imageDirs) : imageDirs_(std::move(imageDirs)) {
+GlRenderer::GlRenderer(const Atlas& atlas, std::vector<std::string> looseImageDirs)
+    : atlas_(atlas), looseImageDirs_(std::move(looseImageDirs)) {
   program_ = glCreateProgram();
   const GLuint vs = compile(GL_VERTEX_SHADER, kVertexShader), fs = compile(GL_FRAGMENT_SHADER, kFragmentShader);
   glAttachShader(program_, vs);
@@ -90,7 +105,15 @@ GlRenderer::GlRenderer(const Font& font, std::vector<std::string> imageDirs) : i
   glDeleteShader(fs);
   scaleUniform_ = glGetUniformLocation(program_, "uScale");
   glGenBuffers(1, &buffer_);
-  textures_.push_back(uploadTexture(font.atlasWidth(), font.atlasHeight(), font.atlasRgba().data()));
+  // The atlas: the white corner and the glyphs now, each image when it is first drawn.
+  // Texels between the places are never sampled, so they are left as they come.
+  textures_.push_back(makeTexture(atlas.width(), atlas.height(), nullptr));
+  glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+  const std::vector<unsigned char> white(kAtlasWhite * kAtlasWhite * 4, 255);
+  glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, kAtlasWhite, kAtlasWhite, GL_RGBA, GL_UNSIGNED_BYTE, white.data());
+  const AtlasTable& t = atlas.table();
+  glTexSubImage2D(GL_TEXTURE_2D, 0, 0, t.imageRows, t.width, t.height - t.imageRows, GL_RGBA, GL_UNSIGNED_BYTE,
+                  atlas.glyphBand().data());
 }
 
 GlRenderer::~GlRenderer() {
@@ -99,23 +122,34 @@ GlRenderer::~GlRenderer() {
   glDeleteProgram(program_);
 }
 
-int GlRenderer::imageTexture(const std::string& name) {
+ImageRegion GlRenderer::image(const std::string& name) {
   auto it = images_.find(name);
   if (it != images_.end()) return it->second;
-  int w = 0, h = 0, n = 0;
-  unsigned char* px = nullptr;
-  for (const std::string& dir : imageDirs_)
-    if ((px = stbi_load((dir + "/" + name).c_str(), &w, &h, &n, 4))) break;
-  int handle = -1;
-  if (px) {
-    handle = static_cast<int>(textures_.size());
-    textures_.push_back(uploadTexture(w, h, px));
-    stbi_image_free(px);
-  } else {
-    std::fprintf(stderr, "generation-ship: cannot read image %s\n", name.c_str());
+  ImageRegion region;
+  int w = 0, h = 0;
+  for (const std::string& dir : looseImageDirs_) {
+    auto px = readPng(dir + "/" + name, w, h);
+    if (!px) continue;
+    region.texture = static_cast<int>(textures_.size());
+    textures_.push_back(makeTexture(w, h, px.get()));
+    return images_.emplace(name, region).first->second;
   }
-  images_.emplace(name, handle);
-  return handle;
+  // A shipped image goes into its place in the atlas.
+  const AtlasRect* r = atlas_.image(name);
+  auto px = readPng(shippedImageDirectory() + "/" + name, w, h);
+  if (!r || !px) {
+    std::fprintf(stderr, "generation-ship: cannot read image %s\n", name.c_str());
+  } else if (w != r->w || h != r->h) {
+    std::fprintf(stderr, "generation-ship: image %s is not the size the atlas gives it; remake the atlas\n", name.c_str());
+  } else {
+    const std::vector<unsigned char> ringed = withEdgeRing(px.get(), w, h);
+    glBindTexture(GL_TEXTURE_2D, textures_[0]);
+    glTexSubImage2D(GL_TEXTURE_2D, 0, r->x - 1, r->y - 1, w + 2, h + 2, GL_RGBA, GL_UNSIGNED_BYTE, ringed.data());
+    const float aw = static_cast<float>(atlas_.width()), ah = static_cast<float>(atlas_.height());
+    region = {0, static_cast<float>(r->x) / aw, static_cast<float>(r->y) / ah, static_cast<float>(r->x + r->w) / aw,
+              static_cast<float>(r->y + r->h) / ah};
+  }
+  return images_.emplace(name, region).first->second;
 }
 
 void GlRenderer::draw(const DrawList& list, int pixelWidth, int pixelHeight) {

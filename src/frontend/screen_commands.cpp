@@ -28,7 +28,7 @@ class Camera {
   void shoot(const World& world, const std::vector<ObjectId>& pressed, const std::string& file) {
     if (!window_) open();
     const int w = static_cast<int>(kLayoutWidth), h = static_cast<int>(kLayoutHeight);
-    drawer_.build(world, ScreenLayout::fit(kLayoutWidth, kLayoutHeight), font_, *renderer_, pressed, list_);
+    drawer_.build(world, ScreenLayout::fit(kLayoutWidth, kLayoutHeight), atlas_.font(), *renderer_, pressed, list_);
     renderer_->draw(list_, w, h);
     const std::vector<unsigned char> px = renderer_->readPixels(w, h);
     if (!stbi_write_png(file.c_str(), w, h, 4, px.data(), w * 4)) throw RunnerError("cannot write " + file);
@@ -48,12 +48,12 @@ class Camera {
     }
     glfwMakeContextCurrent(window_);
     std::string reason;
-    if (!font_.load(shippedFontFile(), reason)) throw RunnerError(reason);
-    renderer_ = std::make_unique<GlRenderer>(font_, std::vector<std::string>{std::string(GS_ASSETS_DIR) + "/images"});
+    if (!atlas_.load(shippedAtlasDirectory(), reason)) throw RunnerError(reason);
+    renderer_ = std::make_unique<GlRenderer>(atlas_);
   }
 
   GLFWwindow* window_ = nullptr;
-  Font font_;
+  Atlas atlas_;
   std::unique_ptr<GlRenderer> renderer_;
   SceneDrawer drawer_;
   DrawList list_;

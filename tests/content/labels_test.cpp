@@ -14,6 +14,7 @@
 #include "frontend/font.h"
 #include "frontend/screen_layout.h"
 #include "platform/translations.h"
+#include "support/shipped_atlas.h"
 
 namespace gs::test {
 namespace {
@@ -22,16 +23,6 @@ constexpr float kMinTextPixels = 18.0f;
 constexpr float kMinContrast = 4.5f;
 constexpr float kMinTouch = 48.0f;
 const char* const kLanguages[] = {"English", "Portuguese"};
-
-const Font& shippedFont() {
-  static const Font font = [] {
-    Font f;
-    std::string reason;
-    EXPECT_TRUE(f.load(std::string(GS_ASSETS_DIR) + "/fonts/DejaVuSans-subset.ttf", reason)) << reason;
-    return f;
-  }();
-  return font;
-}
 
 const Translations& shippedTexts() {
   static const Translations texts = [] {
@@ -130,7 +121,9 @@ TEST_P(ShippedLabels, AreTranslatedFitTheirBoxesAndReadWell) {
       EXPECT_FALSE(text.empty()) << language;
       for (std::size_t i = 0; i < text.size();) {
         const std::uint32_t cp = nextCodepoint(text, i);
-        EXPECT_NE(shippedFont().glyph(cp), nullptr) << "no glyph U+" << std::hex << cp << " in " << language;
+        // A missing letter would show the replacement mark.
+        const Glyph* g = shippedFont().glyph(cp);
+        EXPECT_TRUE(g && g->codepoint == cp) << "no glyph U+" << std::hex << cp << " in " << language;
       }
       DrawList list;
       TextLayout layout;
