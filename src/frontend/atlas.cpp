@@ -118,15 +118,25 @@ bool readAtlasTable(std::string_view text, AtlasTable& out, std::string& reason)
   return true;
 }
 
-std::vector<std::uint8_t> withEdgeRing(const std::uint8_t* rgba, int w, int h) {
-  std::vector<std::uint8_t> out(static_cast<std::size_t>(w + 2) * static_cast<std::size_t>(h + 2) * 4);
-  std::uint8_t* to = out.data();
-  for (int y = -1; y <= h; ++y)
-    for (int x = -1; x <= w; ++x, to += 4) {
-      const int sx = std::clamp(x, 0, w - 1), sy = std::clamp(y, 0, h - 1);
-      std::memcpy(to, rgba + (static_cast<std::size_t>(sy) * static_cast<std::size_t>(w) + static_cast<std::size_t>(sx)) * 4, 4);
-    }
-  return out;
+EdgeRing edgeRing(const std::uint8_t* rgba, int w, int h) {
+  const std::size_t row = static_cast<std::size_t>(w) * 4;
+  EdgeRing ring;
+  // A ring row: the edge row with its end texels once more at either end.
+  auto rowOf = [&](const std::uint8_t* from) {
+    std::vector<std::uint8_t> out(row + 8);
+    std::memcpy(out.data(), from, 4);
+    std::memcpy(out.data() + 4, from, row);
+    std::memcpy(out.data() + 4 + row, from + row - 4, 4);
+    return out;
+  };
+  ring.top = rowOf(rgba);
+  ring.bottom = rowOf(rgba + static_cast<std::size_t>(h - 1) * row);
+  for (int y = 0; y < h; ++y) {
+    const std::uint8_t* from = rgba + static_cast<std::size_t>(y) * row;
+    ring.left.insert(ring.left.end(), from, from + 4);
+    ring.right.insert(ring.right.end(), from + row - 4, from + row);
+  }
+  return ring;
 }
 
 bool Atlas::load(const std::string& directory, std::string& reason) {

@@ -52,9 +52,14 @@ bool readAtlasTable(std::string_view text, AtlasTable& out, std::string& reason)
 // The texel rectangle a glyph covers in an atlas of this size.
 AtlasRect glyphRect(const Glyph& g, int width, int height);
 
-// An image with the one-texel ring that repeats its edge ((w + 2) x (h + 2) RGBA),
-// so that filtering at its edge reads what it read when it was a texture of its own.
-std::vector<std::uint8_t> withEdgeRing(const std::uint8_t* rgba, int w, int h);
+// The one-texel ring around an image that repeats its edge, so that filtering at
+// its edge reads what it read when it was a texture of its own: the rows above
+// and below (w + 2 texels, corners included) and the columns left and right (h
+// texels), RGBA.
+struct EdgeRing {
+  std::vector<std::uint8_t> top, bottom, left, right;
+};
+EdgeRing edgeRing(const std::uint8_t* rgba, int w, int h);
 
 class Atlas {
  public:

@@ -142,9 +142,16 @@ ImageRegion GlRenderer::image(const std::string& name) {
   } else if (w != r->w || h != r->h) {
     std::fprintf(stderr, "generation-ship: image %s is not the size the atlas gives it; remake the atlas\n", name.c_str());
   } else {
-    const std::vector<unsigned char> ringed = withEdgeRing(px.get(), w, h);
+    const EdgeRing ring = edgeRing(px.get(), w, h);
     glBindTexture(GL_TEXTURE_2D, textures_[0]);
-    glTexSubImage2D(GL_TEXTURE_2D, 0, r->x - 1, r->y - 1, w + 2, h + 2, GL_RGBA, GL_UNSIGNED_BYTE, ringed.data());
+    const auto put = [](int x, int y, int pw, int ph, const unsigned char* data) {
+      glTexSubImage2D(GL_TEXTURE_2D, 0, x, y, pw, ph, GL_RGBA, GL_UNSIGNED_BYTE, data);
+    };
+    put(r->x, r->y, w, h, px.get());
+    put(r->x - 1, r->y - 1, w + 2, 1, ring.top.data());
+    put(r->x - 1, r->y + h, w + 2, 1, ring.bottom.data());
+    put(r->x - 1, r->y, 1, h, ring.left.data());
+    put(r->x + w, r->y, 1, h, ring.right.data());
     const float aw = static_cast<float>(atlas_.width()), ah = static_cast<float>(atlas_.height());
     region = {0, static_cast<float>(r->x) / aw, static_cast<float>(r->y) / ah, static_cast<float>(r->x + r->w) / aw,
               static_cast<float>(r->y + r->h) / ah};

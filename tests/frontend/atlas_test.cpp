@@ -68,13 +68,18 @@ TEST(Atlas, PlacesAreInsideTheirBandAndApartWithTheirRings) {
 }
 
 TEST(Atlas, EdgeRingRepeatsTheImagesEdge) {
-  // A 2 x 2 image of four colours becomes 4 x 4 with each corner colour repeated outward.
-  const std::uint8_t image[] = {1, 1, 1, 1, 2, 2, 2, 2, 3, 3, 3, 3, 4, 4, 4, 4};
-  const std::vector<std::uint8_t> ringed = withEdgeRing(image, 2, 2);
-  const int expected[4][4] = {{1, 1, 2, 2}, {1, 1, 2, 2}, {3, 3, 4, 4}, {3, 3, 4, 4}};
-  ASSERT_EQ(ringed.size(), 4u * 4 * 4);
-  for (int y = 0; y < 4; ++y)
-    for (int x = 0; x < 4; ++x) EXPECT_EQ(ringed[static_cast<std::size_t>((y * 4 + x) * 4)], expected[y][x]) << x << "," << y;
+  // A 3 x 2 image of six colours: its ring repeats each edge texel outward, corners too.
+  const std::uint8_t image[] = {1, 1, 1, 1, 2, 2, 2, 2, 3, 3, 3, 3, 4, 4, 4, 4, 5, 5, 5, 5, 6, 6, 6, 6};
+  const EdgeRing ring = edgeRing(image, 3, 2);
+  const auto firsts = [](const std::vector<std::uint8_t>& texels) {
+    std::vector<int> out;
+    for (std::size_t i = 0; i < texels.size(); i += 4) out.push_back(texels[i]);
+    return out;
+  };
+  EXPECT_EQ(firsts(ring.top), (std::vector<int>{1, 1, 2, 3, 3}));
+  EXPECT_EQ(firsts(ring.bottom), (std::vector<int>{4, 4, 5, 6, 6}));
+  EXPECT_EQ(firsts(ring.left), (std::vector<int>{1, 4}));
+  EXPECT_EQ(firsts(ring.right), (std::vector<int>{3, 6}));
 }
 
 TEST(AtlasTable, ReadsBackWhatItWrites) {
