@@ -102,6 +102,8 @@ void onIconify(GLFWwindow* w, int iconified) {
   session(w).app->setPaused(iconified == GLFW_TRUE);
 }
 
+#ifndef __EMSCRIPTEN__
+// The page takes no screenshots: the option is for tests of the desktop window.
 void writeScreenshot(Session& s) {
   const ScreenLayout& l = s.app->layout();
   const int w = static_cast<int>(l.pixelWidth), h = static_cast<int>(l.pixelHeight);
@@ -110,6 +112,16 @@ void writeScreenshot(Session& s) {
     std::fprintf(stderr, "generation-ship: cannot write %s\n", s.desktop.screenshot.c_str());
     s.status = 2;
   }
+}
+#endif
+
+// Ends the session on a fault the game cannot go on from: no start, or a damaged scene file.
+void fail(Session& s, const std::exception& e) {
+  std::fprintf(stderr, "generation-ship: %s\n", e.what());
+  s.status = 2;
+#ifdef __EMSCRIPTEN__
+  webPageFailed(e.what());
+#endif
 }
 
 // One displayed frame; false once the session is over.
@@ -122,9 +134,16 @@ bool frame(Session& s) {
   const float dt = s.desktop.frames > 0 ? s.options.dt : static_cast<float>(now - s.last);
   s.last = now;
   webPageFrame(*s.app);
-  s.app->frame(dt);
+  try {
+    s.app->frame(dt);
+  } catch (const std::exception& e) {
+    fail(s, e);
+    return false;
+  }
   if (s.desktop.frames > 0 && ++s.frames >= s.desktop.frames) {
+#ifndef __EMSCRIPTEN__
     if (!s.desktop.screenshot.empty()) writeScreenshot(s);
+#endif
     return false;
   }
   glfwSwapBuffers(s.window);
@@ -138,8 +157,7 @@ bool start(Session& s) {
     const std::string scene = s.options.startScene.empty() ? "GenerationShip" : s.options.startScene;
     s.app = std::make_unique<GameApp>(s.options, scene);
   } catch (const std::exception& e) {
-    std::fprintf(stderr, "generation-ship: %s\n", e.what());
-    s.status = 2;
+    fail(s, e);
     return false;
   }
   int fw, fh;
@@ -162,10 +180,11 @@ bool start(Session& s) {
 #ifdef __EMSCRIPTEN__
 void browserFrame(void* arg) {
   Session& s = *static_cast<Session*>(arg);
-  if (!s.app && (!webSavesReady() || !start(s))) return;
-  if (!frame(s)) {
+  if (!s.app && !webSavesReady()) return;
+  if ((!s.app && !start(s)) || !frame(s)) {
     emscripten_cancel_main_loop();
-    webPageEnded();
+    // A failure has told the page already.
+    if (s.status == 0) webPageEnded();
     return;
   }
   webPageDrawn();

@@ -44,8 +44,6 @@ GameApp::GameApp(const ProgramOptions& options, std::string_view startScene)
   if (!options.scenesDirectory.empty()) imageDirs.push_back(options.scenesDirectory + "/images");
   renderer_ = std::make_unique<GlRenderer>(atlas_, std::move(imageDirs));
   world_.setAudio(&audio_);
-  // A broken scene file stops the game before play starts, not in the middle.
-  for (const std::string& name : world_.scenes().names()) world_.sceneDesc(name);
   world_.loadSceneNow(startScene);
 }
 
@@ -65,14 +63,13 @@ void GameApp::frame(float seconds) {
     seconds = 0;
     resumed_ = false;
   }
-  if (!paused_) {
-    world_.step(std::clamp(seconds, 0.0f, kMaxFrameTime));
-    audio_.update(world_);
-  }
+  if (!paused_) world_.step(std::clamp(seconds, 0.0f, kMaxFrameTime));
   input_.update();
   drawer_.build(world_, layout_, atlas_.font(), *renderer_, input_.pressed(), list_);
   drawMuteButton();
   renderer_->draw(list_, static_cast<int>(layout_.pixelWidth), static_cast<int>(layout_.pixelHeight));
+  // Sound after the picture: the first frame waits for none of it.
+  if (!paused_) audio_.update(world_);
 }
 
 bool GameApp::onMuteButton(float x, float y) const {

@@ -23,7 +23,9 @@ inline constexpr float kMaxFrameTime = 1.0f / 3.0f;  // a stall never jumps the 
 
 class GameApp {
  public:
-  // Checks every scene and loads the first one; throws on a fault. Needs a current GL context.
+  // Loads the first scene (its file is read and checked then); throws on a fault. Needs a
+  // current GL context. Later scenes are read when first loaded: frame() throws SceneError
+  // when one of them is damaged.
   GameApp(const ProgramOptions& options, std::string_view startScene);
 
   // Advances the game by `seconds` (capped) unless paused, then draws.

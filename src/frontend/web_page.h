@@ -22,6 +22,8 @@ void webPageFrame(GameApp& app);
 void webPageDrawn();
 // The game quit (its exit button): stores the save and tells the player on the page.
 void webPageEnded();
+// The game cannot go on (a damaged file): tells the player on the page why.
+void webPageFailed(const char* reason);
 #else
 inline void webPageStarted(GameApp&) {}
 inline void webPageFrame(GameApp&) {}

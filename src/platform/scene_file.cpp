@@ -3,17 +3,18 @@
 
 #include "platform/behaviour.h"
 #include "platform/field_values.h"
+#include "platform/file_io.h"
 
-#include <fstream>
 #include <map>
 #include <set>
-#include <sstream>
 
 namespace gs {
 
 using nlohmann::json;
 
 namespace {
+
+constexpr std::size_t kMaxSceneBytes = 16u << 20;  // the largest shipped scene is 150 KB
 
 struct PendingRef {
   std::string object;
@@ -378,15 +379,14 @@ SceneDesc checkScene(const std::string& name, const std::string& file, const jso
 }
 
 SceneDesc readSceneFile(const std::string& name, const std::string& file, const ClassRegistry& classes) {
-  std::ifstream in(file, std::ios::binary);
-  if (!in) throw SceneError(file + ": cannot open the scene file");
-  std::stringstream text;
-  text << in.rdbuf();
-  json doc = json::parse(text.str(), nullptr, false);
+  std::vector<std::uint8_t> text;
+  std::string reason;
+  if (!readWholeFile(file, kMaxSceneBytes, text, reason)) throw SceneError(file + ": cannot open the scene file: " + reason);
+  json doc = json::parse(text.begin(), text.end(), nullptr, false);
   if (doc.is_discarded()) {
     // Parse again with exceptions only to learn where the fault is.
     try {
-      doc = json::parse(text.str());
+      doc = json::parse(text.begin(), text.end());
     } catch (const json::parse_error& e) {
       throw SceneError(file + ": not valid JSON (" + e.what() + ")");
     }

@@ -1,16 +1,23 @@
 // translations.cpp: reads the translation file.
 #include "platform/translations.h"
 
-#include <fstream>
 #include <nlohmann/json.hpp>
 #include <stdexcept>
 
+#include "platform/file_io.h"
+
 namespace gs {
 
+namespace {
+constexpr std::size_t kMaxBytes = 4u << 20;  // the shipped texts are 11 KB
+}  // namespace
+
 void Translations::load(const std::string& path) {
-  std::ifstream in(path);
-  if (!in) throw std::runtime_error(path + ": cannot open the translation file");
-  nlohmann::json doc = nlohmann::json::parse(in, nullptr, false);
+  std::vector<std::uint8_t> text;
+  std::string reason;
+  if (!readWholeFile(path, kMaxBytes, text, reason))
+    throw std::runtime_error(path + ": cannot open the translation file: " + reason);
+  nlohmann::json doc = nlohmann::json::parse(text.begin(), text.end(), nullptr, false);
   if (doc.is_discarded() || !doc.is_object()) throw std::runtime_error(path + ": not a JSON object");
   texts_.clear();
   for (auto& [key, byLanguage] : doc.items()) {
