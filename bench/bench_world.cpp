@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "alloc_count.h"
+#include "platform/asset_paths.h"
 #include "platform/scene_catalog.h"
 
 namespace gs::bench {
@@ -31,7 +32,7 @@ BenchWorld::~BenchWorld() {
 }
 
 bool sceneShipped(const std::string& name) {
-  return SceneCatalog(std::string(GS_ASSETS_DIR) + "/scenes").fileOf(name) != nullptr;
+  return SceneCatalog(assetsDirectory() + "/scenes").fileOf(name) != nullptr;
 }
 
 void timeFrames(benchmark::State& state, World& world, const std::function<void()>& keepUp) {

@@ -4,13 +4,14 @@
 #include "scene_bench.h"
 
 #include "bench_world.h"
+#include "platform/asset_paths.h"
 #include "platform/scene_catalog.h"
 #include "state/colony_state.h"
 
 namespace gs::bench {
 
 void registerSceneLoads() {
-  const SceneCatalog catalog(std::string(GS_ASSETS_DIR) + "/scenes");
+  const SceneCatalog catalog(assetsDirectory() + "/scenes");
   for (const std::string& name : catalog.names()) {
     benchmark::RegisterBenchmark(("SceneFirstLoad/" + name).c_str(), [name](benchmark::State& state) {
       for (auto _ : state) {

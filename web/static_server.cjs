@@ -8,11 +8,24 @@ const path = require('path');
 const types = { '.html': 'text/html', '.js': 'text/javascript', '.wasm': 'application/wasm',
                 '.json': 'application/json', '.webmanifest': 'application/manifest+json', '.svg': 'image/svg+xml' };
 
+// The file under `base` that a request names, or null for a path outside it (a
+// sibling folder whose name starts with the same letters included) or a bad escape.
+function fileUnder(base, url) {
+  let file;
+  try {
+    file = path.resolve(base, '.' + decodeURIComponent(new URL(url, 'http://x').pathname));
+  } catch (e) {
+    return null;
+  }
+  return file.startsWith(base + path.sep) ? file : null;
+}
+
 // Starts a server for the files under `root` on a free port; resolves once it listens.
 function serve(root) {
+  const base = path.resolve(root);
   const server = http.createServer((req, res) => {
-    const file = path.join(root, decodeURIComponent(new URL(req.url, 'http://x').pathname));
-    if (!file.startsWith(root) || !fs.existsSync(file) || fs.statSync(file).isDirectory()) {
+    const file = fileUnder(base, req.url);
+    if (!file || !fs.existsSync(file) || fs.statSync(file).isDirectory()) {
       res.writeHead(404);
       res.end();
       return;

@@ -8,6 +8,7 @@
 #include <cstring>
 #include <nlohmann/json.hpp>
 
+#include "platform/asset_paths.h"
 #include "platform/file_io.h"
 
 namespace gs {
@@ -173,7 +174,7 @@ const AtlasRect* Atlas::image(std::string_view name) const {
   return it == table_.images.end() ? nullptr : &it->second;
 }
 
-std::string shippedAtlasDirectory() { return std::string(GS_ASSETS_DIR) + "/atlas"; }
-std::string shippedImageDirectory() { return std::string(GS_ASSETS_DIR) + "/images"; }
+std::string shippedAtlasDirectory() { return assetsDirectory() + "/" + kAtlasFolder; }
+std::string shippedImageDirectory() { return assetsDirectory() + "/" + kImageFolder; }
 
 }  // namespace gs

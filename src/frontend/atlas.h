@@ -25,6 +25,8 @@
 
 namespace gs {
 
+inline constexpr const char* kAtlasFolder = "atlas";    // in the assets folder
+inline constexpr const char* kImageFolder = "images";   // in the assets folder
 inline constexpr const char* kAtlasTableFile = "atlas.json";
 inline constexpr const char* kAtlasGlyphsFile = "glyphs.png";
 inline constexpr int kAtlasWhite = 4;  // side of the white block in the top-left corner
@@ -81,7 +83,7 @@ class Atlas {
   std::vector<std::uint8_t> glyphBand_;
 };
 
-// The atlas the game ships, under assets/atlas, and the images it places.
+// The atlas the game ships and the images it places, in the assets folder.
 std::string shippedAtlasDirectory();
 std::string shippedImageDirectory();
 

@@ -12,6 +12,7 @@
 #include "frontend/game_app.h"
 #include "frontend/key_names.h"
 #include "frontend/web_page.h"
+#include "platform/directory_lock.h"
 #include "runner/command_line.h"
 
 #ifdef __EMSCRIPTEN__
@@ -27,6 +28,7 @@ struct Session {
   DesktopOptions desktop;
   GLFWwindow* window = nullptr;
   std::unique_ptr<GameApp> app;
+  std::unique_ptr<DataDirectoryClaim> claim;  // held while this game plays
   double last = 0;
   long frames = 0;
   int status = 0;
@@ -160,6 +162,18 @@ bool start(Session& s) {
     fail(s, e);
     return false;
   }
+#ifndef __EMSCRIPTEN__
+  // Both games go on playing; their saves take turns, and the later one is what the file keeps.
+  const std::string& dataDirectory = s.app->world().dataDirectory();
+  if (!dataDirectory.empty()) {
+    s.claim = std::make_unique<DataDirectoryClaim>(dataDirectory);
+    if (s.claim->anotherGameHoldsIt())
+      std::fprintf(stderr,
+                   "generation-ship: another game is playing on the data directory %s; the save of whichever "
+                   "saves last is the one kept\n",
+                   dataDirectory.c_str());
+  }
+#endif
   int fw, fh;
   glfwGetFramebufferSize(s.window, &fw, &fh);
   s.app->resize(fw, fh);

@@ -2,8 +2,11 @@
 // canvas in the browser.
 #pragma once
 
+#include <span>
 #include <string>
 #include <vector>
+
+#include "runner/help_line.h"
 
 namespace gs {
 
@@ -18,6 +21,9 @@ struct DesktopOptions {
   std::string screenshot;
   int width = 1280, height = 720;
 };
+
+// The --help lines of these options.
+std::span<const HelpLine> desktopOptionHelp();
 
 // Removes the front-end options from `args` into `out`; false with `error` when one is malformed.
 bool takeDesktopOptions(std::vector<std::string>& args, DesktopOptions& out, std::string& error);

@@ -5,6 +5,18 @@
 
 namespace gs {
 
+namespace {
+
+constexpr HelpLine kDesktopOptionHelp[] = {
+    {"--size WxH", "open the window at W by H pixels (default 1280x720)"},
+    {"--frames N", "quit after N fixed frame steps (for tests)"},
+    {"--screenshot FILE", "with --frames, write the last frame to FILE as a PNG"},
+};
+
+}  // namespace
+
+std::span<const HelpLine> desktopOptionHelp() { return kDesktopOptionHelp; }
+
 bool takeDesktopOptions(std::vector<std::string>& args, DesktopOptions& out, std::string& error) {
   std::vector<std::string> rest;
   for (std::size_t i = 0; i < args.size(); ++i) {

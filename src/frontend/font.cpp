@@ -4,9 +4,11 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/asset_paths.h"
+
 namespace gs {
 
-std::string shippedFontFile() { return std::string(GS_ASSETS_DIR) + "/fonts/DejaVuSans-subset.ttf"; }
+std::string shippedFontFile() { return assetsDirectory() + "/" + kShippedFont; }
 
 std::uint32_t nextCodepoint(std::string_view s, std::size_t& i) {
   const auto byte = [&](std::size_t k) { return static_cast<unsigned char>(s[k]); };

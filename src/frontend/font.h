@@ -51,7 +51,8 @@ class Font {
   std::vector<Glyph> glyphs_;  // sorted by codepoint
 };
 
-// The font the game ships (DejaVu Sans, subset), under assets/fonts; the atlas is baked from it.
+// The font the game ships (DejaVu Sans, subset), in the assets folder; the atlas is baked from it.
+inline constexpr const char* kShippedFont = "fonts/DejaVuSans-subset.ttf";
 std::string shippedFontFile();
 
 // Decodes one UTF-8 sequence at `i` and advances past it (U+FFFD for a bad one).

@@ -2,6 +2,7 @@
 #include "frontend/game_app.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <stdexcept>
 
 #include "frontend/leaving_save.h"
@@ -15,12 +16,12 @@ namespace {
 // The world the options ask for; the data directory is made when missing.
 WorldDesc worldDesc(const ProgramOptions& options) {
   WorldDesc desc;
-  desc.dataDirectory = options.dataDirectory.empty() ? defaultDataDirectory() : options.dataDirectory;
+  const DataDirectoryChoice data = chooseDataDirectory(options.dataDirectory);
+  if (!data.error.empty()) throw std::runtime_error(data.error);
+  if (!data.warning.empty()) std::fprintf(stderr, "generation-ship: %s\n", data.warning.c_str());
+  desc.dataDirectory = data.path;
   desc.scenesDir = options.scenesDirectory;
   desc.seed = options.seed;
-  std::string reason;
-  if (!ensureDirectory(desc.dataDirectory, reason))
-    throw std::runtime_error("cannot use the data directory " + desc.dataDirectory + ": " + reason);
   return desc;
 }
 

@@ -9,6 +9,7 @@
 
 #include "frontend/button_input.h"
 #include "frontend/gl_renderer.h"
+#include "platform/asset_paths.h"
 #include "runner/runner.h"
 
 namespace gs {
@@ -80,7 +81,17 @@ void expectArgs(const std::vector<std::string>& args, std::size_t count, const c
   if (args.size() != count) throw RunnerError(std::string("usage: ") + usage);
 }
 
+constexpr HelpLine kScreenCommandHelp[] = {
+    {"tap X Y", "press and release at a point of the 1280 x 720 layout, from the top left"},
+    {"hold X Y", "press at a point and keep holding"},
+    {"release", "let go of the held point"},
+    {"key NAME", "press and release a key: Left, Space, E, Escape ..."},
+    {"screenshot FILE", "write the current frame as a PNG (needs a display: run under xvfb-run)"},
+};
+
 }  // namespace
+
+std::span<const HelpLine> screenCommandHelp() { return kScreenCommandHelp; }
 
 void addScreenCommands(Runner& runner, World& world) {
   auto s = std::make_shared<ScreenState>(world);

@@ -7,10 +7,17 @@
 //   screenshot FILE   a PNG of the current frame (needs a display: run under xvfb-run)
 #pragma once
 
+#include <span>
+
+#include "runner/help_line.h"
+
 namespace gs {
 
 class Runner;
 class World;
+
+// The --help lines of these commands.
+std::span<const HelpLine> screenCommandHelp();
 
 // Adds the commands to a runner over `world`; they live as long as the runner.
 void addScreenCommands(Runner& runner, World& world);

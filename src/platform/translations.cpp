@@ -4,21 +4,15 @@
 #include <nlohmann/json.hpp>
 #include <stdexcept>
 
-#include "platform/file_io.h"
+#include "platform/json_input.h"
 
 namespace gs {
 
-namespace {
-constexpr std::size_t kMaxBytes = 4u << 20;  // the shipped texts are 11 KB
-}  // namespace
-
 void Translations::load(const std::string& path) {
-  std::vector<std::uint8_t> text;
-  std::string reason;
-  if (!readWholeFile(path, kMaxBytes, text, reason))
-    throw std::runtime_error(path + ": cannot open the translation file: " + reason);
-  nlohmann::json doc = nlohmann::json::parse(text.begin(), text.end(), nullptr, false);
-  if (doc.is_discarded() || !doc.is_object()) throw std::runtime_error(path + ": not a JSON object");
+  nlohmann::json doc;
+  JsonFault fault;
+  if (!readJsonFile(path, doc, fault)) throw std::runtime_error(describeFault(path, fault));
+  if (!doc.is_object()) throw std::runtime_error(path + ": not a JSON object");
   texts_.clear();
   for (auto& [key, byLanguage] : doc.items()) {
     if (!byLanguage.is_object()) throw std::runtime_error(path + ": \"" + key + "\" must map languages to texts");

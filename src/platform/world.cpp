@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <map>
 
+#include "platform/asset_paths.h"
 #include "platform/field_values.h"
 #include "platform/localization_service.h"
 
@@ -24,11 +25,10 @@ void Behaviour::invoke(std::string_view operation, float seconds) { object_->wor
 
 World::World(const WorldDesc& desc)
     : classes_(desc.classes ? desc.classes : &gameClasses()),
-      catalog_(desc.scenesDir.empty() ? std::string(GS_ASSETS_DIR) + "/scenes" : desc.scenesDir),
+      catalog_(desc.scenesDir.empty() ? assetsDirectory() + "/scenes" : desc.scenesDir),
       dataDirectory_(desc.dataDirectory),
       random_(desc.seed) {
-  translations_.load(desc.translationsFile.empty() ? std::string(GS_ASSETS_DIR) + "/i18n/strings.json"
-                                                   : desc.translationsFile);
+  translations_.load(desc.translationsFile.empty() ? assetsDirectory() + "/i18n/strings.json" : desc.translationsFile);
 }
 
 World::~World() {
@@ -219,6 +219,17 @@ bool World::call(Behaviour& behaviour, std::string_view operation, std::optional
   if (!op) return false;
   op->call(behaviour, arg.value_or(0));
   return true;
+}
+
+void World::callButton(ObjectId button, std::string_view operation) {
+  GameObject* b = get(button);
+  if (!b || !b->button || operation.empty()) return;
+  const Button& desc = *b->button;
+  GameObject* target = desc.target.valid() ? get(desc.target) : b;
+  if (!target) return;
+  const std::optional<int> arg = desc.hasArg ? std::optional<int>(desc.arg) : std::nullopt;
+  for (const auto& behaviour : target->behaviours())
+    if (call(*behaviour, operation, arg)) return;
 }
 
 void World::invoke(Behaviour& behaviour, std::string_view operation, float seconds) {

@@ -91,6 +91,9 @@ class World {
   Behaviour* findBehaviour(const ClassInfo& cls) const;
   // Calls a public operation; false when the behaviour does not offer it.
   bool call(Behaviour& behaviour, std::string_view operation, std::optional<int> arg = std::nullopt);
+  // Calls one of a button's operations (click, press or release) with its argument on the first
+  // behaviour of its target that offers it, as a tap does; nothing when the button or target is gone.
+  void callButton(ObjectId button, std::string_view operation);
   // Schedules `operation` of `behaviour` after `seconds`; dropped if its object is destroyed.
   void invoke(Behaviour& behaviour, std::string_view operation, float seconds);
   std::size_t pendingInvokes() const { return invokes_.size(); }

@@ -1,7 +1,7 @@
 // command_line.h: the program's options and the headless run they start.
 //
 //   generation-ship --headless [--data-dir DIR] [--seed N] [--dt SECONDS]
-//                   [--script FILE] [--start SCENE] [--scenes DIR]
+//                   [--script FILE] [--start SCENE] [--scenes DIR] [--assets DIR]
 //   generation-ship --soak HOURS [--seed N] [--data-dir DIR] [--start SCENE] [--scenes DIR]
 #pragma once
 
@@ -9,8 +9,11 @@
 #include <functional>
 #include <iosfwd>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
+
+#include "runner/help_line.h"
 
 namespace gs {
 
@@ -22,11 +25,18 @@ struct ProgramOptions {
   std::string script;         // empty: standard input
   std::string startScene;     // loaded before the script's first line
   std::string scenesDirectory;  // empty: the shipped scenes
+  std::string assetsDirectory;  // empty: found beside the program (platform/asset_paths.h)
   double soakHours = 0.0;       // above 0: a soak of this much game time instead of a script
 };
 
 // Reads the command line; an error message instead when it is malformed.
 std::optional<ProgramOptions> parseProgramOptions(const std::vector<std::string>& args, std::string& error);
+
+// The --help lines of the options above, in the order shown.
+std::span<const HelpLine> programOptionHelp();
+
+// The start of the message for an option parseProgramOptions does not know.
+inline constexpr std::string_view kUnknownOption = "unknown option";
 
 class Runner;
 class World;

@@ -6,8 +6,10 @@
 #include <sstream>
 
 #include "platform/field_values.h"
+#include "platform/json_input.h"
 #include "platform/world.h"
 #include "runner/json_text.h"
+#include "state/colony_state.h"
 #include "state/game_manager.h"
 
 namespace gs {
@@ -48,6 +50,17 @@ long parseCount(const std::string& text, const char* what) {
   return value;
 }
 
+// Most frames that one command steps: over 46 hours of game at 60 frames a
+// second. A larger count is a typing slip that would keep the run busy for days.
+constexpr double kMostFrames = 10'000'000;
+
+// Refuses a frame count that no run should wait for.
+void checkFrames(double frames, const std::string& asked) {
+  if (frames > kMostFrames)
+    throw RunnerError("'" + asked + "' asks for more than " + std::to_string(static_cast<long>(kMostFrames)) +
+                      " frames in one command");
+}
+
 int parseInt(const std::string& text) {
   int value = 0;
   auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
@@ -56,17 +69,17 @@ int parseInt(const std::string& text) {
   return value;
 }
 
-json parseValue(const std::string& text) {
+// The VALUE of a set or an expect, with the nesting limit of every outside JSON.
+template <class Json>
+Json parseValue(const std::string& text) {
   if (text.empty()) throw RunnerError("a VALUE is missing");
-  json value = json::parse(text, nullptr, false);
-  if (value.is_discarded()) throw RunnerError("VALUE '" + text + "' is not JSON (write strings in double quotes)");
-  return value;
-}
-
-ordered_json parseExpected(const std::string& text) {
-  if (text.empty()) throw RunnerError("a VALUE is missing");
-  ordered_json value = ordered_json::parse(text, nullptr, false);
-  if (value.is_discarded()) throw RunnerError("VALUE '" + text + "' is not JSON (write strings in double quotes)");
+  Json value;
+  JsonFault fault;
+  if (!parseJsonInput(text, value, fault)) {
+    if (fault.what.rfind("not valid JSON", 0) == 0)
+      throw RunnerError("VALUE '" + text + "' is not JSON (write strings in double quotes)");
+    throw RunnerError("VALUE is " + fault.what);
+  }
   return value;
 }
 
@@ -74,7 +87,26 @@ void requireArgs(const std::vector<std::string>& args, std::size_t count, const 
   if (args.size() != count) throw RunnerError(std::string("usage: ") + usage);
 }
 
+constexpr HelpLine kCommandHelp[] = {
+    {"scene NAME", "load a scene as at program start (one-time steps run, no frame yet)"},
+    {"frames N", "run N frames (at most 10,000,000)"},
+    {"run SECONDS", "run frames until that much game time has passed (at most 10,000,000 frames)"},
+    {"press [CLASS.]OPERATION [INT]", "call a public operation as its button would"},
+    {"set PATH VALUE",
+     "set a field: SpaceShipManager.resourcesQuant[1], Player.health; VALUE is JSON, refused if the field or the "
+     "save file cannot hold it"},
+    {"get PATH", "print a field as JSON"},
+    {"expect PATH VALUE", "stop with status 1 unless the field matches VALUE"},
+    {"object NAME", "print a scene object: name, flags, tag, position, label text, sound plays"},
+    {"dump", "print every class-wide field on one line"},
+    {"scene?", "print the current scene"},
+    {"save", "write the save file as the save manager's Save does"},
+    {"load", "read the save file as the save manager's Load does"},
+};
+
 }  // namespace
+
+std::span<const HelpLine> runnerCommandHelp() { return kCommandHelp; }
 
 // ---- Construction and the script loop ----
 
@@ -83,6 +115,12 @@ Runner::Runner(World& world, float dt, std::ostream& out) : world_(world), dt_(d
 }
 
 void Runner::addCommand(const std::string& name, Command command) { commands_[name] = std::move(command); }
+
+std::vector<std::string> Runner::commandNames() const {
+  std::vector<std::string> names;
+  for (const auto& [name, command] : commands_) names.push_back(name);
+  return names;
+}
 
 int Runner::run(std::istream& script, const std::string& scriptName, std::ostream& err) {
   std::string line;
@@ -123,7 +161,9 @@ void Runner::addBuiltInCommands() {
   });
   addCommand("frames", [this](const std::vector<std::string>& args, const std::string&) {
     requireArgs(args, 1, "frames N");
-    runFrames(parseCount(args[0], "N"));
+    const long frames = parseCount(args[0], "N");
+    checkFrames(static_cast<double>(frames), "frames " + args[0]);
+    runFrames(frames);
   });
   addCommand("run", [this](const std::vector<std::string>& args, const std::string&) {
     requireArgs(args, 1, "run SECONDS");
@@ -132,7 +172,9 @@ void Runner::addBuiltInCommands() {
     if (*end != '\0' || !(seconds >= 0) || !std::isfinite(seconds))
       throw RunnerError("SECONDS must be a number of at least 0, not '" + args[0] + "'");
     // The tolerance keeps "run 2" at 60 frames per second at exactly 120 frames.
-    runFrames(static_cast<long>(std::ceil(seconds / dt_ - 1e-6)));
+    const double frames = std::ceil(seconds / dt_ - 1e-6);
+    checkFrames(frames, "run " + args[0]);
+    runFrames(static_cast<long>(frames));
   });
   addCommand("press", [this](const std::vector<std::string>& args, const std::string&) {
     if (args.empty() || args.size() > 2) throw RunnerError("usage: press [CLASS.]OPERATION [INT]");
@@ -144,11 +186,11 @@ void Runner::addBuiltInCommands() {
   });
   addCommand("set", [this](const std::vector<std::string>& args, const std::string& rest) {
     if (args.size() < 2) throw RunnerError("usage: set PATH VALUE");
-    set(args[0], parseValue(restAfter(rest, 1)));
+    set(args[0], parseValue<json>(restAfter(rest, 1)));
   });
   addCommand("expect", [this](const std::vector<std::string>& args, const std::string& rest) {
     if (args.size() < 2) throw RunnerError("usage: expect PATH VALUE");
-    const ordered_json expected = parseExpected(restAfter(rest, 1));
+    const ordered_json expected = parseValue<ordered_json>(restAfter(rest, 1));
     const ordered_json actual = get(args[0]);
     if (!jsonMatches(expected, actual))
       throw ExpectFailed("expect " + args[0] + ": expected " + jsonText(expected) + ", got " + jsonText(actual));
@@ -279,7 +321,16 @@ void Runner::set(const std::string& path, const json& value) {
     if (whole.size() < t.field->minLength)
       throw RunnerError("PATH '" + path + "' needs at least " + std::to_string(t.field->minLength) + " entries");
   }
+  // A class-wide field is colony state: a value that the save could not hold back is refused and undone.
+  std::vector<std::uint8_t> bytes;
+  std::string before, after;
+  const ColonyState previous = colony();
+  const bool savable = !t.field->isStatic() || encodeSave(previous, bytes, before);
   assignField(*t.field, t.address, whole, [](const std::string&) { return ObjectId{}; });
+  if (savable && t.field->isStatic() && !encodeSave(colony(), bytes, after)) {
+    colony() = previous;
+    throw RunnerError("PATH '" + path + "': " + after);
+  }
 }
 
 }  // namespace gs

@@ -5,6 +5,8 @@
 //   save | load
 // PATH is CLASS.FIELD or CLASS.FIELD[INDEX]; VALUE is JSON. A failed expect
 // stops the run with status 1; any other fault with status 2, naming the line.
+// One command steps at most 10,000,000 frames; set refuses a value that does
+// not fit its field or that the save file could not hold.
 #pragma once
 
 #include <functional>
@@ -12,14 +14,20 @@
 #include <map>
 #include <nlohmann/json.hpp>
 #include <ostream>
+#include <span>
 #include <stdexcept>
 #include <string>
 #include <vector>
+
+#include "runner/help_line.h"
 
 namespace gs {
 
 class World;
 struct FieldInfo;
+
+// The --help lines of the built-in commands, in the order shown.
+std::span<const HelpLine> runnerCommandHelp();
 
 struct RunnerError : std::runtime_error {
   using std::runtime_error::runtime_error;
@@ -37,6 +45,8 @@ class Runner {
   void execute(const std::string& line);
   // Adds a command (the front end adds tap, hold, release, key, screenshot).
   void addCommand(const std::string& name, Command command);
+  // The names of every command it knows, in order.
+  std::vector<std::string> commandNames() const;
 
   nlohmann::ordered_json get(const std::string& path) const;
   void set(const std::string& path, const nlohmann::json& value);

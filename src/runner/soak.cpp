@@ -75,7 +75,6 @@ class Soak {
   void frame();
   void press();
   void releaseDue();
-  void callButton(ObjectId button, const std::string& operation);
   void sample();
   void newVisit();
   void markLeaving();
@@ -282,8 +281,8 @@ void Soak::press() {
   ++pressCounts_[world_->get(id)->name];
   lastPressed_ = world_->get(id)->name;
   lastPressedAt_ = elapsed_;
-  if (b.press.empty() && b.release.empty()) return callButton(id, b.click);
-  callButton(id, b.press);
+  if (b.press.empty() && b.release.empty()) return world_->callButton(id, b.click);
+  world_->callButton(id, b.press);
   held_.push_back({id, elapsed_ + random_.rangeFloat(0.05f, 3.0f)});
 }
 
@@ -298,21 +297,10 @@ void Soak::releaseDue() {
     held_.erase(held_.begin() + static_cast<std::ptrdiff_t>(i));
     if (const GameObject* o = world_->get(id); o && o->button) {
       const Button b = *o->button;
-      callButton(id, b.release);
-      callButton(id, b.click);
+      world_->callButton(id, b.release);
+      world_->callButton(id, b.click);
     }
   }
-}
-
-// Calls a button's operation on the first behaviour of its target that offers it, as a tap does.
-void Soak::callButton(ObjectId button, const std::string& operation) {
-  const GameObject* b = world_->get(button);
-  if (!b || !b->button || operation.empty()) return;
-  GameObject* target = b->button->target.valid() ? world_->get(b->button->target) : world_->get(button);
-  if (!target) return;
-  const std::optional<int> arg = b->button->hasArg ? std::optional<int>(b->button->arg) : std::nullopt;
-  for (const auto& behaviour : target->behaviours())
-    if (world_->call(*behaviour, operation, arg)) return;
 }
 
 // Notes the counts of this frame against its scene and half of the run; too many is a fault at once.

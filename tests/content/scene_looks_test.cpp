@@ -93,7 +93,11 @@ std::string shapeAndWords(const ObjectDesc& o) {
   std::string out;
   if (o.look) out += std::to_string(static_cast<int>(o.look->shape)) + o.look->image;
   if (o.label) out += "|" + o.label->key + o.label->text;
-  for (const ObjectDesc& c : o.children) out += "/" + shapeAndWords(c);
+  for (const ObjectDesc& c : o.children) {
+    // Two appends: GCC 12 warns falsely (-Wrestrict) on "/" + string here.
+    out += '/';
+    out += shapeAndWords(c);
+  }
   return out;
 }
 

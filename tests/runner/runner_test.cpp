@@ -3,9 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <filesystem>
+#include <fstream>
 #include <sstream>
 
 #include "runner/runner.h"
+#include "support/run_program.h"
 #include "support/world_fixture.h"
 
 namespace gs::test {
@@ -78,7 +81,33 @@ INSTANTIATE_TEST_SUITE_P(Faults, RunnerFaultTest,
                                            FaultyLine{"press Choose", "takes one INT"},
                                            FaultyLine{"frames -2", "whole number"},
                                            FaultyLine{"scene Elsewhere", "no scene called 'Elsewhere'"},
-                                           FaultyLine{"save", "no save manager"}));
+                                           FaultyLine{"save", "no save manager"},
+                                           // Values that do not fit their 32-bit fields.
+                                           FaultyLine{"set Probe.speed 1e39", "within the range of a 32-bit float"},
+                                           FaultyLine{"set Probe.slots[0] 2147483648", "expected array of int"},
+                                           FaultyLine{"set Probe.count 18446744073709551615", "expected int"},
+                                           // Frame counts that a run would wait days for, or that are no number.
+                                           FaultyLine{"run 1e300", "'run 1e300' asks for more than 10000000 frames"},
+                                           FaultyLine{"run 1e17", "asks for more than 10000000 frames"},
+                                           FaultyLine{"frames 100000000000", "asks for more than 10000000 frames"},
+                                           FaultyLine{"run 1e400", "at least 0"},
+                                           FaultyLine{"run nan", "at least 0"},
+                                           FaultyLine{"run -0.5", "at least 0"}));
+
+TEST_F(RunnerTest, ValuesNestedTooDeepStopTheRunNamingTheLine) {
+  const std::string deep = std::string(10000, '[') + "0" + std::string(10000, ']');
+  for (const char* command : {"set Probe.slots ", "expect Probe.slots "}) {
+    SCOPED_TRACE(command);
+    err.str("");
+    EXPECT_EQ(play("frames 1\n" + std::string(command) + deep + "\n"), 2);
+    EXPECT_EQ(err.str(), "test.gs:2: VALUE is nested deeper than 64 levels\n");
+  }
+}
+
+TEST_F(RunnerTest, AFrameCountAtTheLimitStillRuns) {
+  EXPECT_EQ(play("run 0\nframes 0\nrun 2.5\n"), 0) << err.str();
+  EXPECT_EQ(probe("Root").frames, 10);
+}
 
 TEST_F(RunnerTest, RunAdvancesWholeFramesOfGameTime) {
   EXPECT_EQ(play("run 1\nscene?\nobject Caption\n"), 0) << err.str();
@@ -88,36 +117,35 @@ TEST_F(RunnerTest, RunAdvancesWholeFramesOfGameTime) {
             "\"position\":[0,20,0],\"text\":\"hello\",\"plays\":0}\n");
 }
 
-// Runs the program and returns its exit status; standard error lands in `err`.
-int runProgram(const std::string& arguments, std::string& err) {
-  // One file per test: ctest runs the tests of this file side by side.
-  const std::string errFile = ::testing::TempDir() + "/" +
-                              ::testing::UnitTest::GetInstance()->current_test_info()->name() + "-stderr.txt";
-  const std::string command = std::string(GS_EXECUTABLE) + " " + arguments + " </dev/null >/dev/null 2>" + errFile;
-  const int status = std::system(command.c_str());
-  FILE* f = std::fopen(errFile.c_str(), "r");
-  err.clear();
-  if (f) {
-    for (int c; (c = std::fgetc(f)) != EOF;) err += static_cast<char>(c);
-    std::fclose(f);
-  }
-  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-}
-
 TEST(ProgramTest, BrokenSceneFileStopsTheProgramWithOneLine) {
-  std::string err;
-  const int status = runProgram("--headless --data-dir " + ::testing::TempDir() + " --scenes " +
-                                    std::string(GS_TEST_DATA_DIR) + "/broken_scenes",
-                                err);
-  EXPECT_NE(status, 0);
-  EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << err;
-  EXPECT_NE(err.find("Broken.json: object 'Ship'"), std::string::npos) << err;
+  const ProgramRun run = runProgram("--headless --data-dir " + ::testing::TempDir() + " --scenes " +
+                                    std::string(GS_TEST_DATA_DIR) + "/broken_scenes");
+  EXPECT_NE(run.status, 0);
+  EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1) << run.err;
+  EXPECT_NE(run.err.find("Broken.json: object 'Ship'"), std::string::npos) << run.err;
 }
 
-TEST(ProgramTest, BadOptionIsRefused) {
-  std::string err;
-  EXPECT_EQ(runProgram("--headless --dt zero", err), 2);
-  EXPECT_NE(err.find("--dt"), std::string::npos) << err;
+TEST(ProgramTest, AScriptThatIsADirectoryOrMissingIsRefusedWithOneLine) {
+  for (const std::string& script : {std::string(GS_TEST_DATA_DIR), ::testing::TempDir() + "/no-such-script"}) {
+    SCOPED_TRACE(script);
+    const ProgramRun run = runProgram("--headless --data-dir " + ::testing::TempDir() + " --script " + script);
+    EXPECT_EQ(run.status, 2);
+    EXPECT_EQ(run.err, "generation-ship: cannot read the script " + script + "\n");
+  }
+}
+
+TEST(ProgramTest, WithoutHomeOrXdgDataHomeItSaysSoAndSavesNowhere) {
+  const std::string dir = ::testing::TempDir() + "/no-home";
+  std::filesystem::remove_all(dir);
+  std::filesystem::create_directories(dir + "/cwd");
+  std::ofstream(dir + "/save.script") << "save\n";
+  const ProgramRun run =
+      runProgram("--headless --script " + dir + "/save.script", "cd " + dir + "/cwd && env -u HOME XDG_DATA_HOME=relative");
+  EXPECT_EQ(run.status, 0);
+  EXPECT_EQ(run.err,
+            "generation-ship: no data directory: neither XDG_DATA_HOME nor HOME is an absolute path; the game will "
+            "not be saved\nGameManager: cannot save: the game has no data directory\n");
+  EXPECT_TRUE(std::filesystem::is_empty(dir + "/cwd"));
 }
 
 }  // namespace

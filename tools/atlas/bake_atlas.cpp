@@ -1,15 +1,19 @@
-// bake_atlas.cpp: remakes assets/atlas from the shipped font and images.
-//   bake-atlas [OUTPUT_DIRECTORY]   (./dev atlas runs it)
+// bake_atlas.cpp: remakes the atlas of an assets folder from its font and images.
+//   bake-atlas ASSETS_DIRECTORY   (./dev atlas runs it on assets/)
 #include <cstdio>
 #include <exception>
 
 #include "atlas_baker.h"
-#include "frontend/font.h"
 
 int main(int argc, char** argv) {
+  if (argc != 2) {
+    std::fprintf(stderr, "usage: bake-atlas ASSETS_DIRECTORY\n");
+    return 2;
+  }
   try {
-    const gs::BakedAtlas atlas = gs::bakeAtlas(gs::shippedFontFile(), std::string(GS_ASSETS_DIR) + "/images");
-    const std::string out = argc > 1 ? argv[1] : gs::shippedAtlasDirectory();
+    const std::string assets = argv[1];
+    const gs::BakedAtlas atlas = gs::bakeAtlas(assets + "/" + gs::kShippedFont, assets + "/" + gs::kImageFolder);
+    const std::string out = assets + "/" + gs::kAtlasFolder;
     gs::writeAtlas(atlas, out);
     std::printf("bake-atlas: %d x %d, %zu glyphs, %zu images, written to %s\n", atlas.table.width, atlas.table.height,
                 atlas.table.glyphs.size(), atlas.table.images.size(), out.c_str());

@@ -1,0 +1,46 @@
+# help_to_man.cmake: turns the program's --help into its man page, so the page
+# never lists other options than the program has.
+#   cmake -DPROGRAM=generation-ship -DSUMMARY=TEXT -DOUTPUT=generation-ship.6 -P help_to_man.cmake
+execute_process(COMMAND "${PROGRAM}" --help OUTPUT_VARIABLE help RESULT_VARIABLE failed)
+if(failed)
+  message(FATAL_ERROR "${PROGRAM} --help failed: ${failed}")
+endif()
+execute_process(COMMAND "${PROGRAM}" --version OUTPUT_VARIABLE version OUTPUT_STRIP_TRAILING_WHITESPACE)
+
+# roff text: backslashes and dashes escaped; CMake's list separators and
+# brackets hidden while the text is split into lines.
+string(REPLACE "\\" "\\e" help "${help}")
+string(REPLACE "-" "\\-" help "${help}")
+string(REPLACE ";" "@SEMICOLON@" help "${help}")
+string(REPLACE "[" "@OPEN@" help "${help}")
+string(REPLACE "]" "@CLOSE@" help "${help}")
+string(REPLACE "\n" ";" lines "${help}")
+
+# NAME reads "generation-ship - keep a colony ...".
+string(SUBSTRING "${SUMMARY}" 0 1 first)
+string(SUBSTRING "${SUMMARY}" 1 -1 rest)
+string(TOLOWER "${first}" first)
+set(SUMMARY "${first}${rest}")
+set(page ".TH GENERATION\\-SHIP 6 \"\" \"${version}\" \"Games\"\n.SH NAME\ngeneration\\-ship \\- ${SUMMARY}\n")
+foreach(line IN LISTS lines)
+  if(line MATCHES "^Usage: (.*)$")
+    string(APPEND page ".SH SYNOPSIS\n${CMAKE_MATCH_1}\n.SH DESCRIPTION\n")
+  elseif(line MATCHES "^Options:$")
+    string(APPEND page ".SH OPTIONS\n")
+  elseif(line MATCHES "^Runner commands \\((.)(.*)\\):$")
+    string(TOUPPER "${CMAKE_MATCH_1}" first)
+    string(APPEND page ".SH \"RUNNER COMMANDS\"\n${first}${CMAKE_MATCH_2}.\n")
+  elseif(line MATCHES "^  ([^ ]+( [^ ]+)*)  +(.*)$")
+    string(APPEND page ".TP\n.B ${CMAKE_MATCH_1}\n${CMAKE_MATCH_3}\n")
+  elseif(line STREQUAL "")
+    string(APPEND page ".PP\n")
+  else()
+    string(REGEX REPLACE "^([.'])" "\\\\&\\1" line "${line}")
+    string(APPEND page "${line}\n")
+  endif()
+endforeach()
+string(REPLACE "@SEMICOLON@" ";" page "${page}")
+string(REPLACE "@OPEN@" "[" page "${page}")
+string(REPLACE "@CLOSE@" "]" page "${page}")
+string(REGEX REPLACE "\n\\.PP\n(\\.SH|$)" "\n\\1" page "${page}")
+file(WRITE "${OUTPUT}" "${page}")
