@@ -220,6 +220,8 @@ void writeAtlas(const BakedAtlas& atlas, const std::string& directory) {
   std::filesystem::create_directories(directory);
   const AtlasTable& t = atlas.table;
   const std::string glyphs = directory + "/" + kAtlasGlyphsFile, table = directory + "/" + kAtlasTableFile;
+  // Each distance field row is best told from the row above (a tenth smaller than stb's guess per row).
+  stbi_write_force_png_filter = 2;
   if (!stbi_write_png(glyphs.c_str(), t.width, t.height - t.imageRows, 1, atlas.glyphDistances.data(), t.width))
     throw std::runtime_error("cannot write " + glyphs);
   std::ofstream out(table, std::ios::binary);
