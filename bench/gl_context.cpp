@@ -4,14 +4,14 @@
 #define GLFW_INCLUDE_NONE
 #include <GLFW/glfw3.h>
 
+#include "frontend/gl_window.h"
+
 namespace gs::bench {
 
 bool glContext() {
   static GLFWwindow* window = [] {
     if (!glfwInit()) return static_cast<GLFWwindow*>(nullptr);
-    glfwWindowHint(GLFW_CLIENT_API, GLFW_OPENGL_ES_API);
-    glfwWindowHint(GLFW_CONTEXT_VERSION_MAJOR, 2);
-    glfwWindowHint(GLFW_CONTEXT_VERSION_MINOR, 0);
+    hintGameWindow();
     glfwWindowHint(GLFW_VISIBLE, GLFW_FALSE);
     GLFWwindow* w = glfwCreateWindow(kWidth, kHeight, "bench", nullptr, nullptr);
     if (w) glfwMakeContextCurrent(w);

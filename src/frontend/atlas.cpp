@@ -161,8 +161,12 @@ bool Atlas::load(const std::string& directory, std::string& reason) {
     return false;
   }
   const std::size_t texels = static_cast<std::size_t>(w) * static_cast<std::size_t>(h);
-  glyphBand_.assign(texels * 4, 255);
-  for (std::size_t i = 0; i < texels; ++i) glyphBand_[i * 4 + 3] = px[i];
+  glyphBand_.resize(texels * 4);
+  std::uint8_t* to = glyphBand_.data();
+  for (std::size_t i = 0; i < texels; ++i, to += 4) {
+    to[0] = to[1] = to[2] = 255;
+    to[3] = px[i];
+  }
   stbi_image_free(px);
   font_ = Font(table.metrics, table.glyphs);
   table_ = std::move(table);

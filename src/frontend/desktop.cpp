@@ -10,6 +10,7 @@
 #include <memory>
 
 #include "frontend/game_app.h"
+#include "frontend/gl_window.h"
 #include "frontend/key_names.h"
 #include "frontend/web_page.h"
 #include "platform/directory_lock.h"
@@ -194,8 +195,10 @@ bool start(Session& s) {
 #ifdef __EMSCRIPTEN__
 void browserFrame(void* arg) {
   Session& s = *static_cast<Session*>(arg);
-  if (!s.app && !webSavesReady()) return;
-  if ((!s.app && !start(s)) || !frame(s)) {
+  // The game gets ready while IndexedDB is read; its first frame waits for the save directory.
+  const bool failed = !s.app && !start(s);
+  if (!failed && !webSavesReady()) return;
+  if (failed || !frame(s)) {
     emscripten_cancel_main_loop();
     // A failure has told the page already.
     if (s.status == 0) webPageEnded();
@@ -217,9 +220,7 @@ int runDesktop(const ProgramOptions& options, const DesktopOptions& desktop) {
   static Session s;  // lives for the whole page in the browser
   s.options = options;
   s.desktop = desktop;
-  glfwWindowHint(GLFW_CLIENT_API, GLFW_OPENGL_ES_API);
-  glfwWindowHint(GLFW_CONTEXT_VERSION_MAJOR, 2);
-  glfwWindowHint(GLFW_CONTEXT_VERSION_MINOR, 0);
+  hintGameWindow();
   glfwWindowHint(GLFW_RESIZABLE, GLFW_TRUE);
   s.window = glfwCreateWindow(desktop.width, desktop.height, "Generation Ship", nullptr, nullptr);
   if (!s.window) {

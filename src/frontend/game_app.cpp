@@ -39,13 +39,13 @@ constexpr float kMuteMargin = 8.0f;
 }  // namespace
 
 GameApp::GameApp(const ProgramOptions& options, std::string_view startScene)
-    : world_(worldDesc(options)), atlas_(loadAtlas()), input_(world_) {
+    : world_(worldDesc(options)), atlas_(loadAtlas()), input_(world_), startScene_(startScene) {
   // Scenes from elsewhere (tests, tryouts) may bring their own images beside them.
   std::vector<std::string> imageDirs;
   if (!options.scenesDirectory.empty()) imageDirs.push_back(options.scenesDirectory + "/images");
   renderer_ = std::make_unique<GlRenderer>(atlas_, std::move(imageDirs));
   world_.setAudio(&audio_);
-  world_.loadSceneNow(startScene);
+  world_.sceneDesc(startScene_);
 }
 
 void GameApp::resize(int pixelWidth, int pixelHeight) {
@@ -60,6 +60,10 @@ void GameApp::setPaused(bool paused) {
 }
 
 void GameApp::frame(float seconds) {
+  if (!startScene_.empty()) {
+    world_.loadSceneNow(startScene_);
+    startScene_.clear();
+  }
   if (resumed_) {
     seconds = 0;
     resumed_ = false;

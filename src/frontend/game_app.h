@@ -23,9 +23,10 @@ inline constexpr float kMaxFrameTime = 1.0f / 3.0f;  // a stall never jumps the 
 
 class GameApp {
  public:
-  // Loads the first scene (its file is read and checked then); throws on a fault. Needs a
-  // current GL context. Later scenes are read when first loaded: frame() throws SceneError
-  // when one of them is damaged.
+  // Reads and checks the first scene; throws on a fault. Needs a current GL context. The
+  // scene's objects are made by the first frame() (in the browser, once the save directory
+  // has been read: its save manager reads the save). Later scenes are read when first
+  // loaded: frame() throws SceneError when one of them is damaged.
   GameApp(const ProgramOptions& options, std::string_view startScene);
 
   // Advances the game by `seconds` (capped) unless paused, then draws.
@@ -66,6 +67,7 @@ class GameApp {
   SceneDrawer drawer_;
   DrawList list_;
   ScreenLayout layout_;
+  std::string startScene_;  // made by the first frame
   bool paused_ = false;
   bool resumed_ = false;
 };

@@ -9,6 +9,7 @@
 
 #include "frontend/button_input.h"
 #include "frontend/gl_renderer.h"
+#include "frontend/gl_window.h"
 #include "platform/asset_paths.h"
 #include "runner/runner.h"
 
@@ -38,8 +39,7 @@ class Camera {
  private:
   void open() {
     if (!glfwInit()) throw RunnerError("screenshot needs a display; run under xvfb-run");
-    glfwWindowHint(GLFW_CLIENT_API, GLFW_OPENGL_ES_API);
-    glfwWindowHint(GLFW_CONTEXT_VERSION_MAJOR, 2);
+    hintGameWindow();
     glfwWindowHint(GLFW_VISIBLE, GLFW_FALSE);
     window_ = glfwCreateWindow(static_cast<int>(kLayoutWidth), static_cast<int>(kLayoutHeight), "Generation Ship",
                                nullptr, nullptr);

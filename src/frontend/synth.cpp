@@ -97,7 +97,6 @@ ClipSynth::ClipSynth(std::string_view name) {
   const Recipe* r = recipe(name);
   if (!r) return;
   recipe_ = r;
-  mix_.assign(clipSamples(*r), 0.0f);
   voiceCount_ = r->voices.size();
   noise_ = 0x9E3779B9u;  // fixed seed: the same clip every run
   for (const Voice& v : r->voices) remaining_ += voiceSamples(*r, v);
@@ -106,6 +105,8 @@ ClipSynth::ClipSynth(std::string_view name) {
 bool ClipSynth::advance(std::size_t work) {
   if (!recipe_) return true;
   const Recipe& r = *recipe_;
+  // The mix is made with the first piece of work: a clip waiting in line holds no memory.
+  if (mix_.empty()) mix_.assign(clipSamples(r), 0.0f);
   while (voice_ < voiceCount_) {
     const Voice& v = r.voices[voice_];
     const std::size_t first = voiceFirst(v), n = voiceSamples(r, v);
@@ -135,6 +136,7 @@ bool ClipSynth::advance(std::size_t work) {
 }
 
 std::vector<std::int16_t> ClipSynth::take() {
+  if (recipe_ && mix_.empty()) mix_.assign(clipSamples(*recipe_), 0.0f);  // a clip of voices that make nothing
   std::vector<std::int16_t> out(mix_.size());
   for (std::size_t i = 0; i < mix_.size(); ++i)
     out[i] = static_cast<std::int16_t>(std::clamp(mix_[i], -1.0f, 1.0f) * 32000.0f);

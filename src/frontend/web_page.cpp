@@ -14,7 +14,8 @@ namespace gs {
 namespace {
 
 std::string saveFile;  // the save file's path, watched for changes
-double seenStamp = -1;
+constexpr double kNotRead = -2;  // before the first frame, whose save directory has just been read
+double seenStamp = kNotRead;
 
 // Stores the save directory to IndexedDB; a store asked for while one runs follows it.
 void storeSaves() {
@@ -133,7 +134,6 @@ std::string webMountSaves(const std::string& requested) {
 bool webSavesReady() { return EM_ASM_INT({ return Module.gsSavesReady ? 1 : 0; }) != 0; }
 
 void webPageStarted(GameApp& app) {
-  seenStamp = saveStamp();
   emscripten_set_touchstart_callback("#canvas", &app, EM_TRUE, onTouch);
   emscripten_set_touchmove_callback("#canvas", &app, EM_TRUE, onTouch);
   emscripten_set_touchend_callback("#canvas", &app, EM_TRUE, onTouch);
@@ -183,6 +183,7 @@ void webPageFrame(GameApp& app) {
   if (w > 0 && h > 0 && (w != static_cast<int>(app.layout().pixelWidth) || h != static_cast<int>(app.layout().pixelHeight)))
     app.resize(w, h);
   const double stamp = saveStamp();
+  if (seenStamp == kNotRead) seenStamp = stamp;
   if (stamp != seenStamp) {
     seenStamp = stamp;
     storeSaves();
