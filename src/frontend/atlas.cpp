@@ -150,27 +150,39 @@ bool Atlas::load(const std::string& directory, std::string& reason) {
     return false;
   }
   int w = 0, h = 0, n = 0;
-  unsigned char* px = stbi_load(glyphFile.c_str(), &w, &h, &n, 1);
-  if (!px) {
+  if (!stbi_info(glyphFile.c_str(), &w, &h, &n)) {
     reason = "cannot read " + glyphFile;
     return false;
   }
   if (w != table.width || h != table.height - table.imageRows) {
-    stbi_image_free(px);
     reason = glyphFile + " is not the size " + tableFile + " gives";
     return false;
   }
-  const std::size_t texels = static_cast<std::size_t>(w) * static_cast<std::size_t>(h);
-  glyphBand_.resize(texels * 4);
-  std::uint8_t* to = glyphBand_.data();
-  for (std::size_t i = 0; i < texels; ++i, to += 4) {
-    to[0] = to[1] = to[2] = 255;
-    to[3] = px[i];
-  }
-  stbi_image_free(px);
+  glyphFile_ = glyphFile;
+  glyphBand_.reset();
   font_ = Font(table.metrics, table.glyphs);
   table_ = std::move(table);
   return true;
+}
+
+const std::uint8_t* Atlas::glyphBand() const {
+  if (glyphBand_) return glyphBand_.get();
+  int w = 0, h = 0, n = 0;
+  unsigned char* px = stbi_load(glyphFile_.c_str(), &w, &h, &n, 1);
+  if (!px || w != table_.width || h != table_.height - table_.imageRows) {
+    stbi_image_free(px);
+    return nullptr;
+  }
+  // Grey texels, as the browser's own decoder gives a grey picture.
+  const std::size_t texels = static_cast<std::size_t>(w) * static_cast<std::size_t>(h);
+  glyphBand_.reset(new std::uint8_t[texels * 4]);
+  std::uint8_t* to = glyphBand_.get();
+  for (std::size_t i = 0; i < texels; ++i, to += 4) {
+    to[0] = to[1] = to[2] = px[i];
+    to[3] = 255;
+  }
+  stbi_image_free(px);
+  return glyphBand_.get();
 }
 
 const AtlasRect* Atlas::image(std::string_view name) const {

@@ -3,8 +3,8 @@
 // tools/atlas bakes the glyphs ahead and decides every place; it writes
 // assets/atlas/atlas.json (where each glyph and image stands, and the font's
 // metrics) and glyphs.png (the glyphs' band below the images' band, one grey
-// channel: the distance; the texels are white). At start the game reads these
-// two small files instead of rasterising the font; each image is read from its
+// channel: the distance, which the texels carry in red, green and blue). At
+// start the game reads these two small files instead of rasterising the font; each image is read from its
 // own PNG file the first time it is drawn and put in its place. Separate image
 // files download smaller than one picture of them all: deflate pays for the
 // long distances between an image's rows in a wide picture.
@@ -17,6 +17,7 @@
 
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -65,22 +66,26 @@ EdgeRing edgeRing(const std::uint8_t* rgba, int w, int h);
 
 class Atlas {
  public:
-  // Reads the table and the glyphs' band from `directory`; false with a reason when it cannot.
+  // Reads the table from `directory` and checks that the glyphs' band is there, of its size;
+  // false with a reason when not.
   bool load(const std::string& directory, std::string& reason);
 
   const AtlasTable& table() const { return table_; }
   const Font& font() const { return font_; }
   int width() const { return table_.width; }
   int height() const { return table_.height; }
-  // The glyphs' band as RGBA rows from its top (white, the distance in alpha).
-  const std::vector<std::uint8_t>& glyphBand() const { return glyphBand_; }
+  // The glyphs' band as RGBA rows from its top (the distance in red, green and blue, opaque),
+  // decoded when first asked for (the page's browser decodes it itself); null when unreadable.
+  const std::uint8_t* glyphBand() const;
+  const std::string& glyphFile() const { return glyphFile_; }
   // Where a shipped image stands, or null when the atlas has no place for it.
   const AtlasRect* image(std::string_view name) const;
 
  private:
   AtlasTable table_;
   Font font_;
-  std::vector<std::uint8_t> glyphBand_;
+  std::string glyphFile_;
+  mutable std::unique_ptr<std::uint8_t[]> glyphBand_;  // written texel by texel: a vector would fill it first
 };
 
 // The atlas the game ships and the images it places, in the assets folder.

@@ -195,9 +195,10 @@ bool start(Session& s) {
 #ifdef __EMSCRIPTEN__
 void browserFrame(void* arg) {
   Session& s = *static_cast<Session*>(arg);
-  // The game gets ready while IndexedDB is read; its first frame waits for the save directory.
+  // The game gets ready while IndexedDB is read and the browser decodes the pictures; its
+  // first frame waits for both (its save manager reads the save).
   const bool failed = !s.app && !start(s);
-  if (!failed && !webSavesReady()) return;
+  if (!failed && (!webSavesReady() || !webImagesReady())) return;
   if (failed || !frame(s)) {
     emscripten_cancel_main_loop();
     // A failure has told the page already.
@@ -233,6 +234,7 @@ int runDesktop(const ProgramOptions& options, const DesktopOptions& desktop) {
   glfwSwapInterval(1);
 #ifdef __EMSCRIPTEN__
   s.options.dataDirectory = webMountSaves(s.options.dataDirectory);
+  webDecodeImages();
   emscripten_set_main_loop_arg(browserFrame, &s, 0, 1);
   return 0;
 #else

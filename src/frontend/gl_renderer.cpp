@@ -9,6 +9,7 @@
 #include <utility>
 
 #include "frontend/gl.h"
+#include "frontend/web_page.h"
 
 namespace gs {
 
@@ -31,7 +32,7 @@ void main() {
 }
 )";
 
-// Plain texels are tinted by the colour; distance-field texels become an antialiased edge.
+// Plain texels are tinted by the colour; distance-field texels (the distance in red) become an antialiased edge.
 // Texture coordinates in high precision where the GPU has it: a phone's medium
 // precision cannot tell neighbouring texels of a 2048-texel atlas apart.
 const char* kFragmentShader = R"(
@@ -47,7 +48,7 @@ varying float vSdf;
 void main() {
   vec4 t = texture2D(uTexture, vUv);
   if (vSdf > 0.0) {
-    float a = smoothstep(0.5 - vSdf, 0.5 + vSdf, t.a);
+    float a = smoothstep(0.5 - vSdf, 0.5 + vSdf, t.r);
     gl_FragColor = vec4(vColor.rgb, vColor.a * a);
   } else {
     gl_FragColor = t * vColor;
@@ -112,14 +113,23 @@ GlRenderer::GlRenderer(const Atlas& atlas, std::vector<std::string> looseImageDi
   const std::vector<unsigned char> white(kAtlasWhite * kAtlasWhite * 4, 255);
   glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, kAtlasWhite, kAtlasWhite, GL_RGBA, GL_UNSIGNED_BYTE, white.data());
   const AtlasTable& t = atlas.table();
-  glTexSubImage2D(GL_TEXTURE_2D, 0, 0, t.imageRows, t.width, t.height - t.imageRows, GL_RGBA, GL_UNSIGNED_BYTE,
-                  atlas.glyphBand().data());
+  if (webUploadImage(atlas.glyphFile(), 0, t.imageRows, false)) return;
+  if (const std::uint8_t* band = atlas.glyphBand())
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, t.imageRows, t.width, t.height - t.imageRows, GL_RGBA, GL_UNSIGNED_BYTE, band);
+  else
+    std::fprintf(stderr, "generation-ship: cannot read %s\n", atlas.glyphFile().c_str());
 }
 
 GlRenderer::~GlRenderer() {
   glDeleteTextures(static_cast<GLsizei>(textures_.size()), textures_.data());
   glDeleteBuffers(1, &buffer_);
   glDeleteProgram(program_);
+}
+
+ImageRegion GlRenderer::regionOf(const AtlasRect& r) const {
+  const float aw = static_cast<float>(atlas_.width()), ah = static_cast<float>(atlas_.height());
+  return {0, static_cast<float>(r.x) / aw, static_cast<float>(r.y) / ah, static_cast<float>(r.x + r.w) / aw,
+          static_cast<float>(r.y + r.h) / ah};
 }
 
 ImageRegion GlRenderer::image(const std::string& name) {
@@ -134,9 +144,14 @@ ImageRegion GlRenderer::image(const std::string& name) {
     textures_.push_back(makeTexture(w, h, px.get()));
     return images_.emplace(name, region).first->second;
   }
-  // A shipped image goes into its place in the atlas.
+  // A shipped image goes into its place in the atlas: decoded by the page's browser, or read here.
   const AtlasRect* r = atlas_.image(name);
-  auto px = readPng(shippedImageDirectory() + "/" + name, w, h);
+  const std::string file = shippedImageDirectory() + "/" + name;
+  if (r) {
+    glBindTexture(GL_TEXTURE_2D, textures_[0]);
+    if (webUploadImage(file, r->x, r->y, true)) return images_.emplace(name, regionOf(*r)).first->second;
+  }
+  auto px = readPng(file, w, h);
   if (!r || !px) {
     std::fprintf(stderr, "generation-ship: cannot read image %s\n", name.c_str());
   } else if (w != r->w || h != r->h) {
@@ -152,9 +167,7 @@ ImageRegion GlRenderer::image(const std::string& name) {
     put(r->x - 1, r->y + h, w + 2, 1, ring.bottom.data());
     put(r->x - 1, r->y, 1, h, ring.left.data());
     put(r->x + w, r->y, 1, h, ring.right.data());
-    const float aw = static_cast<float>(atlas_.width()), ah = static_cast<float>(atlas_.height());
-    region = {0, static_cast<float>(r->x) / aw, static_cast<float>(r->y) / ah, static_cast<float>(r->x + r->w) / aw,
-              static_cast<float>(r->y + r->h) / ah};
+    region = regionOf(*r);
   }
   return images_.emplace(name, region).first->second;
 }

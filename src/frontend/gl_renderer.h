@@ -32,6 +32,9 @@ class GlRenderer : public TextureSource {
   unsigned int program_ = 0, buffer_ = 0;
   int scaleUniform_ = -1;
   std::vector<unsigned int> textures_;  // by draw-list handle; 0 is the atlas
+  // The texture coordinates of a place in the atlas.
+  ImageRegion regionOf(const AtlasRect& r) const;
+
   const Atlas& atlas_;
   std::map<std::string, ImageRegion, std::less<>> images_;
   std::vector<std::string> looseImageDirs_;

@@ -7,6 +7,7 @@
 
 #include <cmath>
 
+#include "frontend/atlas.h"
 #include "frontend/game_app.h"
 
 namespace gs {
@@ -111,6 +112,71 @@ const char* onUnload(int, const void*, void* data) {
 }
 
 }  // namespace
+
+EM_JS(void, decodeImages, (const char* directory, const char* glyphFile), {
+  var pictures = Module.gsPictures = {};
+  var pending = 1;
+  var finished = function() {
+    if (--pending == 0) Module.gsPicturesReady = true;
+  };
+  var exact = {premultiplyAlpha : 'none', colorSpaceConversion : 'none'};
+  var decode = function(file, withRing) {
+    var bytes;
+    try {
+      bytes = FS.readFile(file);
+    } catch (e) {
+      return;
+    }
+    ++pending;
+    createImageBitmap(new Blob([bytes], {type : 'image/png'}), exact)
+        .then(function(picture) {
+          var w = picture.width, h = picture.height;
+          // The ring: the rows above and below, the columns beside, the four corners.
+          var strips = withRing ? [ [ 0, 0, w, 1 ], [ 0, h - 1, w, 1 ], [ 0, 0, 1, h ], [ w - 1, 0, 1, h ], [ 0, 0, 1, 1 ],
+                                    [ w - 1, 0, 1, 1 ], [ 0, h - 1, 1, 1 ], [ w - 1, h - 1, 1, 1 ] ]
+                                : [];
+          return Promise.all(strips.map(function(s) { return createImageBitmap(picture, s[0], s[1], s[2], s[3], exact); }))
+              .then(function(ring) { pictures[file] = {picture : picture, ring : ring}; });
+        })
+        .catch(function(e) { console.warn('generation-ship: the browser cannot decode ' + file + ': ' + e); })
+        .then(finished);
+  };
+  var dir = UTF8ToString(directory);
+  FS.readdir(dir).forEach(function(name) {
+    if (name.slice(-4) == '.png') decode(dir + '/' + name, true);
+  });
+  decode(UTF8ToString(glyphFile), false);
+  finished();
+});
+
+EM_JS(int, uploadPicture, (const char* file, int x, int y, int withRing), {
+  var entry = Module.gsPictures && Module.gsPictures[UTF8ToString(file)];
+  if (!entry) return 0;
+  var gl = GLctx, p = entry.picture, r = entry.ring, w = p.width, h = p.height;
+  gl.pixelStorei(gl.UNPACK_PREMULTIPLY_ALPHA_WEBGL, false);
+  gl.pixelStorei(gl.UNPACK_COLORSPACE_CONVERSION_WEBGL, gl.NONE);
+  var put = function(b, px, py) { gl.texSubImage2D(gl.TEXTURE_2D, 0, px, py, gl.RGBA, gl.UNSIGNED_BYTE, b); };
+  if (withRing) {
+    put(r[0], x, y - 1);
+    put(r[1], x, y + h);
+    put(r[2], x - 1, y);
+    put(r[3], x + w, y);
+    put(r[4], x - 1, y - 1);
+    put(r[5], x + w, y - 1);
+    put(r[6], x - 1, y + h);
+    put(r[7], x + w, y + h);
+  }
+  put(p, x, y);
+  return 1;
+});
+
+void webDecodeImages() { decodeImages(shippedImageDirectory().c_str(), (shippedAtlasDirectory() + "/" + kAtlasGlyphsFile).c_str()); }
+
+bool webImagesReady() { return EM_ASM_INT({ return Module.gsPicturesReady ? 1 : 0; }) != 0; }
+
+bool webUploadImage(const std::string& file, int x, int y, bool ring) {
+  return uploadPicture(file.c_str(), x, y, ring ? 1 : 0) != 0;
+}
 
 std::string webMountSaves(const std::string& requested) {
   const std::string dir = requested.empty() ? "/save" : requested;

@@ -24,9 +24,18 @@ void webPageDrawn();
 void webPageEnded();
 // The game cannot go on (a damaged file): tells the player on the page why.
 void webPageFailed(const char* reason);
+// Starts decoding the shipped images and the glyphs' band with the browser's own decoder,
+// off the page's thread and exactly (no premultiplied alpha, no colour conversion).
+void webDecodeImages();
+// True once every one of them is decoded (or has failed: then the game reads it itself).
+bool webImagesReady();
+// Puts a decoded picture at x, y of the bound texture, with its edge ring when asked
+// (see edgeRing in atlas.h); false when the page has no decoded picture of that file.
+bool webUploadImage(const std::string& file, int x, int y, bool ring);
 #else
 inline void webPageStarted(GameApp&) {}
 inline void webPageFrame(GameApp&) {}
+inline bool webUploadImage(const std::string&, int, int, bool) { return false; }
 #endif
 
 }  // namespace gs

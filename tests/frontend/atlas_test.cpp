@@ -25,10 +25,13 @@ TEST(Atlas, CommittedFilesMatchAFreshBakeOfTheFontAndImages) {
   const BakedAtlas& baked = freshBake();
   const char* remake = "assets/atlas no longer matches the font, the glyph set or the images: remake it with ./dev atlas";
   ASSERT_TRUE(committed.table() == baked.table) << remake;
-  const std::vector<std::uint8_t>& band = committed.glyphBand();
-  ASSERT_EQ(band.size(), baked.glyphDistances.size() * 4) << remake;
+  const std::uint8_t* band = committed.glyphBand();
+  ASSERT_NE(band, nullptr);
+  ASSERT_EQ(static_cast<std::size_t>(committed.width()) * static_cast<std::size_t>(committed.height() - committed.table().imageRows),
+            baked.glyphDistances.size())
+      << remake;
   std::size_t differing = 0;
-  for (std::size_t i = 0; i < baked.glyphDistances.size(); ++i) differing += band[i * 4 + 3] != baked.glyphDistances[i];
+  for (std::size_t i = 0; i < baked.glyphDistances.size(); ++i) differing += band[i * 4] != baked.glyphDistances[i];
   EXPECT_EQ(differing, 0u) << remake;
 }
 
