@@ -122,9 +122,6 @@ void writeScreenshot(Session& s) {
 void fail(Session& s, const std::exception& e) {
   std::fprintf(stderr, "generation-ship: %s\n", e.what());
   s.status = 2;
-#ifdef __EMSCRIPTEN__
-  webPageFailed(e.what());
-#endif
 }
 
 // One displayed frame; false once the session is over.
@@ -201,8 +198,7 @@ void browserFrame(void* arg) {
   if (!failed && (!webSavesReady() || !webImagesReady())) return;
   if (failed || !frame(s)) {
     emscripten_cancel_main_loop();
-    // A failure has told the page already.
-    if (s.status == 0) webPageEnded();
+    webPageEnded();
     return;
   }
   webPageDrawn();

@@ -229,15 +229,6 @@ void webPageEnded() {
   });
 }
 
-void webPageFailed(const char* reason) {
-  EM_ASM(
-      {
-        document.getElementById('status').textContent = 'the game cannot start: ' + UTF8ToString($0);
-        document.getElementById('start').style.display = 'flex';
-      },
-      reason);
-}
-
 void webPageFrame(GameApp& app) {
   double cssW = 0, cssH = 0;
   emscripten_get_element_css_size("#canvas", &cssW, &cssH);

@@ -22,8 +22,6 @@ void webPageFrame(GameApp& app);
 void webPageDrawn();
 // The game quit (its exit button): stores the save and tells the player on the page.
 void webPageEnded();
-// The game cannot go on (a damaged file): tells the player on the page why.
-void webPageFailed(const char* reason);
 // Starts decoding the shipped images and the glyphs' band with the browser's own decoder,
 // off the page's thread and exactly (no premultiplied alpha, no colour conversion).
 void webDecodeImages();
