@@ -11,11 +11,7 @@ namespace gs::bench {
 bool glContext() {
   static GLFWwindow* window = [] {
     if (!glfwInit()) return static_cast<GLFWwindow*>(nullptr);
-    hintGameWindow();
-    glfwWindowHint(GLFW_VISIBLE, GLFW_FALSE);
-    GLFWwindow* w = glfwCreateWindow(kWidth, kHeight, "bench", nullptr, nullptr);
-    if (w) glfwMakeContextCurrent(w);
-    return w;
+    return openGameWindow({.width = kWidth, .height = kHeight, .title = "bench", .visible = false});
   }();
   return window != nullptr;
 }

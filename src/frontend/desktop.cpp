@@ -7,6 +7,7 @@
 
 #include <cstdio>
 #include <exception>
+#include <future>
 #include <memory>
 
 #include "frontend/game_app.h"
@@ -29,6 +30,9 @@ struct Session {
   DesktopOptions desktop;
   GLFWwindow* window = nullptr;
   std::unique_ptr<GameApp> app;
+#ifndef __EMSCRIPTEN__
+  std::future<GameFiles> files;  // read while the window opens
+#endif
   std::unique_ptr<DataDirectoryClaim> claim;  // held while this game plays
   double last = 0;
   long frames = 0;
@@ -151,11 +155,20 @@ bool frame(Session& s) {
   return true;
 }
 
-// Builds the session's game once the window (and in the browser the save directory) is ready.
+std::string startSceneOf(const ProgramOptions& options) {
+  return options.startScene.empty() ? "GenerationShip" : options.startScene;
+}
+
+// Builds the session's game once the window is open: with the files read meanwhile on
+// the desktop, reading them now in the browser (whose program has one thread).
 bool start(Session& s) {
   try {
-    const std::string scene = s.options.startScene.empty() ? "GenerationShip" : s.options.startScene;
-    s.app = std::make_unique<GameApp>(s.options, scene);
+#ifdef __EMSCRIPTEN__
+    GameFiles files = readGameFiles(s.options, startSceneOf(s.options));
+#else
+    GameFiles files = s.files.get();
+#endif
+    s.app = std::make_unique<GameApp>(std::move(files), s.options);
   } catch (const std::exception& e) {
     fail(s, e);
     return false;
@@ -208,25 +221,26 @@ void browserFrame(void* arg) {
 }  // namespace
 
 int runDesktop(const ProgramOptions& options, const DesktopOptions& desktop) {
+  static Session s;  // lives for the whole page in the browser
+  s.options = options;
+  s.desktop = desktop;
+#ifndef __EMSCRIPTEN__
+  // The game's files are read while the display opens the window, which takes longest.
+  s.files = std::async(std::launch::async, [&o = s.options] { return readGameFiles(o, startSceneOf(o)); });
+#endif
   if (!glfwInit()) {
     std::fprintf(stderr,
                  "generation-ship: no display to open a window on; play in a browser with ./dev web, or run "
                  "--headless\n");
     return 2;
   }
-  static Session s;  // lives for the whole page in the browser
-  s.options = options;
-  s.desktop = desktop;
-  hintGameWindow();
-  glfwWindowHint(GLFW_RESIZABLE, GLFW_TRUE);
-  s.window = glfwCreateWindow(desktop.width, desktop.height, "Generation Ship", nullptr, nullptr);
+  s.window = openGameWindow({.width = desktop.width, .height = desktop.height, .resizable = true});
   if (!s.window) {
     std::fprintf(stderr, "generation-ship: cannot open an OpenGL ES 2 window\n");
     glfwTerminate();
     return 2;
   }
   glfwSetWindowUserPointer(s.window, &s);
-  glfwMakeContextCurrent(s.window);
   glfwSwapInterval(1);
 #ifdef __EMSCRIPTEN__
   s.options.dataDirectory = webMountSaves(s.options.dataDirectory);

@@ -38,14 +38,25 @@ constexpr float kMuteMargin = 8.0f;
 
 }  // namespace
 
-GameApp::GameApp(const ProgramOptions& options, std::string_view startScene)
-    : world_(worldDesc(options)), atlas_(loadAtlas()), input_(world_), startScene_(startScene) {
+GameFiles readGameFiles(const ProgramOptions& options, std::string_view startScene) {
+  GameFiles files{std::make_unique<World>(worldDesc(options)), loadAtlas(), std::string(startScene)};
+  files.world->sceneDesc(startScene);
+#ifndef __EMSCRIPTEN__
+  files.atlas.glyphBand();  // decoded here, off the thread that opens the window (the page's browser decodes it)
+#endif
+  return files;
+}
+
+GameApp::GameApp(GameFiles files, const ProgramOptions& options)
+    : world_(std::move(files.world)),
+      atlas_(std::move(files.atlas)),
+      input_(*world_),
+      startScene_(std::move(files.startScene)) {
   // Scenes from elsewhere (tests, tryouts) may bring their own images beside them.
   std::vector<std::string> imageDirs;
   if (!options.scenesDirectory.empty()) imageDirs.push_back(options.scenesDirectory + "/images");
   renderer_ = std::make_unique<GlRenderer>(atlas_, std::move(imageDirs));
-  world_.setAudio(&audio_);
-  world_.sceneDesc(startScene_);
+  world_->setAudio(&audio_);
 }
 
 void GameApp::resize(int pixelWidth, int pixelHeight) {
@@ -61,20 +72,20 @@ void GameApp::setPaused(bool paused) {
 
 void GameApp::frame(float seconds) {
   if (!startScene_.empty()) {
-    world_.loadSceneNow(startScene_);
+    world_->loadSceneNow(startScene_);
     startScene_.clear();
   }
   if (resumed_) {
     seconds = 0;
     resumed_ = false;
   }
-  if (!paused_) world_.step(std::clamp(seconds, 0.0f, kMaxFrameTime));
+  if (!paused_) world_->step(std::clamp(seconds, 0.0f, kMaxFrameTime));
   input_.update();
-  drawer_.build(world_, layout_, atlas_.font(), *renderer_, input_.pressed(), list_);
+  drawer_.build(*world_, layout_, atlas_.font(), *renderer_, input_.pressed(), list_);
   drawMuteButton();
   renderer_->draw(list_, static_cast<int>(layout_.pixelWidth), static_cast<int>(layout_.pixelHeight));
   // Sound after the picture: the first frame waits for none of it.
-  if (!paused_) audio_.update(world_);
+  if (!paused_) audio_.update(*world_);
 }
 
 bool GameApp::onMuteButton(float x, float y) const {
@@ -136,7 +147,7 @@ void GameApp::releaseAll() { input_.releaseAll(); }
 
 void GameApp::toggleMute() { audio_.setMuted(!audio_.muted()); }
 
-bool GameApp::saveIfSafe() { return saveOnLeaving(world_); }
+bool GameApp::saveIfSafe() { return saveOnLeaving(*world_); }
 
 std::vector<unsigned char> GameApp::readPixels() const {
   return renderer_->readPixels(static_cast<int>(layout_.pixelWidth), static_cast<int>(layout_.pixelHeight));

@@ -21,13 +21,27 @@ struct ProgramOptions;
 
 inline constexpr float kMaxFrameTime = 1.0f / 3.0f;  // a stall never jumps the game further
 
+// What a session reads before it can draw: the world with its first scene read and
+// checked, and the atlas's table. Needs no GL context, so that the desktop reads them
+// while the window opens.
+struct GameFiles {
+  std::unique_ptr<World> world;
+  Atlas atlas;
+  std::string startScene;
+};
+
+// Reads them; throws on a fault (a damaged start scene names file, object and field).
+GameFiles readGameFiles(const ProgramOptions& options, std::string_view startScene);
+
 class GameApp {
  public:
-  // Reads and checks the first scene; throws on a fault. Needs a current GL context. The
-  // scene's objects are made by the first frame() (in the browser, once the save directory
-  // has been read: its save manager reads the save). Later scenes are read when first
-  // loaded: frame() throws SceneError when one of them is damaged.
-  GameApp(const ProgramOptions& options, std::string_view startScene);
+  // Needs a current GL context. The start scene's objects are made by the first frame()
+  // (in the browser, once the save directory has been read: its save manager reads the
+  // save). Later scenes are read when first loaded: frame() throws SceneError when one of
+  // them is damaged.
+  explicit GameApp(GameFiles files, const ProgramOptions& options);
+  GameApp(const ProgramOptions& options, std::string_view startScene)
+      : GameApp(readGameFiles(options, startScene), options) {}
 
   // Advances the game by `seconds` (capped) unless paused, then draws.
   void frame(float seconds);
@@ -48,8 +62,8 @@ class GameApp {
 
   // The save on leaving (leaving_save.h); true when it saved.
   bool saveIfSafe();
-  bool quitRequested() const { return world_.quitRequested(); }
-  World& world() { return world_; }
+  bool quitRequested() const { return world_->quitRequested(); }
+  World& world() { return *world_; }
   const ScreenLayout& layout() const { return layout_; }
   // The last drawn frame as RGBA rows from the top.
   std::vector<unsigned char> readPixels() const;
@@ -59,7 +73,7 @@ class GameApp {
   bool onMuteButton(float x, float y) const;
   void drawMuteButton();
 
-  World world_;
+  std::unique_ptr<World> world_;
   Atlas atlas_;
   std::unique_ptr<GlRenderer> renderer_;
   OpenAlAudio audio_;

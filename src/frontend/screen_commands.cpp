@@ -39,15 +39,12 @@ class Camera {
  private:
   void open() {
     if (!glfwInit()) throw RunnerError("screenshot needs a display; run under xvfb-run");
-    hintGameWindow();
-    glfwWindowHint(GLFW_VISIBLE, GLFW_FALSE);
-    window_ = glfwCreateWindow(static_cast<int>(kLayoutWidth), static_cast<int>(kLayoutHeight), "Generation Ship",
-                               nullptr, nullptr);
+    window_ = openGameWindow(
+        {.width = static_cast<int>(kLayoutWidth), .height = static_cast<int>(kLayoutHeight), .visible = false});
     if (!window_) {
       glfwTerminate();
       throw RunnerError("screenshot cannot open an OpenGL ES 2 context");
     }
-    glfwMakeContextCurrent(window_);
     std::string reason;
     if (!atlas_.load(shippedAtlasDirectory(), reason)) throw RunnerError(reason);
     renderer_ = std::make_unique<GlRenderer>(atlas_);
