@@ -41,9 +41,10 @@ ProgramOptions optionsIn(const BenchWorld& scratch) {
   return o;
 }
 
+// The desktop reads the files (readGameFiles) while its window opens; the rest runs once it is open.
 void StartUp(benchmark::State& state) {
   if (!glContext()) return state.SkipWithError("no display for an OpenGL ES 2 context; run under Xvfb");
-  std::vector<double> cpu, wall;
+  std::vector<double> cpu, files, wall;
   for (auto _ : state) {
     state.PauseTiming();
     resetColonyToNewGame();
@@ -52,11 +53,14 @@ void StartUp(benchmark::State& state) {
     state.ResumeTiming();
     const double c0 = threadSeconds();
     const auto w0 = std::chrono::steady_clock::now();
-    std::optional<GameApp> app(std::in_place, options, "GenerationShip");
+    GameFiles read = readGameFiles(options, "GenerationShip");
+    const double c1 = threadSeconds();
+    std::optional<GameApp> app(std::in_place, std::move(read), options);
     app->resize(kWidth, kHeight);
     app->frame(kFrame);
     glFinish();
     cpu.push_back(threadSeconds() - c0);
+    files.push_back(c1 - c0);
     wall.push_back(std::chrono::duration<double>(std::chrono::steady_clock::now() - w0).count());
     state.PauseTiming();
     app.reset();
@@ -64,8 +68,11 @@ void StartUp(benchmark::State& state) {
     state.ResumeTiming();
   }
   state.counters["cpu_ms"] = median(cpu) * 1e3;
+  state.counters["files_ms"] = median(files) * 1e3;
   state.counters["wall_ms"] = median(wall) * 1e3;
-  recordFigure("Start-up CPU before the first frame (median)", median(cpu) * 1e3, "ms", 10);
+  recordFigure("Start-up CPU before the first frame, all of it (median)", median(cpu) * 1e3, "ms", 10);
+  recordFigure("  of it once the window is open (files read meanwhile)", median(cpu) * 1e3 - median(files) * 1e3,
+               "ms", 10);
 }
 BENCHMARK(StartUp)->Iterations(15)->Unit(benchmark::kMillisecond);
 

@@ -16,7 +16,8 @@ namespace gs {
 
 class ClipBank {
  public:
-  // Voice samples (see ClipSynth) a clip may still need to be made when it is asked for.
+  // Voice samples (see ClipSynth) a clip may still need to be made when it is asked for:
+  // every one-shot clip (the longest, the explosion, is 17 640), none of the loops.
   static constexpr std::size_t kMakeAtOnce = 20000;
 
   ClipBank();

@@ -18,8 +18,8 @@ namespace gs {
 
 class OpenAlAudio : public AudioBackend {
  public:
-  // Voice samples of clip making a frame (about half a millisecond).
-  static constexpr std::size_t kWorkPerFrame = 25000;
+  // Voice samples of clip making a frame (well under a millisecond; a star system's loop takes 17 frames).
+  static constexpr std::size_t kWorkPerFrame = 16000;
 
   OpenAlAudio();
   ~OpenAlAudio() override;

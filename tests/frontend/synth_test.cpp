@@ -77,6 +77,14 @@ TEST(ClipBank, MakesAShortClipWhenAskedAndALongOneFirstInLine) {
   EXPECT_EQ(bank.samples(loop), synthesize("bg_Mintaka"));
 }
 
+TEST(ClipBank, EveryOneShotIsMadeWhenFirstPlayedAndNoLoopIs) {
+  // A one-shot waiting in line would sound late; a loop made at once would stall its frame.
+  for (std::string_view name : clipNames()) {
+    const bool loop = name.starts_with("bg_");
+    EXPECT_EQ(ClipSynth(name).remaining() <= ClipBank::kMakeAtOnce, !loop) << name;
+  }
+}
+
 TEST(ClipBank, EveryClipGetsMadeABoundedPieceAtATime) {
   ClipBank bank;
   std::size_t total = 0;
