@@ -2,7 +2,6 @@
 // The page's program (emscripten) only ever opens the window: its address gives
 // --start and --scenes, so help, the headless runner and the streams they print
 // with stay out of its download.
-#include <cstdio>
 #include <optional>
 #include <string>
 #include <vector>
@@ -15,7 +14,9 @@
 #include "frontend/program_help.h"
 #include "frontend/screen_commands.h"
 #include "platform/asset_paths.h"
+#include "platform/log.h"
 #include "runner/command_line.h"
+#include "runner/soak.h"
 
 int main(int argc, char** argv) {
   std::vector<std::string> args(argv + 1, argv + argc);
@@ -36,7 +37,7 @@ int main(int argc, char** argv) {
   std::optional<gs::ProgramOptions> options;
   if (gs::takeDesktopOptions(args, desktop, error)) options = gs::parseProgramOptions(args, error);
   if (!options) {
-    std::fprintf(stderr, "generation-ship: %s\n", error.c_str());
+    gs::logFault(error);
 #ifndef __EMSCRIPTEN__
     if (error.starts_with(gs::kUnknownOption))
       gs::printUsage(std::cerr);
@@ -46,12 +47,13 @@ int main(int argc, char** argv) {
     return 2;
   }
   if (!gs::locateAssets(options->assetsDirectory, error)) {
-    std::fprintf(stderr, "generation-ship: %s\n", error.c_str());
+    gs::logFault(error);
     return 2;
   }
 #ifdef __EMSCRIPTEN__
   return gs::runDesktop(*options, desktop);
 #else
+  if (options->soakHours > 0.0) return gs::runSoakProgram(*options, std::cout, std::cerr);
   if (!options->headless) return gs::runDesktop(*options, desktop);
   return gs::runHeadless(*options, std::cin, std::cout, std::cerr, gs::addScreenCommands);
 #endif

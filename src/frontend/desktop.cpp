@@ -5,7 +5,6 @@
 #include <GLFW/glfw3.h>
 #include <stb_image_write.h>
 
-#include <cstdio>
 #include <exception>
 #include <future>
 #include <memory>
@@ -15,7 +14,9 @@
 #include "frontend/key_names.h"
 #include "frontend/web_page.h"
 #include "platform/directory_lock.h"
+#include "platform/log.h"
 #include "runner/command_line.h"
+#include "state/shared_names.h"
 
 #ifdef __EMSCRIPTEN__
 #include <emscripten.h>
@@ -116,7 +117,7 @@ void writeScreenshot(Session& s) {
   const int w = static_cast<int>(l.pixelWidth), h = static_cast<int>(l.pixelHeight);
   const std::vector<unsigned char> px = s.app->readPixels();
   if (!stbi_write_png(s.desktop.screenshot.c_str(), w, h, 4, px.data(), w * 4)) {
-    std::fprintf(stderr, "generation-ship: cannot write %s\n", s.desktop.screenshot.c_str());
+    logFault("cannot write " + s.desktop.screenshot);
     s.status = 2;
   }
 }
@@ -124,7 +125,7 @@ void writeScreenshot(Session& s) {
 
 // Ends the session on a fault the game cannot go on from: no start, or a damaged scene file.
 void fail(Session& s, const std::exception& e) {
-  std::fprintf(stderr, "generation-ship: %s\n", e.what());
+  logFault(e.what());
   s.status = 2;
 }
 
@@ -156,7 +157,7 @@ bool frame(Session& s) {
 }
 
 std::string startSceneOf(const ProgramOptions& options) {
-  return options.startScene.empty() ? "GenerationShip" : options.startScene;
+  return options.startScene.empty() ? std::string(kShipScene) : options.startScene;
 }
 
 // Builds the session's game once the window is open: with the files read meanwhile on
@@ -179,10 +180,8 @@ bool start(Session& s) {
   if (!dataDirectory.empty()) {
     s.claim = std::make_unique<DataDirectoryClaim>(dataDirectory);
     if (s.claim->anotherGameHoldsIt())
-      std::fprintf(stderr,
-                   "generation-ship: another game is playing on the data directory %s; the save of whichever "
-                   "saves last is the one kept\n",
-                   dataDirectory.c_str());
+      logFault("another game is playing on the data directory " + dataDirectory +
+               "; the save of whichever saves last is the one kept");
   }
 #endif
   int fw, fh;
@@ -229,14 +228,12 @@ int runDesktop(const ProgramOptions& options, const DesktopOptions& desktop) {
   s.files = std::async(std::launch::async, [&o = s.options] { return readGameFiles(o, startSceneOf(o)); });
 #endif
   if (!glfwInit()) {
-    std::fprintf(stderr,
-                 "generation-ship: no display to open a window on; play in a browser with ./dev web, or run "
-                 "--headless\n");
+    logFault("no display to open a window on; play in a browser with ./dev web, or run --headless");
     return 2;
   }
   s.window = openGameWindow({.width = desktop.width, .height = desktop.height, .resizable = true});
   if (!s.window) {
-    std::fprintf(stderr, "generation-ship: cannot open an OpenGL ES 2 window\n");
+    logFault("cannot open an OpenGL ES 2 window");
     glfwTerminate();
     return 2;
   }

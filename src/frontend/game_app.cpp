@@ -2,34 +2,20 @@
 #include "frontend/game_app.h"
 
 #include <algorithm>
-#include <cstdio>
-#include <stdexcept>
 
 #include "frontend/leaving_save.h"
-#include "platform/app_paths.h"
+#include "platform/log.h"
 #include "runner/command_line.h"
 
 namespace gs {
 
 namespace {
 
-// The world the options ask for; the data directory is made when missing.
-WorldDesc worldDesc(const ProgramOptions& options) {
-  WorldDesc desc;
-  const DataDirectoryChoice data = chooseDataDirectory(options.dataDirectory);
-  if (!data.error.empty()) throw std::runtime_error(data.error);
-  if (!data.warning.empty()) std::fprintf(stderr, "generation-ship: %s\n", data.warning.c_str());
-  desc.dataDirectory = data.path;
-  desc.scenesDir = options.scenesDirectory;
-  desc.seed = options.seed;
-  return desc;
-}
-
 // The shipped atlas; throws when it cannot be read.
 Atlas loadAtlas() {
   Atlas a;
   std::string reason;
-  if (!a.load(shippedAtlasDirectory(), reason)) throw std::runtime_error(reason);
+  if (!a.load(shippedAtlasDirectory(), reason)) throw LoadError(reason);
   return a;
 }
 
@@ -39,7 +25,9 @@ constexpr float kMuteMargin = 8.0f;
 }  // namespace
 
 GameFiles readGameFiles(const ProgramOptions& options, std::string_view startScene) {
-  GameFiles files{std::make_unique<World>(worldDesc(options)), loadAtlas(), std::string(startScene)};
+  std::string warning;
+  GameFiles files{std::make_unique<World>(gameWorldDesc(options, warning)), loadAtlas(), std::string(startScene)};
+  if (!warning.empty()) logFault(warning);
   files.world->sceneDesc(startScene);
 #ifndef __EMSCRIPTEN__
   files.atlas.glyphBand();  // decoded here, off the thread that opens the window (the page's browser decodes it)

@@ -4,12 +4,12 @@
 #include <stb_image.h>
 
 #include <cstddef>
-#include <cstdio>
 #include <memory>
 #include <utility>
 
 #include "frontend/gl.h"
 #include "frontend/web_page.h"
+#include "platform/log.h"
 
 namespace gs {
 
@@ -65,7 +65,7 @@ GLuint compile(GLenum kind, const char* source) {
   if (!ok) {
     char log[512];
     glGetShaderInfoLog(s, sizeof log, nullptr, log);
-    std::fprintf(stderr, "generation-ship: shader: %s\n", log);
+    logFault(std::string("shader: ") + log);
   }
   return s;
 }
@@ -117,7 +117,7 @@ GlRenderer::GlRenderer(const Atlas& atlas, std::vector<std::string> looseImageDi
   if (const std::uint8_t* band = atlas.glyphBand())
     glTexSubImage2D(GL_TEXTURE_2D, 0, 0, t.imageRows, t.width, t.height - t.imageRows, GL_RGBA, GL_UNSIGNED_BYTE, band);
   else
-    std::fprintf(stderr, "generation-ship: cannot read %s\n", atlas.glyphFile().c_str());
+    logFault("cannot read " + atlas.glyphFile());
 }
 
 GlRenderer::~GlRenderer() {
@@ -153,9 +153,9 @@ ImageRegion GlRenderer::image(const std::string& name) {
   }
   auto px = readPng(file, w, h);
   if (!r || !px) {
-    std::fprintf(stderr, "generation-ship: cannot read image %s\n", name.c_str());
+    logFault("cannot read image " + name);
   } else if (w != r->w || h != r->h) {
-    std::fprintf(stderr, "generation-ship: image %s is not the size the atlas gives it; remake the atlas\n", name.c_str());
+    logFault("image " + name + " is not the size the atlas gives it; remake the atlas");
   } else {
     const EdgeRing ring = edgeRing(px.get(), w, h);
     glBindTexture(GL_TEXTURE_2D, textures_[0]);

@@ -9,6 +9,7 @@
 
 #include "frontend/synth.h"
 #include "platform/game_object.h"
+#include "platform/log.h"
 
 #ifdef __EMSCRIPTEN__
 #include <emscripten.h>
@@ -45,14 +46,14 @@ OpenAlAudio::OpenAlAudio() : buffers_(bank_.size(), 0) { waiting_.reserve(32); }
 void OpenAlAudio::open() {
   ALCdevice* device = openDevice();
   if (!device) {
-    std::fprintf(stderr, "generation-ship: no audio device; playing without sound\n");
+    logFault("no audio device; playing without sound");
     device_ = Device::None;
     waiting_.clear();
     return;
   }
   ALCcontext* context = alcCreateContext(device, nullptr);
   if (!context || !alcMakeContextCurrent(context)) {
-    std::fprintf(stderr, "generation-ship: the audio device cannot be used; playing without sound\n");
+    logFault("the audio device cannot be used; playing without sound");
     if (context) alcDestroyContext(context);
     alcCloseDevice(device);
     device_ = Device::None;
@@ -105,7 +106,7 @@ void OpenAlAudio::play(const GameObject& object) {
   if (clip < 0) {
     // Said once per name, so a scene's typo shows without flooding the terminal.
     if (unknownClips_.insert(s.clip).second)
-      std::fprintf(stderr, "generation-ship: no sound clip called '%s'\n", s.clip.c_str());
+      logFault("no sound clip called '" + s.clip + "'");
     return;
   }
   if (device_ == Device::Open) {

@@ -9,6 +9,7 @@
 
 #include "frontend/atlas.h"
 #include "frontend/game_app.h"
+#include "state/shared_names.h"
 
 namespace gs {
 
@@ -180,7 +181,7 @@ bool webUploadImage(const std::string& file, int x, int y, bool ring) {
 
 std::string webMountSaves(const std::string& requested) {
   const std::string dir = requested.empty() ? "/save" : requested;
-  saveFile = dir + "/playerInfo.dat";
+  saveFile = dir + "/" + std::string(kSaveFileName);
   EM_ASM(
       {
         var dir = UTF8ToString($0);

@@ -12,6 +12,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -38,7 +39,7 @@ class AudioBackend {
 };
 
 struct WorldDesc {
-  const ClassRegistry* classes = nullptr;  // defaults to gameClasses()
+  const ClassRegistry* classes = nullptr;  // required: the behaviour classes the scenes may name
   std::string scenesDir;                   // defaults to the shipped assets/scenes
   std::string translationsFile;            // defaults to the shipped assets/i18n/strings.json
   std::string dataDirectory;               // persistent data directory; must exist
@@ -97,12 +98,15 @@ class World {
   // Schedules `operation` of `behaviour` after `seconds`; dropped if its object is destroyed.
   void invoke(Behaviour& behaviour, std::string_view operation, float seconds);
   std::size_t pendingInvokes() const { return invokes_.size(); }
+  // Told the name of each delayed operation right before it runs (the soak counts the game's events by them).
+  void observeDelayedCalls(std::function<void(std::string_view operation)> observer) {
+    delayedCallObserver_ = std::move(observer);
+  }
 
   // ---- Frame loop and scenes ----
   void step(float dt);
   float deltaTime() const { return dt_; }
   double time() const { return time_; }
-  std::uint64_t frameCount() const { return frames_; }
   // Loads a scene now, as at program start: objects created, one-time steps run.
   void loadSceneNow(std::string_view name);
   // Requests a load that takes effect after the current frame's work.
@@ -129,7 +133,9 @@ class World {
   // The text a label shows: its literal text, or its key translated.
   std::string_view labelText(const GameObject& object) const;
   const Translations& translations() const { return translations_; }
-  std::string currentLanguage() const;
+  // The language the labels read their keys in; "English" until the localisation service sets one.
+  const std::string& currentLanguage() const { return language_; }
+  void setCurrentLanguage(std::string_view name) { language_.assign(name); }
 
  private:
   struct Slot {
@@ -169,6 +175,7 @@ class World {
   Random random_;
   Physics2D physics_;
   AudioBackend* audio_ = nullptr;
+  std::function<void(std::string_view)> delayedCallObserver_;
 
   std::vector<Slot> slots_;
   std::vector<std::uint32_t> freeSlots_;
@@ -185,8 +192,8 @@ class World {
   bool loadingScene_ = false;  // creation steps wait until the whole scene exists
   float dt_ = 0.0f;
   double time_ = 0.0;
-  std::uint64_t frames_ = 0;
   bool quitRequested_ = false;
+  std::string language_ = "English";
 };
 
 }  // namespace gs

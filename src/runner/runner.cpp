@@ -87,6 +87,37 @@ void requireArgs(const std::vector<std::string>& args, std::size_t count, const 
   if (args.size() != count) throw RunnerError(std::string("usage: ") + usage);
 }
 
+// A line without its comment.
+std::string codeOf(const std::string& line) {
+  const std::size_t hash = line.find('#');
+  return hash == std::string::npos ? line : line.substr(0, hash);
+}
+
+// The command word of a line, or empty.
+std::string commandOf(const std::string& line) {
+  const std::vector<std::string> words = splitWords(codeOf(line));
+  return words.empty() ? std::string() : words.front();
+}
+
+constexpr const char* kRepeatUsage = "usage: repeat N [until PATH VALUE] ... end";
+
+// An `until` value holds when the field matches it or, written ">= NUMBER" or
+// "<= NUMBER", when the field is at least or at most that number.
+bool conditionHolds(const ordered_json& actual, const std::string& value) {
+  const bool atLeast = value.rfind(">=", 0) == 0, atMost = value.rfind("<=", 0) == 0;
+  if (!atLeast && !atMost) return jsonMatches(parseValue<ordered_json>(value), actual);
+  const ordered_json bound = parseValue<ordered_json>(restAfter(value.substr(2), 0));
+  if (!bound.is_number()) throw RunnerError("'" + value.substr(0, 2) + "' needs a number, not '" + value + "'");
+  if (!actual.is_number()) return false;
+  return atLeast ? actual.get<double>() >= bound.get<double>() : actual.get<double>() <= bound.get<double>();
+}
+
+// A condition as a failed expect names it: the JSON on one line, or the comparison as written.
+std::string describeCondition(const std::string& value) {
+  if (value.rfind(">=", 0) == 0 || value.rfind("<=", 0) == 0) return value;
+  return jsonText(parseValue<ordered_json>(value));
+}
+
 constexpr HelpLine kCommandHelp[] = {
     {"scene NAME", "load a scene as at program start (one-time steps run, no frame yet)"},
     {"frames N", "run N frames (at most 10,000,000)"},
@@ -96,7 +127,10 @@ constexpr HelpLine kCommandHelp[] = {
      "set a field: SpaceShipManager.resourcesQuant[1], Player.health; VALUE is JSON, refused if the field or the "
      "save file cannot hold it"},
     {"get PATH", "print a field as JSON"},
-    {"expect PATH VALUE", "stop with status 1 unless the field matches VALUE"},
+    {"expect PATH VALUE",
+     "stop with status 1 unless the field matches VALUE (or, written >= N or <= N, is at least or at most N)"},
+    {"repeat N [until PATH VALUE] ... end",
+     "play the lines up to end N times, or fewer once PATH matches VALUE before a round"},
     {"object NAME", "print a scene object: name, flags, tag, position, label text, sound plays"},
     {"dump", "print every class-wide field on one line"},
     {"scene?", "print the current scene"},
@@ -125,14 +159,27 @@ std::vector<std::string> Runner::commandNames() const {
 int Runner::run(std::istream& script, const std::string& scriptName, std::ostream& err) {
   std::string line;
   for (long number = 1; std::getline(script, line); ++number) {
+    lineNumber_ = number;
     try {
-      execute(line);
+      if (commandOf(line) == "repeat") {
+        // A block is read whole, up to its end, before its first round.
+        std::vector<ScriptLine> block{{number, line}};
+        for (int depth = 1; depth > 0;) {
+          if (!std::getline(script, line)) throw RunnerError("'repeat' without its 'end'");
+          block.push_back({++number, line});
+          const std::string word = commandOf(line);
+          depth += word == "repeat" ? 1 : word == "end" ? -1 : 0;
+        }
+        runRepeat(block, 0);
+      } else {
+        execute(line);
+      }
       out_.flush();  // a person typing at the prompt sees each answer at once
     } catch (const ExpectFailed& e) {
-      err << scriptName << ":" << number << ": " << e.what() << "\n";
+      err << scriptName << ":" << lineNumber_ << ": " << e.what() << "\n";
       return 1;
     } catch (const std::exception& e) {
-      err << scriptName << ":" << number << ": " << e.what() << "\n";
+      err << scriptName << ":" << lineNumber_ << ": " << e.what() << "\n";
       return 2;
     }
     if (world_.quitRequested()) break;
@@ -140,11 +187,43 @@ int Runner::run(std::istream& script, const std::string& scriptName, std::ostrea
   return 0;
 }
 
+// Plays the block that starts at `head` for its rounds; returns the index after its end.
+std::size_t Runner::runRepeat(const std::vector<ScriptLine>& lines, std::size_t head) {
+  std::size_t end = head + 1;
+  for (int depth = 1;; ++end) {
+    const std::string word = commandOf(lines[end].text);
+    depth += word == "repeat" ? 1 : word == "end" ? -1 : 0;
+    if (depth == 0) break;
+  }
+  lineNumber_ = lines[head].number;
+  const std::string code = codeOf(lines[head].text);
+  const std::vector<std::string> words = splitWords(code);
+  if (words.size() < 2 || (words.size() > 2 && (words[2] != "until" || words.size() < 5)))
+    throw RunnerError(kRepeatUsage);
+  const long rounds = parseCount(words[1], "N");
+  const std::string until = words.size() > 2 ? words[3] : std::string();
+  const std::string value = words.size() > 2 ? restAfter(code, 4) : std::string();
+  for (long round = 0; round < rounds && !world_.quitRequested(); ++round) {
+    lineNumber_ = lines[head].number;
+    if (!until.empty() && conditionHolds(get(until), value)) break;
+    for (std::size_t i = head + 1; i < end && !world_.quitRequested();) {
+      if (commandOf(lines[i].text) == "repeat") {
+        i = runRepeat(lines, i);
+        continue;
+      }
+      lineNumber_ = lines[i].number;
+      execute(lines[i].text);
+      ++i;
+    }
+  }
+  return end + 1;
+}
+
 void Runner::execute(const std::string& line) {
-  const std::size_t hash = line.find('#');
-  const std::string code = hash == std::string::npos ? line : line.substr(0, hash);
+  const std::string code = codeOf(line);
   std::vector<std::string> words = splitWords(code);
   if (words.empty()) return;
+  if (words[0] == "end") throw RunnerError("'end' without a 'repeat'");
   auto it = commands_.find(words[0]);
   if (it == commands_.end()) throw RunnerError("unknown command '" + words[0] + "'");
   const std::string rest = restAfter(code, 1);
@@ -190,10 +269,14 @@ void Runner::addBuiltInCommands() {
   });
   addCommand("expect", [this](const std::vector<std::string>& args, const std::string& rest) {
     if (args.size() < 2) throw RunnerError("usage: expect PATH VALUE");
-    const ordered_json expected = parseValue<ordered_json>(restAfter(rest, 1));
+    const std::string expected = restAfter(rest, 1);
     const ordered_json actual = get(args[0]);
-    if (!jsonMatches(expected, actual))
-      throw ExpectFailed("expect " + args[0] + ": expected " + jsonText(expected) + ", got " + jsonText(actual));
+    if (!conditionHolds(actual, expected))
+      throw ExpectFailed("expect " + args[0] + ": expected " + describeCondition(expected) + ", got " + jsonText(actual));
+  });
+  // A block is played by run(), which reads it whole; a line alone cannot hold one.
+  addCommand("repeat", [](const std::vector<std::string>&, const std::string&) {
+    throw RunnerError("'repeat' needs its lines up to 'end' in the same script");
   });
   addCommand("object", [this](const std::vector<std::string>& args, const std::string& rest) {
     if (args.empty()) throw RunnerError("usage: object NAME");

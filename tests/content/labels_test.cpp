@@ -99,7 +99,7 @@ std::vector<std::pair<std::string, std::string>> textsOf(const TextLabel& label)
   return out;
 }
 
-class ShippedLabels : public ::testing::TestWithParam<const char*> {};
+class ShippedLabels : public ::testing::TestWithParam<std::string> {};
 
 TEST_P(ShippedLabels, AreTranslatedFitTheirBoxesAndReadWell) {
   const SceneDesc scene = shippedScene(GetParam());
@@ -127,8 +127,7 @@ TEST_P(ShippedLabels, AreTranslatedFitTheirBoxesAndReadWell) {
       }
       DrawList list;
       TextLayout layout;
-      layout.draw(list, shippedFont(), Xform{}, text, label, label.color);
-      EXPECT_GE(layout.lastSize(), label.size * 0.999f)
+      EXPECT_GE(layout.draw(list, shippedFont(), Xform{}, text, label, label.color).size, label.size * 0.999f)
           << language << " text overflows its box: \"" << text << "\"";
     }
   });
@@ -147,7 +146,7 @@ TEST_P(ShippedLabels, ButtonsAreTouchTargetsOfAtLeast48Pixels) {
 
 TEST(ShippedTexts, EveryTextIsShownSomewhereInBothLanguages) {
   std::set<std::string> keys;
-  for (const char* name : kShippedScenes)
+  for (const std::string& name : shippedSceneNames())
     walkObjects(shippedScene(name), [&](const ObjectDesc& o, const std::vector<const ObjectDesc*>&) {
       if (o.label && !o.label->key.empty()) keys.insert(o.label->key);
     });
@@ -157,7 +156,7 @@ TEST(ShippedTexts, EveryTextIsShownSomewhereInBothLanguages) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Scenes, ShippedLabels, ::testing::ValuesIn(kShippedScenes),
+INSTANTIATE_TEST_SUITE_P(Scenes, ShippedLabels, ::testing::ValuesIn(shippedSceneNames()),
                          [](const auto& info) { return std::string(info.param); });
 
 }  // namespace

@@ -5,6 +5,7 @@
 
 #include <filesystem>
 
+#include "game_classes.h"
 #include "platform/world.h"
 #include "state/colony_state.h"
 
@@ -21,6 +22,7 @@ class LeavingSave : public ::testing::Test {
     fs::remove_all(dir);
     fs::create_directories(dir);
     WorldDesc desc;
+    desc.classes = &gameClasses();
     desc.scenesDir = GS_TEST_DATA_DIR "/frontend/leaving";
     desc.dataDirectory = dir;
     world = std::make_unique<World>(desc);

@@ -1,17 +1,18 @@
-// synth_test.cpp: every clip the scenes name is made, and made the same way
-// each run, whether at once or a piece at a time; the clip bank makes short
-// clips when asked for and long ones a bounded piece of work at a time.
+// synth_test.cpp: every clip is made, within range, the same way each run,
+// whether at once or a piece at a time; the clip bank makes the one-shots when
+// first asked for and the loops a bounded piece of work at a time (that every
+// clip the scenes name is made is checked with the scenes, in
+// tests/content/scene_looks_test.cpp).
 #include "frontend/synth.h"
 
 #include <gtest/gtest.h>
 
-#include "frontend/clip_bank.h"
-
 #include <algorithm>
 #include <cstdlib>
-#include <filesystem>
-#include <fstream>
-#include <nlohmann/json.hpp>
+#include <string>
+
+#include "frontend/clip_bank.h"
+#include "ship/star_systems.h"
 
 namespace gs::test {
 namespace {
@@ -30,11 +31,12 @@ TEST(Synth, EveryClipHasSoundWithinRange) {
 TEST(Synth, SameClipEveryRunAndNothingForUnknownNames) {
   EXPECT_EQ(synthesize("explosion"), synthesize("explosion"));
   EXPECT_TRUE(synthesize("no such clip").empty());
-  EXPECT_FALSE(knownClip("no such clip"));
+  EXPECT_EQ(std::count(clipNames().begin(), clipNames().end(), "no such clip"), 0);
 }
 
 TEST(Synth, SystemBackgroundsLoop) {
-  for (const char* name : {"bg_Rigel", "bg_Mintaka", "bg_Alnilam", "bg_Alnitak"}) {
+  for (const StarSystem& star : starSystems()) {
+    const std::string name = musicClipOf(star);
     const std::vector<std::int16_t> s = synthesize(name);
     ASSERT_EQ(s.size(), static_cast<std::size_t>(kSynthRate * 4)) << name;
     // The end runs on into the start without a jump.
@@ -57,7 +59,8 @@ TEST(Synth, MadeAPieceAtATimeGivesTheSameClip) {
 
 TEST(ClipBank, MakesAShortClipWhenAskedAndALongOneFirstInLine) {
   ClipBank bank;
-  const int click = bank.find("click"), loop = bank.find("bg_Mintaka"), other = bank.find("bg_Rigel");
+  const std::string loopName = musicClipOf(starSystems()[1]);
+  const int click = bank.find("click"), loop = bank.find(loopName), other = bank.find(musicClipOf(starSystems()[0]));
   ASSERT_GE(click, 0);
   ASSERT_GE(loop, 0);
   EXPECT_EQ(bank.find("no such clip"), -1);
@@ -66,7 +69,7 @@ TEST(ClipBank, MakesAShortClipWhenAskedAndALongOneFirstInLine) {
   EXPECT_EQ(bank.samples(click), synthesize("click"));
   bank.request(loop);
   EXPECT_FALSE(bank.made(loop));  // far more than a frame's worth
-  ClipSynth whole("bg_Mintaka");
+  ClipSynth whole(loopName);
   const std::size_t work = whole.remaining();
   ASSERT_GT(work, ClipBank::kMakeAtOnce);
   bank.work(work - 1);
@@ -74,13 +77,14 @@ TEST(ClipBank, MakesAShortClipWhenAskedAndALongOneFirstInLine) {
   EXPECT_FALSE(bank.made(other));  // nothing else was started before it
   bank.work(1);
   EXPECT_TRUE(bank.made(loop));
-  EXPECT_EQ(bank.samples(loop), synthesize("bg_Mintaka"));
+  EXPECT_EQ(bank.samples(loop), synthesize(loopName));
 }
 
 TEST(ClipBank, EveryOneShotIsMadeWhenFirstPlayedAndNoLoopIs) {
   // A one-shot waiting in line would sound late; a loop made at once would stall its frame.
   for (std::string_view name : clipNames()) {
-    const bool loop = name.starts_with("bg_");
+    bool loop = false;
+    for (const StarSystem& star : starSystems()) loop = loop || name == musicClipOf(star);
     EXPECT_EQ(ClipSynth(name).remaining() <= ClipBank::kMakeAtOnce, !loop) << name;
   }
 }
@@ -97,27 +101,6 @@ TEST(ClipBank, EveryClipGetsMadeABoundedPieceAtATime) {
   for (std::size_t i = 0; i < bank.size(); ++i) EXPECT_TRUE(bank.made(static_cast<int>(i))) << bank.name(static_cast<int>(i));
   bank.release(0);
   EXPECT_TRUE(bank.samples(0).empty());
-}
-
-// Collects the "clip" of every sound in a scene file's objects and children.
-void clipsOf(const nlohmann::json& objects, std::vector<std::string>& out) {
-  for (const auto& o : objects) {
-    if (o.contains("sound") && o["sound"].contains("clip")) out.push_back(o["sound"]["clip"]);
-    if (o.contains("children")) clipsOf(o["children"], out);
-  }
-}
-
-TEST(Synth, EveryClipTheShippedScenesNameExists) {
-  const std::filesystem::path dir = std::filesystem::path(GS_ASSETS_DIR) / "scenes";
-  if (!std::filesystem::exists(dir)) GTEST_SKIP() << "no shipped scenes yet";
-  for (const auto& entry : std::filesystem::directory_iterator(dir)) {
-    if (entry.path().extension() != ".json") continue;
-    std::ifstream in(entry.path());
-    const nlohmann::json doc = nlohmann::json::parse(in);
-    std::vector<std::string> clips;
-    clipsOf(doc["objects"], clips);
-    for (const std::string& clip : clips) EXPECT_TRUE(knownClip(clip)) << entry.path().filename() << ": " << clip;
-  }
 }
 
 }  // namespace

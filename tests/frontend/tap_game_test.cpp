@@ -14,6 +14,7 @@
 
 #include "frontend/screen_layout.h"
 #include "frontend/xvfb.h"
+#include "game_classes.h"
 #include "platform/world.h"
 #include "state/colony_state.h"
 
@@ -34,6 +35,7 @@ std::map<std::string, std::string> buttonPoints(const std::string& dataDir) {
   for (const char* scene : {"GenerationShip", "Rigel"}) {
     resetColonyToNewGame();
     WorldDesc desc;
+    desc.classes = &gameClasses();
     desc.dataDirectory = dataDir;
     World world(desc);
     world.loadSceneNow(scene);

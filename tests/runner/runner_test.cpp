@@ -82,6 +82,11 @@ INSTANTIATE_TEST_SUITE_P(Faults, RunnerFaultTest,
                                            FaultyLine{"frames -2", "whole number"},
                                            FaultyLine{"scene Elsewhere", "no scene called 'Elsewhere'"},
                                            FaultyLine{"save", "no save manager"},
+                                           FaultyLine{"repeat 2\nframes 1", "'repeat' without its 'end'"},
+                                           FaultyLine{"end", "'end' without a 'repeat'"},
+                                           FaultyLine{"repeat x\nend", "whole number"},
+                                           FaultyLine{"repeat 2 until Probe.frames\nend", "usage: repeat N"},
+                                           FaultyLine{"expect Probe.frames >= many", "is not JSON"},
                                            // Values that do not fit their 32-bit fields.
                                            FaultyLine{"set Probe.speed 1e39", "within the range of a 32-bit float"},
                                            FaultyLine{"set Probe.slots[0] 2147483648", "expected array of int"},
@@ -93,6 +98,33 @@ INSTANTIATE_TEST_SUITE_P(Faults, RunnerFaultTest,
                                            FaultyLine{"run 1e400", "at least 0"},
                                            FaultyLine{"run nan", "at least 0"},
                                            FaultyLine{"run -0.5", "at least 0"}));
+
+TEST_F(RunnerTest, RepeatPlaysItsBlockAndStopsOnceItsConditionHolds) {
+  EXPECT_EQ(play("repeat 3\n"
+                 "  frames 2\n"
+                 "  repeat 2  # nested\n"
+                 "    frames 1\n"
+                 "  end\n"
+                 "end\n"
+                 "expect Probe.frames 12\n"
+                 "repeat 100 until Probe.frames >= 20\n"
+                 "  frames 3\n"
+                 "end\n"
+                 "expect Probe.frames 21\n"
+                 "expect Probe.frames >= 21\n"
+                 "expect Probe.frames <= 21\n"
+                 "repeat 5 until Probe.frames 21\n"
+                 "  frames 1\n"
+                 "end\n"
+                 "expect Probe.frames 21\n"),
+            0)
+      << err.str();
+}
+
+TEST_F(RunnerTest, AFailureInARepeatNamesItsOwnLine) {
+  EXPECT_EQ(play("frames 1\nrepeat 2\n  frames 1\n  expect Probe.frames <= 2\nend\n"), 1);
+  EXPECT_EQ(err.str(), "test.gs:4: expect Probe.frames: expected <= 2, got 3\n");
+}
 
 TEST_F(RunnerTest, ValuesNestedTooDeepStopTheRunNamingTheLine) {
   const std::string deep = std::string(10000, '[') + "0" + std::string(10000, ']');
@@ -144,7 +176,7 @@ TEST(ProgramTest, WithoutHomeOrXdgDataHomeItSaysSoAndSavesNowhere) {
   EXPECT_EQ(run.status, 0);
   EXPECT_EQ(run.err,
             "generation-ship: no data directory: neither XDG_DATA_HOME nor HOME is an absolute path; the game will "
-            "not be saved\nGameManager: cannot save: the game has no data directory\n");
+            "not be saved\ngeneration-ship: cannot save: the game has no data directory\n");
   EXPECT_TRUE(std::filesystem::is_empty(dir + "/cwd"));
 }
 

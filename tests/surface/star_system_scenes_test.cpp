@@ -6,9 +6,11 @@
 #include <map>
 #include <set>
 
+#include "game_classes.h"
 #include "platform/world.h"
 #include "state/colony_state.h"
 #include "state/game_manager.h"
+#include "surface/creature_kinds.h"
 #include "surface/body_need_resource.h"
 #include "system_scenes.h"
 
@@ -40,7 +42,7 @@ bool has(const ObjectDesc& o, const char* cls) {
   return false;
 }
 
-class StarSystemScenes : public ::testing::TestWithParam<const char*> {
+class StarSystemScenes : public ::testing::TestWithParam<std::string> {
  protected:
   void SetUp() override {
     resetColonyToNewGame();
@@ -52,6 +54,7 @@ class StarSystemScenes : public ::testing::TestWithParam<const char*> {
 
   std::unique_ptr<World> makeWorld() {
     WorldDesc desc;
+    desc.classes = &gameClasses();
     desc.scenesDir = systemScenesDir();
     desc.dataDirectory = dataDir_.string();
     desc.seed = 99;
@@ -115,7 +118,10 @@ TEST_P(StarSystemScenes, HoldEverythingALandingNeeds) {
   EXPECT_EQ(collectOps, (std::set<std::string>{"ColetarCarbono", "ColetarAgua", "ColetarHidrogenio", "ColetarMetal",
                                                "ColetarHelio3", "ColetarUranio"}));
   EXPECT_TRUE(science);
-  EXPECT_EQ(kinds, (std::set<std::string>{"Enemy", "Ally", "alien"}));
+  // Every kind of creature the game knows (Enemy, Ally and alien), and nothing else.
+  std::set<std::string> known;
+  for (const CreatureKind& kind : kCreatureKinds) known.emplace(kind.tag);
+  EXPECT_EQ(kinds, known);
   EXPECT_TRUE(volcano);
   EXPECT_TRUE(asteroid);
   EXPECT_TRUE(enemySpawner);
@@ -159,7 +165,32 @@ TEST_P(StarSystemScenes, WithoutAChosenBodyEveryBodyGoes) {
   EXPECT_NE(world->findByName("Astronaut"), nullptr);
 }
 
-INSTANTIATE_TEST_SUITE_P(Systems, StarSystemScenes, ::testing::ValuesIn(kSystems));
+// In a conflict the HUD counts the kills toward calming the colony, and a note
+// stands where a near hostile hides the return button; in peace neither shows.
+TEST_P(StarSystemScenes, ShowTheRiotsKillCountInAConflictOnly) {
+  for (const bool conflict : {false, true}) {
+    SCOPED_TRACE(conflict ? "in conflict" : "in peace");
+    resetColonyToNewGame();
+    colony().ship.populationIsInConflict = conflict;
+    colony().npc.inimigosMortos = 7;
+    colony().ship.bodySelection = 1;
+    auto world = makeWorld();
+    world->loadSceneNow(GetParam());
+    for (const char* name : {"ConflictCounter", "ReturnBlocked"})
+      EXPECT_EQ(world->findByName(name)->activeSelf(), conflict) << name;
+    EXPECT_EQ(world->labelText(*world->findByName("ConflictCounterKills")), "7/20");
+    // The note lies under the return button, which covers it whenever it shows.
+    const GameObject& button = *world->findByName("ReturnButton");
+    const GameObject& note = *world->findByName("ReturnBlocked");
+    EXPECT_EQ(note.localPosition, button.localPosition);
+    EXPECT_EQ(note.look->size, button.look->size);
+    EXPECT_LT(note.look->layer, button.look->layer);
+    EXPECT_EQ(note.look->color.a, 1.0f);
+    EXPECT_EQ(button.look->color.a, 1.0f);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Systems, StarSystemScenes, ::testing::ValuesIn(starNames()));
 
 }  // namespace
 }  // namespace gs
