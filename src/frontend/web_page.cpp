@@ -116,6 +116,11 @@ const char* onUnload(int, const void*, void* data) {
 
 EM_JS(void, decodeImages, (const char* directory, const char* glyphFile), {
   var pictures = Module.gsPictures = {};
+  // Without the browser's decoder the game reads the pictures itself.
+  if (typeof createImageBitmap == 'undefined') {
+    Module.gsPicturesReady = true;
+    return;
+  }
   var pending = 1;
   var finished = function() {
     if (--pending == 0) Module.gsPicturesReady = true;
