@@ -1,12 +1,7 @@
 // stb_impl.cpp: the one place that compiles the stb single-file libraries the
 // game uses (PNG reader and writer), with their own warnings muted. The font
 // rasteriser only runs in the atlas baker (tools/atlas).
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wall"
-#pragma GCC diagnostic ignored "-Wextra"
-#pragma GCC diagnostic ignored "-Wunused-function"
-#pragma GCC diagnostic ignored "-Wmissing-field-initializers"
-#pragma GCC diagnostic ignored "-Wsign-compare"
+#include "frontend/stb_quiet.h"
 #define STB_IMAGE_IMPLEMENTATION
 #define STBI_ONLY_PNG
 #include <stb_image.h>
