@@ -56,7 +56,7 @@ void StartUp(benchmark::State& state) {
     GameFiles read = readGameFiles(options, "GenerationShip");
     const double c1 = threadSeconds();
     std::optional<GameApp> app(std::in_place, std::move(read), options);
-    app->resize(kWidth, kHeight);
+    app->resize(ScreenDesc{.pixelWidth = kWidth, .pixelHeight = kHeight, .pixelRatio = 1, .insets = {}});
     app->frame(kFrame);
     glFinish();
     cpu.push_back(threadSeconds() - c0);
@@ -82,7 +82,7 @@ void AppFrame(benchmark::State& state) {
   resetColonyToNewGame();
   BenchWorld scratch;
   GameApp app(optionsIn(scratch), "GenerationShip");
-  app.resize(kWidth, kHeight);
+  app.resize(ScreenDesc{.pixelWidth = kWidth, .pixelHeight = kHeight, .pixelRatio = 1, .insets = {}});
   // Whatever the session does once in its first seconds is done before the count starts.
   for (int i = 0; i < 120; ++i) app.frame(kFrame);
   glFinish();

@@ -3,8 +3,10 @@
 #include "game_classes.h"
 
 #include "platform/localization_service.h"
+#include "platform/pager.h"
 #include "platform/panel_toggle.h"
 #include "platform/sound_on_create.h"
+#include "platform/sound_switch.h"
 #include "ship/ship_classes.h"
 #include "state/colony_fields.h"
 #include "state/state_classes.h"
@@ -19,6 +21,8 @@ const ClassRegistry& gameClasses() {
     r.add<LocalizationService>("LocalizationService");
     r.add<PanelToggle>("PanelToggle");
     r.add<SoundOnCreate>("SoundOnCreate");
+    r.add<SoundSwitch>("SoundSwitch");
+    r.add<Pager>("Pager");
     registerStateClasses(r);
     registerShipClasses(r);
     registerSurfaceClasses(r);

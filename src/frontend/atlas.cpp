@@ -149,6 +149,7 @@ bool Atlas::load(const std::string& directory, std::string& reason) {
     reason = tableFile + ": " + reason;
     return false;
   }
+#ifndef __EMSCRIPTEN__  // the page's browser reads the glyphs' picture itself
   int w = 0, h = 0, n = 0;
   if (!stbi_info(glyphFile.c_str(), &w, &h, &n)) {
     reason = "cannot read " + glyphFile;
@@ -158,6 +159,7 @@ bool Atlas::load(const std::string& directory, std::string& reason) {
     reason = glyphFile + " is not the size " + tableFile + " gives";
     return false;
   }
+#endif
   glyphFile_ = glyphFile;
   glyphBand_.reset();
   font_ = Font(table.metrics, table.glyphs);
@@ -166,6 +168,9 @@ bool Atlas::load(const std::string& directory, std::string& reason) {
 }
 
 const std::uint8_t* Atlas::glyphBand() const {
+#ifdef __EMSCRIPTEN__
+  return nullptr;  // the page's browser decodes it (web_page.h)
+#else
   if (glyphBand_) return glyphBand_.get();
   int w = 0, h = 0, n = 0;
   unsigned char* px = stbi_load(glyphFile_.c_str(), &w, &h, &n, 1);
@@ -183,6 +188,7 @@ const std::uint8_t* Atlas::glyphBand() const {
   }
   stbi_image_free(px);
   return glyphBand_.get();
+#endif
 }
 
 const AtlasRect* Atlas::image(std::string_view name) const {

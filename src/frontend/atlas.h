@@ -75,7 +75,8 @@ class Atlas {
   int width() const { return table_.width; }
   int height() const { return table_.height; }
   // The glyphs' band as RGBA rows from its top (the distance in red, green and blue, opaque),
-  // decoded when first asked for (the page's browser decodes it itself); null when unreadable.
+  // decoded when first asked for; null when unreadable, and always in the page, whose
+  // browser decodes it itself.
   const std::uint8_t* glyphBand() const;
   const std::string& glyphFile() const { return glyphFile_; }
   // Where a shipped image stands, or null when the atlas has no place for it.

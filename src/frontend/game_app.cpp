@@ -19,9 +19,6 @@ Atlas loadAtlas() {
   return a;
 }
 
-constexpr float kMuteSize = 44.0f;  // layout pixels
-constexpr float kMuteMargin = 8.0f;
-
 }  // namespace
 
 GameFiles readGameFiles(const ProgramOptions& options, std::string_view startScene) {
@@ -47,8 +44,10 @@ GameApp::GameApp(GameFiles files, const ProgramOptions& options)
   world_->setAudio(&audio_);
 }
 
-void GameApp::resize(int pixelWidth, int pixelHeight) {
-  layout_ = ScreenLayout::fit(static_cast<float>(pixelWidth), static_cast<float>(pixelHeight));
+void GameApp::resize(const ScreenDesc& screen) {
+  screen_ = screen;
+  layout_ = ScreenLayout::fit(screen);
+  placer_.apply(*world_, layout_);
 }
 
 void GameApp::setPaused(bool paused) {
@@ -62,55 +61,23 @@ void GameApp::frame(float seconds) {
   if (!startScene_.empty()) {
     world_->loadSceneNow(startScene_);
     startScene_.clear();
+    placer_.apply(*world_, layout_);
   }
   if (resumed_) {
     seconds = 0;
     resumed_ = false;
   }
   if (!paused_) world_->step(std::clamp(seconds, 0.0f, kMaxFrameTime));
+  // Scene loads and page turns bring objects the layout has not placed yet.
+  placer_.apply(*world_, layout_);
   input_.update();
   drawer_.build(*world_, layout_, atlas_.font(), *renderer_, input_.pressed(), list_);
-  drawMuteButton();
   renderer_->draw(list_, static_cast<int>(layout_.pixelWidth), static_cast<int>(layout_.pixelHeight));
   // Sound after the picture: the first frame waits for none of it.
   if (!paused_) audio_.update(*world_);
 }
 
-bool GameApp::onMuteButton(float x, float y) const {
-  // Measured from the top-right corner in layout pixels.
-  const float lx = layout_.width - x / layout_.scale, ly = y / layout_.scale;
-  return lx >= kMuteMargin && lx <= kMuteMargin + kMuteSize && ly >= kMuteMargin && ly <= kMuteMargin + kMuteSize;
-}
-
-void GameApp::drawMuteButton() {
-  Xform x;
-  x.a = x.d = layout_.scale;
-  const Vec3 c = layout_.toPixels(layout_.anchorPoint(Anchor::TopRight) +
-                                  Vec3{-kMuteMargin - kMuteSize * 0.5f, -kMuteMargin - kMuteSize * 0.5f, 0});
-  x.tx = c.x;
-  x.ty = c.y;
-  const Color ink{0.85f, 0.9f, 1.0f, 0.8f};
-  list_.setTexture(0);
-  list_.fillRoundRect(x, kMuteSize, kMuteSize, 8, {0.1f, 0.12f, 0.2f, 0.6f});
-  // A speaker: a box and a cone, crossed out when muted.
-  static const std::vector<Vec3> cone = {{-4, -4, 0}, {6, -12, 0}, {6, 12, 0}, {-4, 4, 0}};
-  static const std::vector<Vec3> cross1 = {{-14, -14, 0}, {14, 14, 0}};
-  static const std::vector<Vec3> cross2 = {{-14, 14, 0}, {14, -14, 0}};
-  Xform box = x;
-  box.tx -= 8 * layout_.scale;
-  list_.fillRect(box, 8, 8, ink);
-  list_.fillPolygon(x, cone, ink);
-  if (audio_.muted()) {
-    list_.strokePath(x, cross1, false, 3, {1, 0.4f, 0.4f, 0.9f});
-    list_.strokePath(x, cross2, false, 3, {1, 0.4f, 0.4f, 0.9f});
-  }
-}
-
 void GameApp::pointerDown(int pointer, float x, float y) {
-  if (onMuteButton(x, y)) {
-    toggleMute();
-    return;
-  }
   input_.pointerDown(pointer, {x, layout_.pixelHeight - y, 0}, layout_);
 }
 
@@ -123,17 +90,11 @@ void GameApp::pointerUp(int pointer, float x, float y) {
 }
 
 void GameApp::key(std::string_view name, bool down) {
-  if (name == "M") {
-    if (down) toggleMute();
-    return;
-  }
   if (down) input_.keyDown(name);
   else input_.keyUp(name);
 }
 
 void GameApp::releaseAll() { input_.releaseAll(); }
-
-void GameApp::toggleMute() { audio_.setMuted(!audio_.muted()); }
 
 bool GameApp::saveIfSafe() { return saveOnLeaving(*world_); }
 

@@ -13,6 +13,7 @@
 #include "frontend/gl_renderer.h"
 #include "frontend/openal_audio.h"
 #include "frontend/scene_drawer.h"
+#include "frontend/screen_placement.h"
 #include "platform/world.h"
 
 namespace gs {
@@ -45,7 +46,8 @@ class GameApp {
 
   // Advances the game by `seconds` (capped) unless paused, then draws.
   void frame(float seconds);
-  void resize(int pixelWidth, int pixelHeight);
+  // The drawing buffer's size, its pixels per CSS pixel and the screen's unsafe edges.
+  void resize(const ScreenDesc& screen);
   void setPaused(bool paused);
   bool paused() const { return paused_; }
 
@@ -55,7 +57,6 @@ class GameApp {
   void pointerUp(int pointer, float x, float y);
   // Logical key names ("Left", "Space", "E", "Escape", "M" ...).
   void key(std::string_view name, bool down);
-  void toggleMute();
   // Lets go of every held button and key (the window lost the keyboard).
   void releaseAll();
   void resumeAudio() { audio_.resume(); }
@@ -65,21 +66,20 @@ class GameApp {
   bool quitRequested() const { return world_->quitRequested(); }
   World& world() { return *world_; }
   const ScreenLayout& layout() const { return layout_; }
+  const ScreenDesc& screen() const { return screen_; }
   // The last drawn frame as RGBA rows from the top.
   std::vector<unsigned char> readPixels() const;
 
  private:
-  // The speaker switch in the top-right corner, drawn over the scene: its hit test and its drawing.
-  bool onMuteButton(float x, float y) const;
-  void drawMuteButton();
-
   std::unique_ptr<World> world_;
   Atlas atlas_;
   std::unique_ptr<GlRenderer> renderer_;
   OpenAlAudio audio_;
   ButtonInput input_;
   SceneDrawer drawer_;
+  ScreenPlacer placer_;
   DrawList list_;
+  ScreenDesc screen_;
   ScreenLayout layout_;
   std::string startScene_;  // made by the first frame
   bool paused_ = false;

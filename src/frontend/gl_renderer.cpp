@@ -4,6 +4,7 @@
 #include <stb_image.h>
 
 #include <cstddef>
+#include <cstdlib>
 #include <memory>
 #include <utility>
 
@@ -83,10 +84,16 @@ GLuint makeTexture(int w, int h, const unsigned char* rgba) {
   return t;
 }
 
-// Reads a PNG as RGBA; null when it cannot be read.
+// Reads a PNG as RGBA; null when it cannot be read, and always in the page, whose
+// browser decodes the pictures (web_page.h).
 std::unique_ptr<unsigned char, void (*)(void*)> readPng(const std::string& file, int& w, int& h) {
+#ifdef __EMSCRIPTEN__
+  (void)file, (void)w, (void)h;
+  return {nullptr, std::free};
+#else
   int n = 0;
   return {stbi_load(file.c_str(), &w, &h, &n, 4), stbi_image_free};
+#endif
 }
 
 }  // namespace

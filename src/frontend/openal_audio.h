@@ -32,8 +32,8 @@ class OpenAlAudio : public AudioBackend {
   // makes clips, starts the sounds that waited for them and stops the sources of
   // objects that are gone or inactive.
   void update(const World& world);
-  void setMuted(bool muted);
-  bool muted() const { return muted_; }
+  void setMuted(bool muted) override;
+  bool muted() const override { return muted_; }
   // Resumes output after the browser's first touch (a no-op elsewhere).
   void resume();
 

@@ -9,6 +9,7 @@
 
 #include "frontend/atlas.h"
 #include "frontend/game_app.h"
+#include "state/colony_state.h"
 #include "state/shared_names.h"
 
 namespace gs {
@@ -18,6 +19,9 @@ namespace {
 std::string saveFile;  // the save file's path, watched for changes
 constexpr double kNotRead = -2;  // before the first frame, whose save directory has just been read
 double seenStamp = kNotRead;
+float maxRatio = 2.0f;    // drawing-buffer pixels per CSS pixel at most
+bool tabHidden = false;
+std::string shownLanguage;  // the language the page's own texts are in
 
 // Stores the save directory to IndexedDB; a store asked for while one runs follows it.
 void storeSaves() {
@@ -99,12 +103,36 @@ EM_BOOL onMouse(int type, const EmscriptenMouseEvent* e, void* data) {
   return EM_TRUE;
 }
 
-// A hidden tab pauses the game and saves as the exit button would, in case the phone kills the page.
+// A hidden tab pauses the game (webPageFrame) and saves as the exit button would, in case the phone kills the page.
 EM_BOOL onVisibility(int, const EmscriptenVisibilityChangeEvent* e, void* data) {
   GameApp& app = *static_cast<GameApp*>(data);
-  app.setPaused(e->hidden);
+  tabHidden = e->hidden;
+  app.setPaused(tabHidden);
   if (e->hidden && app.saveIfSafe()) storeSaves();
   return EM_FALSE;
+}
+
+// The screen as the page sees it: CSS size, the capped pixel ratio and the
+// safe-area insets the page reads from env(safe-area-inset-*) (index.html).
+ScreenDesc pageScreen() {
+  double cssW = 0, cssH = 0;
+  emscripten_get_element_css_size("#canvas", &cssW, &cssH);
+  const double ratio = std::min(emscripten_get_device_pixel_ratio(), static_cast<double>(maxRatio));
+  ScreenDesc s;
+  s.pixelWidth = static_cast<float>(std::lround(cssW * ratio));
+  s.pixelHeight = static_cast<float>(std::lround(cssH * ratio));
+  s.pixelRatio = cssW > 0 ? s.pixelWidth / static_cast<float>(cssW) : 1.0f;
+  s.insets.left = static_cast<float>(EM_ASM_DOUBLE({ return Module.gsInsets ? Module.gsInsets[0] : 0; }));
+  s.insets.top = static_cast<float>(EM_ASM_DOUBLE({ return Module.gsInsets ? Module.gsInsets[1] : 0; }));
+  s.insets.right = static_cast<float>(EM_ASM_DOUBLE({ return Module.gsInsets ? Module.gsInsets[2] : 0; }));
+  s.insets.bottom = static_cast<float>(EM_ASM_DOUBLE({ return Module.gsInsets ? Module.gsInsets[3] : 0; }));
+  return s;
+}
+
+bool sameScreen(const ScreenDesc& a, const ScreenDesc& b) {
+  return a.pixelWidth == b.pixelWidth && a.pixelHeight == b.pixelHeight && a.pixelRatio == b.pixelRatio &&
+         a.insets.left == b.insets.left && a.insets.top == b.insets.top && a.insets.right == b.insets.right &&
+         a.insets.bottom == b.insets.bottom;
 }
 
 const char* onUnload(int, const void*, void* data) {
@@ -116,16 +144,23 @@ const char* onUnload(int, const void*, void* data) {
 
 EM_JS(void, decodeImages, (const char* directory, const char* glyphFile), {
   var pictures = Module.gsPictures = {};
-  // Without the browser's decoder the game reads the pictures itself.
-  if (typeof createImageBitmap == 'undefined') {
-    Module.gsPicturesReady = true;
-    return;
-  }
   var pending = 1;
   var finished = function() {
     if (--pending == 0) Module.gsPicturesReady = true;
   };
   var exact = {premultiplyAlpha : 'none', colorSpaceConversion : 'none'};
+  // A browser that refuses the options decodes as it likes, and one without
+  // createImageBitmap through an image element, whose picture has no ring.
+  var picture = function(blob) {
+    if (typeof createImageBitmap == 'undefined')
+      return new Promise(function(done, failed) {
+        var img = new Image();
+        img.onload = function() { done(img); };
+        img.onerror = failed;
+        img.src = URL.createObjectURL(blob);
+      });
+    return createImageBitmap(blob, exact).catch(function() { return createImageBitmap(blob); });
+  };
   var decode = function(file, withRing) {
     var bytes;
     try {
@@ -134,15 +169,16 @@ EM_JS(void, decodeImages, (const char* directory, const char* glyphFile), {
       return;
     }
     ++pending;
-    createImageBitmap(new Blob([bytes], {type : 'image/png'}), exact)
-        .then(function(picture) {
-          var w = picture.width, h = picture.height;
+    picture(new Blob([bytes], {type : 'image/png'}))
+        .then(function(p) {
+          var w = p.width, h = p.height;
           // The ring: the rows above and below, the columns beside, the four corners.
-          var strips = withRing ? [ [ 0, 0, w, 1 ], [ 0, h - 1, w, 1 ], [ 0, 0, 1, h ], [ w - 1, 0, 1, h ], [ 0, 0, 1, 1 ],
-                                    [ w - 1, 0, 1, 1 ], [ 0, h - 1, 1, 1 ], [ w - 1, h - 1, 1, 1 ] ]
-                                : [];
-          return Promise.all(strips.map(function(s) { return createImageBitmap(picture, s[0], s[1], s[2], s[3], exact); }))
-              .then(function(ring) { pictures[file] = {picture : picture, ring : ring}; });
+          var strips = withRing && typeof createImageBitmap != 'undefined'
+                           ? [ [ 0, 0, w, 1 ], [ 0, h - 1, w, 1 ], [ 0, 0, 1, h ], [ w - 1, 0, 1, h ], [ 0, 0, 1, 1 ],
+                               [ w - 1, 0, 1, 1 ], [ 0, h - 1, 1, 1 ], [ w - 1, h - 1, 1, 1 ] ]
+                           : [];
+          return Promise.all(strips.map(function(s) { return createImageBitmap(p, s[0], s[1], s[2], s[3], exact); }))
+              .then(function(ring) { pictures[file] = {picture : p, ring : ring}; });
         })
         .catch(function(e) { console.warn('generation-ship: the browser cannot decode ' + file + ': ' + e); })
         .then(finished);
@@ -162,7 +198,7 @@ EM_JS(int, uploadPicture, (const char* file, int x, int y, int withRing), {
   gl.pixelStorei(gl.UNPACK_PREMULTIPLY_ALPHA_WEBGL, false);
   gl.pixelStorei(gl.UNPACK_COLORSPACE_CONVERSION_WEBGL, gl.NONE);
   var put = function(b, px, py) { gl.texSubImage2D(gl.TEXTURE_2D, 0, px, py, gl.RGBA, gl.UNSIGNED_BYTE, b); };
-  if (withRing) {
+  if (withRing && r.length) {
     put(r[0], x, y - 1);
     put(r[1], x, y + h);
     put(r[2], x - 1, y);
@@ -205,7 +241,8 @@ std::string webMountSaves(const std::string& requested) {
 
 bool webSavesReady() { return EM_ASM_INT({ return Module.gsSavesReady ? 1 : 0; }) != 0; }
 
-void webPageStarted(GameApp& app) {
+void webPageStarted(GameApp& app, float maxPixelRatio) {
+  maxRatio = maxPixelRatio;
   emscripten_set_touchstart_callback("#canvas", &app, EM_TRUE, onTouch);
   emscripten_set_touchmove_callback("#canvas", &app, EM_TRUE, onTouch);
   emscripten_set_touchend_callback("#canvas", &app, EM_TRUE, onTouch);
@@ -216,6 +253,9 @@ void webPageStarted(GameApp& app) {
   emscripten_set_mouseleave_callback("#canvas", &app, EM_TRUE, onMouse);
   emscripten_set_visibilitychange_callback(&app, EM_TRUE, onVisibility);
   emscripten_set_beforeunload_callback(&app, onUnload);
+#ifdef GS_WEB_TEST_HOOKS
+  webTestHooksStarted(app);
+#endif
 }
 
 void webPageDrawn() {
@@ -236,15 +276,20 @@ void webPageEnded() {
 }
 
 void webPageFrame(GameApp& app) {
-  double cssW = 0, cssH = 0;
-  emscripten_get_element_css_size("#canvas", &cssW, &cssH);
-  const double dpr = emscripten_get_device_pixel_ratio();
-  const int w = static_cast<int>(std::lround(cssW * dpr)), h = static_cast<int>(std::lround(cssH * dpr));
+  const ScreenDesc screen = pageScreen();
   int cw = 0, ch = 0;
   emscripten_get_canvas_element_size("#canvas", &cw, &ch);
+  const int w = static_cast<int>(screen.pixelWidth), h = static_cast<int>(screen.pixelHeight);
   if (w > 0 && h > 0 && (w != cw || h != ch)) emscripten_set_canvas_element_size("#canvas", w, h);
-  if (w > 0 && h > 0 && (w != static_cast<int>(app.layout().pixelWidth) || h != static_cast<int>(app.layout().pixelHeight)))
-    app.resize(w, h);
+  if (w > 0 && h > 0 && !sameScreen(screen, app.screen())) app.resize(screen);
+  // Held upright, a phone or tablet shows the page's rotate card; the game waits behind it.
+  const bool upright = EM_ASM_INT({ return Module.gsUpright ? 1 : 0; }) != 0;
+  app.setPaused(tabHidden || upright);
+  const std::string& language = colony().ship.language;
+  if (language != shownLanguage) {
+    shownLanguage = language;
+    EM_ASM({ if (Module.gsSetLanguage) Module.gsSetLanguage(UTF8ToString($0)); }, language.c_str());
+  }
   const double stamp = saveStamp();
   if (seenStamp == kNotRead) seenStamp = stamp;
   if (stamp != seenStamp) {

@@ -36,6 +36,9 @@ class AudioBackend {
   virtual ~AudioBackend() = default;
   virtual void play(const GameObject& object) = 0;
   virtual void stop(const GameObject& object) = 0;
+  // The session's mute switch (not stored; it outlives scene loads).
+  virtual void setMuted(bool muted) = 0;
+  virtual bool muted() const = 0;
 };
 
 struct WorldDesc {
@@ -125,6 +128,7 @@ class World {
   void quit() { quitRequested_ = true; }
   bool quitRequested() const { return quitRequested_; }
   void setAudio(AudioBackend* audio) { audio_ = audio; }
+  AudioBackend* audio() const { return audio_; }
   void playSound(SoundRef ref);
   void stopSound(SoundRef ref);
   SoundSource* sound(SoundRef ref) const;

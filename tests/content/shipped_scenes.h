@@ -1,14 +1,18 @@
 // shipped_scenes.h: the shipped scenes read and checked as the game reads
-// them, with a walk over every object and its ancestors.
+// them, with a walk over every object and its ancestors, and the shipped font.
 #pragma once
+
+#include <gtest/gtest.h>
 
 #include <functional>
 #include <string>
 #include <vector>
 
+#include "frontend/font.h"
 #include "game_classes.h"
 #include "platform/scene_file.h"
 #include "state/shared_names.h"
+#include "support/shipped_atlas.h"  // shippedFont()
 #include "support/star_names.h"
 
 namespace gs::test {
