@@ -6,9 +6,11 @@
 #include <stb_image_write.h>
 
 #include <exception>
+#include <future>
 #include <memory>
 
 #include "frontend/game_app.h"
+#include "frontend/gl_window.h"
 #include "frontend/key_names.h"
 #include "frontend/web_page.h"
 #include "platform/directory_lock.h"
@@ -29,6 +31,9 @@ struct Session {
   DesktopOptions desktop;
   GLFWwindow* window = nullptr;
   std::unique_ptr<GameApp> app;
+#ifndef __EMSCRIPTEN__
+  std::future<GameFiles> files;  // read while the window opens
+#endif
   std::unique_ptr<DataDirectoryClaim> claim;  // held while this game plays
   double last = 0;
   long frames = 0;
@@ -117,6 +122,8 @@ void onIconify(GLFWwindow* w, int iconified) {
   session(w).app->setPaused(iconified == GLFW_TRUE);
 }
 
+#ifndef __EMSCRIPTEN__
+// The page takes no screenshots: the option is for tests of the desktop window.
 void writeScreenshot(Session& s) {
   const ScreenLayout& l = s.app->layout();
   const int w = static_cast<int>(l.pixelWidth), h = static_cast<int>(l.pixelHeight);
@@ -125,6 +132,13 @@ void writeScreenshot(Session& s) {
     logFault("cannot write " + s.desktop.screenshot);
     s.status = 2;
   }
+}
+#endif
+
+// Ends the session on a fault the game cannot go on from: no start, or a damaged scene file.
+void fail(Session& s, const std::exception& e) {
+  logFault(e.what());
+  s.status = 2;
 }
 
 // One displayed frame; false once the session is over.
@@ -137,9 +151,16 @@ bool frame(Session& s) {
   const float dt = s.desktop.frames > 0 ? s.options.dt : static_cast<float>(now - s.last);
   s.last = now;
   webPageFrame(*s.app);
-  s.app->frame(dt);
+  try {
+    s.app->frame(dt);
+  } catch (const std::exception& e) {
+    fail(s, e);
+    return false;
+  }
   if (s.desktop.frames > 0 && ++s.frames >= s.desktop.frames) {
+#ifndef __EMSCRIPTEN__
     if (!s.desktop.screenshot.empty()) writeScreenshot(s);
+#endif
     return false;
   }
   glfwSwapBuffers(s.window);
@@ -147,14 +168,22 @@ bool frame(Session& s) {
   return true;
 }
 
-// Builds the session's game once the window (and in the browser the save directory) is ready.
+std::string startSceneOf(const ProgramOptions& options) {
+  return options.startScene.empty() ? std::string(kShipScene) : options.startScene;
+}
+
+// Builds the session's game once the window is open: with the files read meanwhile on
+// the desktop, reading them now in the browser (whose program has one thread).
 bool start(Session& s) {
   try {
-    const std::string scene = s.options.startScene.empty() ? std::string(kShipScene) : s.options.startScene;
-    s.app = std::make_unique<GameApp>(s.options, scene);
+#ifdef __EMSCRIPTEN__
+    GameFiles files = readGameFiles(s.options, startSceneOf(s.options));
+#else
+    GameFiles files = s.files.get();
+#endif
+    s.app = std::make_unique<GameApp>(std::move(files), s.options);
   } catch (const std::exception& e) {
-    logFault(e.what());
-    s.status = 2;
+    fail(s, e);
     return false;
   }
 #ifndef __EMSCRIPTEN__
@@ -185,8 +214,11 @@ bool start(Session& s) {
 #ifdef __EMSCRIPTEN__
 void browserFrame(void* arg) {
   Session& s = *static_cast<Session*>(arg);
-  if (!s.app && (!webSavesReady() || !start(s))) return;
-  if (!frame(s)) {
+  // The game gets ready while IndexedDB is read and the browser decodes the pictures; its
+  // first frame waits for both (its save manager reads the save).
+  const bool failed = !s.app && !start(s);
+  if (!failed && (!webSavesReady() || !webImagesReady())) return;
+  if (failed || !frame(s)) {
     emscripten_cancel_main_loop();
     webPageEnded();
     return;
@@ -198,28 +230,28 @@ void browserFrame(void* arg) {
 }  // namespace
 
 int runDesktop(const ProgramOptions& options, const DesktopOptions& desktop) {
+  static Session s;  // lives for the whole page in the browser
+  s.options = options;
+  s.desktop = desktop;
+#ifndef __EMSCRIPTEN__
+  // The game's files are read while the display opens the window, which takes longest.
+  s.files = std::async(std::launch::async, [&o = s.options] { return readGameFiles(o, startSceneOf(o)); });
+#endif
   if (!glfwInit()) {
     logFault("no display to open a window on; play in a browser with ./dev web, or run --headless");
     return 2;
   }
-  static Session s;  // lives for the whole page in the browser
-  s.options = options;
-  s.desktop = desktop;
-  glfwWindowHint(GLFW_CLIENT_API, GLFW_OPENGL_ES_API);
-  glfwWindowHint(GLFW_CONTEXT_VERSION_MAJOR, 2);
-  glfwWindowHint(GLFW_CONTEXT_VERSION_MINOR, 0);
-  glfwWindowHint(GLFW_RESIZABLE, GLFW_TRUE);
-  s.window = glfwCreateWindow(desktop.width, desktop.height, "Generation Ship", nullptr, nullptr);
+  s.window = openGameWindow({.width = desktop.width, .height = desktop.height, .resizable = true});
   if (!s.window) {
     logFault("cannot open an OpenGL ES 2 window");
     glfwTerminate();
     return 2;
   }
   glfwSetWindowUserPointer(s.window, &s);
-  glfwMakeContextCurrent(s.window);
   glfwSwapInterval(1);
 #ifdef __EMSCRIPTEN__
   s.options.dataDirectory = webMountSaves(s.options.dataDirectory);
+  webDecodeImages();
   emscripten_set_main_loop_arg(browserFrame, &s, 0, 1);
   return 0;
 #else

@@ -2,10 +2,8 @@
 #include "frontend/game_app.h"
 
 #include <algorithm>
-#include <iostream>
 
 #include "frontend/leaving_save.h"
-#include "platform/asset_paths.h"
 #include "platform/log.h"
 #include "runner/command_line.h"
 
@@ -13,33 +11,43 @@ namespace gs {
 
 namespace {
 
-// The shipped font, baked; throws when it cannot be read.
-Font loadFont() {
-  Font f;
+// The shipped atlas; throws when it cannot be read.
+Atlas loadAtlas() {
+  Atlas a;
   std::string reason;
-  if (!f.load(shippedFontFile(), reason)) throw LoadError(reason);
-  return f;
+  if (!a.load(shippedAtlasDirectory(), reason)) throw LoadError(reason);
+  return a;
 }
 
 }  // namespace
 
-GameApp::GameApp(const ProgramOptions& options, std::string_view startScene)
-    : world_(gameWorldDesc(options, std::cerr)), font_(loadFont()), input_(world_) {
+GameFiles readGameFiles(const ProgramOptions& options, std::string_view startScene) {
+  std::string warning;
+  GameFiles files{std::make_unique<World>(gameWorldDesc(options, warning)), loadAtlas(), std::string(startScene)};
+  if (!warning.empty()) logFault(warning);
+  files.world->sceneDesc(startScene);
+#ifndef __EMSCRIPTEN__
+  files.atlas.glyphBand();  // decoded here, off the thread that opens the window (the page's browser decodes it)
+#endif
+  return files;
+}
+
+GameApp::GameApp(GameFiles files, const ProgramOptions& options)
+    : world_(std::move(files.world)),
+      atlas_(std::move(files.atlas)),
+      input_(*world_),
+      startScene_(std::move(files.startScene)) {
   // Scenes from elsewhere (tests, tryouts) may bring their own images beside them.
   std::vector<std::string> imageDirs;
   if (!options.scenesDirectory.empty()) imageDirs.push_back(options.scenesDirectory + "/images");
-  imageDirs.push_back(assetsDirectory() + "/images");
-  renderer_ = std::make_unique<GlRenderer>(font_, std::move(imageDirs));
-  world_.setAudio(&audio_);
-  // A broken scene file stops the game before play starts, not in the middle.
-  for (const std::string& name : world_.scenes().names()) world_.sceneDesc(name);
-  world_.loadSceneNow(startScene);
+  renderer_ = std::make_unique<GlRenderer>(atlas_, std::move(imageDirs));
+  world_->setAudio(&audio_);
 }
 
 void GameApp::resize(const ScreenDesc& screen) {
   screen_ = screen;
   layout_ = ScreenLayout::fit(screen);
-  placer_.apply(world_, layout_);
+  placer_.apply(*world_, layout_);
 }
 
 void GameApp::setPaused(bool paused) {
@@ -50,19 +58,23 @@ void GameApp::setPaused(bool paused) {
 }
 
 void GameApp::frame(float seconds) {
+  if (!startScene_.empty()) {
+    world_->loadSceneNow(startScene_);
+    startScene_.clear();
+    placer_.apply(*world_, layout_);
+  }
   if (resumed_) {
     seconds = 0;
     resumed_ = false;
   }
-  if (!paused_) {
-    world_.step(std::clamp(seconds, 0.0f, kMaxFrameTime));
-    audio_.update(world_);
-  }
+  if (!paused_) world_->step(std::clamp(seconds, 0.0f, kMaxFrameTime));
   // Scene loads and page turns bring objects the layout has not placed yet.
-  placer_.apply(world_, layout_);
+  placer_.apply(*world_, layout_);
   input_.update();
-  drawer_.build(world_, layout_, font_, *renderer_, input_.pressed(), list_);
+  drawer_.build(*world_, layout_, atlas_.font(), *renderer_, input_.pressed(), list_);
   renderer_->draw(list_, static_cast<int>(layout_.pixelWidth), static_cast<int>(layout_.pixelHeight));
+  // Sound after the picture: the first frame waits for none of it.
+  if (!paused_) audio_.update(*world_);
 }
 
 void GameApp::pointerDown(int pointer, float x, float y) {
@@ -84,7 +96,7 @@ void GameApp::key(std::string_view name, bool down) {
 
 void GameApp::releaseAll() { input_.releaseAll(); }
 
-bool GameApp::saveIfSafe() { return saveOnLeaving(world_); }
+bool GameApp::saveIfSafe() { return saveOnLeaving(*world_); }
 
 std::vector<unsigned char> GameApp::readPixels() const {
   return renderer_->readPixels(static_cast<int>(layout_.pixelWidth), static_cast<int>(layout_.pixelHeight));

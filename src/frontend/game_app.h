@@ -9,7 +9,7 @@
 
 #include "frontend/button_input.h"
 #include "frontend/draw_list.h"
-#include "frontend/font.h"
+#include "frontend/atlas.h"
 #include "frontend/gl_renderer.h"
 #include "frontend/openal_audio.h"
 #include "frontend/scene_drawer.h"
@@ -22,10 +22,27 @@ struct ProgramOptions;
 
 inline constexpr float kMaxFrameTime = 1.0f / 3.0f;  // a stall never jumps the game further
 
+// What a session reads before it can draw: the world with its first scene read and
+// checked, and the atlas's table. Needs no GL context, so that the desktop reads them
+// while the window opens.
+struct GameFiles {
+  std::unique_ptr<World> world;
+  Atlas atlas;
+  std::string startScene;
+};
+
+// Reads them; throws on a fault (a damaged start scene names file, object and field).
+GameFiles readGameFiles(const ProgramOptions& options, std::string_view startScene);
+
 class GameApp {
  public:
-  // Checks every scene and loads the first one; throws on a fault. Needs a current GL context.
-  GameApp(const ProgramOptions& options, std::string_view startScene);
+  // Needs a current GL context. The start scene's objects are made by the first frame()
+  // (in the browser, once the save directory has been read: its save manager reads the
+  // save). Later scenes are read when first loaded: frame() throws SceneError when one of
+  // them is damaged.
+  explicit GameApp(GameFiles files, const ProgramOptions& options);
+  GameApp(const ProgramOptions& options, std::string_view startScene)
+      : GameApp(readGameFiles(options, startScene), options) {}
 
   // Advances the game by `seconds` (capped) unless paused, then draws.
   void frame(float seconds);
@@ -46,16 +63,16 @@ class GameApp {
 
   // The save on leaving (leaving_save.h); true when it saved.
   bool saveIfSafe();
-  bool quitRequested() const { return world_.quitRequested(); }
-  World& world() { return world_; }
+  bool quitRequested() const { return world_->quitRequested(); }
+  World& world() { return *world_; }
   const ScreenLayout& layout() const { return layout_; }
   const ScreenDesc& screen() const { return screen_; }
   // The last drawn frame as RGBA rows from the top.
   std::vector<unsigned char> readPixels() const;
 
  private:
-  World world_;
-  Font font_;
+  std::unique_ptr<World> world_;
+  Atlas atlas_;
   std::unique_ptr<GlRenderer> renderer_;
   OpenAlAudio audio_;
   ButtonInput input_;
@@ -64,6 +81,7 @@ class GameApp {
   DrawList list_;
   ScreenDesc screen_;
   ScreenLayout layout_;
+  std::string startScene_;  // made by the first frame
   bool paused_ = false;
   bool resumed_ = false;
 };

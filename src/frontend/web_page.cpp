@@ -6,13 +6,9 @@
 #include <emscripten/html5.h>
 
 #include <cmath>
-#include <exception>
-#include <sstream>
 
-#include "frontend/button_input.h"
+#include "frontend/atlas.h"
 #include "frontend/game_app.h"
-#include "frontend/scene_drawer.h"
-#include "runner/runner.h"
 #include "state/colony_state.h"
 #include "state/shared_names.h"
 
@@ -21,8 +17,8 @@ namespace gs {
 namespace {
 
 std::string saveFile;  // the save file's path, watched for changes
-double seenStamp = -1;
-GameApp* page = nullptr;  // the game the page runs
+constexpr double kNotRead = -2;  // before the first frame, whose save directory has just been read
+double seenStamp = kNotRead;
 float maxRatio = 2.0f;    // drawing-buffer pixels per CSS pixel at most
 bool tabHidden = false;
 std::string shownLanguage;  // the language the page's own texts are in
@@ -139,15 +135,90 @@ bool sameScreen(const ScreenDesc& a, const ScreenDesc& b) {
          a.insets.bottom == b.insets.bottom;
 }
 
-// The reply of the last hook call, kept until the next one.
-std::string reply;
-
 const char* onUnload(int, const void*, void* data) {
   if (static_cast<GameApp*>(data)->saveIfSafe()) storeSaves();
   return nullptr;
 }
 
 }  // namespace
+
+EM_JS(void, decodeImages, (const char* directory, const char* glyphFile), {
+  var pictures = Module.gsPictures = {};
+  var pending = 1;
+  var finished = function() {
+    if (--pending == 0) Module.gsPicturesReady = true;
+  };
+  var exact = {premultiplyAlpha : 'none', colorSpaceConversion : 'none'};
+  // A browser that refuses the options decodes as it likes, and one without
+  // createImageBitmap through an image element, whose picture has no ring.
+  var picture = function(blob) {
+    if (typeof createImageBitmap == 'undefined')
+      return new Promise(function(done, failed) {
+        var img = new Image();
+        img.onload = function() { done(img); };
+        img.onerror = failed;
+        img.src = URL.createObjectURL(blob);
+      });
+    return createImageBitmap(blob, exact).catch(function() { return createImageBitmap(blob); });
+  };
+  var decode = function(file, withRing) {
+    var bytes;
+    try {
+      bytes = FS.readFile(file);
+    } catch (e) {
+      return;
+    }
+    ++pending;
+    picture(new Blob([bytes], {type : 'image/png'}))
+        .then(function(p) {
+          var w = p.width, h = p.height;
+          // The ring: the rows above and below, the columns beside, the four corners.
+          var strips = withRing && typeof createImageBitmap != 'undefined'
+                           ? [ [ 0, 0, w, 1 ], [ 0, h - 1, w, 1 ], [ 0, 0, 1, h ], [ w - 1, 0, 1, h ], [ 0, 0, 1, 1 ],
+                               [ w - 1, 0, 1, 1 ], [ 0, h - 1, 1, 1 ], [ w - 1, h - 1, 1, 1 ] ]
+                           : [];
+          return Promise.all(strips.map(function(s) { return createImageBitmap(p, s[0], s[1], s[2], s[3], exact); }))
+              .then(function(ring) { pictures[file] = {picture : p, ring : ring}; });
+        })
+        .catch(function(e) { console.warn('generation-ship: the browser cannot decode ' + file + ': ' + e); })
+        .then(finished);
+  };
+  var dir = UTF8ToString(directory);
+  FS.readdir(dir).forEach(function(name) {
+    if (name.slice(-4) == '.png') decode(dir + '/' + name, true);
+  });
+  decode(UTF8ToString(glyphFile), false);
+  finished();
+});
+
+EM_JS(int, uploadPicture, (const char* file, int x, int y, int withRing), {
+  var entry = Module.gsPictures && Module.gsPictures[UTF8ToString(file)];
+  if (!entry) return 0;
+  var gl = GLctx, p = entry.picture, r = entry.ring, w = p.width, h = p.height;
+  gl.pixelStorei(gl.UNPACK_PREMULTIPLY_ALPHA_WEBGL, false);
+  gl.pixelStorei(gl.UNPACK_COLORSPACE_CONVERSION_WEBGL, gl.NONE);
+  var put = function(b, px, py) { gl.texSubImage2D(gl.TEXTURE_2D, 0, px, py, gl.RGBA, gl.UNSIGNED_BYTE, b); };
+  if (withRing && r.length) {
+    put(r[0], x, y - 1);
+    put(r[1], x, y + h);
+    put(r[2], x - 1, y);
+    put(r[3], x + w, y);
+    put(r[4], x - 1, y - 1);
+    put(r[5], x + w, y - 1);
+    put(r[6], x - 1, y + h);
+    put(r[7], x + w, y + h);
+  }
+  put(p, x, y);
+  return 1;
+});
+
+void webDecodeImages() { decodeImages(shippedImageDirectory().c_str(), (shippedAtlasDirectory() + "/" + kAtlasGlyphsFile).c_str()); }
+
+bool webImagesReady() { return EM_ASM_INT({ return Module.gsPicturesReady ? 1 : 0; }) != 0; }
+
+bool webUploadImage(const std::string& file, int x, int y, bool ring) {
+  return uploadPicture(file.c_str(), x, y, ring ? 1 : 0) != 0;
+}
 
 std::string webMountSaves(const std::string& requested) {
   const std::string dir = requested.empty() ? "/save" : requested;
@@ -171,9 +242,7 @@ std::string webMountSaves(const std::string& requested) {
 bool webSavesReady() { return EM_ASM_INT({ return Module.gsSavesReady ? 1 : 0; }) != 0; }
 
 void webPageStarted(GameApp& app, float maxPixelRatio) {
-  page = &app;
   maxRatio = maxPixelRatio;
-  seenStamp = saveStamp();
   emscripten_set_touchstart_callback("#canvas", &app, EM_TRUE, onTouch);
   emscripten_set_touchmove_callback("#canvas", &app, EM_TRUE, onTouch);
   emscripten_set_touchend_callback("#canvas", &app, EM_TRUE, onTouch);
@@ -184,15 +253,9 @@ void webPageStarted(GameApp& app, float maxPixelRatio) {
   emscripten_set_mouseleave_callback("#canvas", &app, EM_TRUE, onMouse);
   emscripten_set_visibilitychange_callback(&app, EM_TRUE, onVisibility);
   emscripten_set_beforeunload_callback(&app, onUnload);
-  // The browser test's hooks, as strings in and out (gs_command and gs_button_point below).
-  EM_ASM({
-    var call = function(fn, text) {
-      Module.gsText = text;
-      return UTF8ToString(fn());
-    };
-    Module.gsCommand = function(line) { return call(_gs_command, line); };
-    Module.gsButtonPoint = function(name) { return call(_gs_button_point, name); };
-  });
+#ifdef GS_WEB_TEST_HOOKS
+  webTestHooksStarted(app);
+#endif
 }
 
 void webPageDrawn() {
@@ -228,6 +291,7 @@ void webPageFrame(GameApp& app) {
     EM_ASM({ if (Module.gsSetLanguage) Module.gsSetLanguage(UTF8ToString($0)); }, language.c_str());
   }
   const double stamp = saveStamp();
+  if (seenStamp == kNotRead) seenStamp = stamp;
   if (stamp != seenStamp) {
     seenStamp = stamp;
     storeSaves();
@@ -235,58 +299,4 @@ void webPageFrame(GameApp& app) {
 }
 
 }  // namespace gs
-
-namespace {
-
-// The text the page handed to a hook.
-std::string hookText() {
-  const int n = EM_ASM_INT({ return lengthBytesUTF8(Module.gsText || "") + 1; });
-  std::string text(static_cast<std::size_t>(n), '\0');
-  EM_ASM({ stringToUTF8(Module.gsText || "", $0, $1); }, text.data(), n);
-  text.resize(static_cast<std::size_t>(n - 1));
-  return text;
-}
-
-}  // namespace
-
-// For the browser test: runs one headless-runner line (set, get, expect, press, object ...) on the
-// game in the page and returns what it printed, or "error: WHY".
-extern "C" EMSCRIPTEN_KEEPALIVE const char* gs_command() {
-  gs::reply.clear();
-  if (!gs::page) return "error: the game has not started";
-  std::ostringstream out;
-  try {
-    gs::Runner runner(gs::page->world(), 1.0f / 60.0f, out);
-    runner.execute(hookText());
-    gs::reply = out.str();
-  } catch (const std::exception& e) {
-    gs::reply = std::string("error: ") + e.what();
-  }
-  return gs::reply.c_str();
-}
-
-// For the browser test: "X Y", a point in CSS pixels from the canvas's top left where a tap
-// reaches the named button as the game lays it out now; empty when no point does.
-extern "C" EMSCRIPTEN_KEEPALIVE const char* gs_button_point() {
-  gs::reply.clear();
-  if (!gs::page) return "";
-  gs::World& world = gs::page->world();
-  const gs::GameObject* button = world.findByName(hookText());
-  const gs::ScreenLayout& layout = gs::page->layout();
-  if (!button || !button->button || !gs::isShown(*button)) return "";
-  const gs::ButtonInput input(world);
-  const gs::Xform x = gs::objectXform(*button, layout, gs::WorldView::of(world, layout));
-  const gs::Vec3 size = button->look ? button->look->size : button->label ? button->label->box : gs::Vec3{};
-  // The centre first, then points further out, in case something lies over the middle.
-  for (float f : {0.0f, 0.25f, -0.25f, 0.4f, -0.4f})
-    for (float g : {0.0f, 0.25f, -0.25f, 0.4f, -0.4f}) {
-      const gs::Vec3 p = x.apply(size.x * f, size.y * g);
-      if (input.hit(p, layout) != button->id()) continue;
-      std::ostringstream xy;
-      xy << p.x / layout.pixelRatio << " " << (layout.pixelHeight - p.y) / layout.pixelRatio;
-      gs::reply = xy.str();
-      return gs::reply.c_str();
-    }
-  return "";
-}
 #endif
