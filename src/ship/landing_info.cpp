@@ -54,12 +54,14 @@ void LandingBoard::onFrame() {
   if (!info) {
     text_ += translatedText(w, "landing.none");
   } else {
-    // "Landing: Energy 8 · Consumables 6 · Carbon 1 (short) · Sickness 21%"
+    // "Landing costs: Energy 8, Consumables 6, Carbon 1 (short). Sickness risk 21%"
     text_ += translatedText(w, "landing.costs");
+    bool first = true;
     for (std::size_t i = 0; i < kLandingCostSlots.size(); ++i) {
       const int cost = info->costs[i];
       if (cost <= 0) continue;
-      text_ += ' ';
+      text_ += first ? " " : ", ";
+      first = false;
       text_ += translatedText(w, nameOf(kLandingCostSlots[i]));
       text_ += ' ';
       appendIntText(text_, cost);
@@ -67,9 +69,8 @@ void LandingBoard::onFrame() {
         text_ += ' ';
         text_ += translatedText(w, "landing.short");
       }
-      text_ += " \xC2\xB7";
     }
-    text_ += ' ';
+    text_ += ". ";
     text_ += translatedText(w, "landing.sickness");
     text_ += ' ';
     const int sick = sickeningRolls(state.body.doencaMenosMenos, info->necessario);

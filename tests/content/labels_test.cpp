@@ -113,6 +113,16 @@ TEST(ShippedTexts, EveryKeyTheCodeNamesIsTranslated) {
   EXPECT_GT(named, 20);
 }
 
+TEST(ShippedTexts, EveryTextIsDrawableWithTheShippedFont) {
+  // The code composes some texts from these, so a scene's labels do not show them all.
+  for (const auto& [key, texts] : shippedTexts().all())
+    for (const auto& [language, text] : texts)
+      for (std::size_t i = 0; i < text.size();) {
+        const std::uint32_t cp = nextCodepoint(text, i);
+        EXPECT_NE(shippedFont().glyph(cp), nullptr) << "no glyph U+" << std::hex << cp << " in " << key << ", " << language;
+      }
+}
+
 INSTANTIATE_TEST_SUITE_P(Scenes, ShippedLabels, ::testing::ValuesIn(shippedSceneNames()),
                          [](const auto& info) { return std::string(info.param); });
 
