@@ -13,6 +13,12 @@ import pathlib
 RAW_ICONS = ["carbon", "water", "hydrogen", "metal", "helium3", "uranium", "science"]
 SHIP_ICONS = ["cargo", "energy", "consumables", "population"]
 
+# The name each stock's icon shows when a finger asks (a look's "tip"): the same translation keys that
+# name the stocks in the game's messages (src/ship/stock_names.h).
+ICON_TIPS = dict([(icon, "surface.collect." + icon) for icon in RAW_ICONS[:6]] + [("science", "surface.science")] +
+                 [(icon, "ship.resource." + slot) for icon, slot in
+                  zip(SHIP_ICONS, ["carga", "energia", "consumivel", "populacao"])])
+
 
 def load(path):
     """The tables printed into `path`."""

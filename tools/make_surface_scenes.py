@@ -324,11 +324,12 @@ def astronaut(system):
 
 
 def hud_slots():
-    """Where the status display's items stand: (name, icon, placeholder, regular [icon x, box x, box width],
+    """Where the status display's items stand: (name, icon, its tip, placeholder, regular [icon x, box x, box width],
     compact [icon x, box x, box width, y]). Regular: one row under the top edge; compact: the six materials,
     then science, cargo and health under them. Each placeholder is the widest text the astronaut writes there."""
     names = ["Status" + m[1] for m in MATERIALS] + ["StatusScience", "StatusCargo", "StatusHealth"]
     icons = ["icon_" + i for i in ICONS] + ["icon_science", "icon_cargo", "condition_well"]
+    tips = [game_tables.ICON_TIPS[i] for i in ICONS + ["science", "cargo"]] + ["tip.health"]
     texts = ["9999"] * 7 + ["999/999", "999"]
     widths, cwidths = [56] * 7 + [84, 48], [44] * 7 + [66, 40]
     out, x, cx = [], 8, 8
@@ -336,7 +337,7 @@ def hud_slots():
         if i == 6:
             cx = 8  # the second compact row
         cy = -22 if i < 6 else -58
-        out.append((name, icons[i], texts[i], [x + 15, x + 34 + widths[i] / 2, widths[i]],
+        out.append((name, icons[i], tips[i], texts[i], [x + 15, x + 34 + widths[i] / 2, widths[i]],
                     [cx + 10, cx + 22 + cwidths[i] / 2, cwidths[i], cy]))
         x += 34 + widths[i] + 10
         cx += 22 + cwidths[i] + 6
@@ -388,9 +389,9 @@ def hud():
                                        layout=compact(position=[-46, 0], size=[24, 24])),
                                   {"name": name + "Caption", "position": [22, 0], "label": text(18, [118, 50], key),
                                    "layout": compact(position=[14, 0], text=15, box=[88, 40])}]})
-    for name, icon, placeholder, (ix, bx, w), (cix, cbx, cw, cy) in hud_slots():
+    for name, icon, tip, placeholder, (ix, bx, w), (cix, cbx, cw, cy) in hud_slots():
         objs.append({"name": name + "Caption", "position": [ix, -32],
-                     "look": dict(picture(icon, [30, 30], 11), space="screen", anchor="topLeft"),
+                     "look": dict(picture(icon, [30, 30], 11), space="screen", anchor="topLeft", tip=tip),
                      "layout": compact(position=[cix, cy], size=[20, 20])})
         objs.append({"name": name, "position": [bx, -32], "look": screen([w, 44], HUD_FILL, "topLeft"),
                      "label": text(18, [w - 4, 40], literal=placeholder),
@@ -402,7 +403,7 @@ def hud():
                  "look": screen([300, 64], CONFLICT_FILL, "topLeft"),
                  "layout": compact(position=[108, -102], size=[200, 36], radius=8),
                  "children": [dict(world_decor("ConflictCounterIcon", [-120, 0], dict(
-                                  picture("creature_enemy", [48, 48], 11), space="screen")),
+                                  picture("creature_enemy", [48, 48], 11), space="screen", tip="tip.hostile")),
                                    layout=compact(position=[-84, 0], size=[26, 26])),
                               {"name": "ConflictCounterCaption", "position": [-20, 0],
                                "label": text(24, [140, 44], "conflict.defeated"),
@@ -456,7 +457,8 @@ def expedition_cards():
         for i, material in enumerate(ICONS):
             x = -375 + 150 * i
             icons.append({"name": "%s%sIcon" % (prefix, MATERIALS[i][1]), "position": [x - 34, 20],
-                          "look": dict(picture("icon_" + material, [40, 40], 22), space="screen")})
+                          "look": dict(picture("icon_" + material, [40, 40], 22), space="screen",
+                                       tip=game_tables.ICON_TIPS[material])})
             icons.append({"name": "%s%s" % (prefix, MATERIALS[i][1]), "position": [x + 26, 20],
                           "look": screen([84, 44], HUD_FILL, "center", layer=22),
                           "label": text(24, [80, 40], literal=amounts)})

@@ -47,6 +47,7 @@ RIOT_DARK = "#5a1616"
 NOTICE = "#7a1f1f"           # a refusal's or a warning's ground
 WARN_DARK, SICK_DARK = "#6a3a0a", "#4a3a10"
 HERE = "#6ad8ff"             # the ring around the star the ship is at
+STATUS_TIPS = {"Normal": "tip.status.ok", "Low": "tip.status.low", "Over": "tip.status.over"}
 GUIDE_FILL = "#1f3d66"       # the guide's bubbles  # unrest counting toward a riot; the sick colony's panel
 SHORT = "#ffb347"            # the line under a price part the stocks cannot pay
 CANNOT_BUY, CANNOT_BUY_FILL = "cannotBuy", "#3a4558"  # UpgradeReadiness's parameter, and the grey it gives a Buy
@@ -62,6 +63,11 @@ def look(shape, size, colour, layer, anchor=None, **extra):
 
 def image(name, size, layer, anchor=None, **extra):
     return look("image", size, "#ffffff", layer, anchor, image=name + ".png", **extra)
+
+
+def icon(stock, size, layer, **extra):
+    """A stock's icon (icon_carbon, ...), which names the stock when a finger asks."""
+    return image("icon_" + stock, size, layer, tip=game_tables.ICON_TIPS[stock], **extra)
 
 
 def label(size, box, key=None, text=None, align="center", colour=TEXT):
@@ -180,23 +186,24 @@ def resource_bar():
              ("Consumivel", "icon_consumables", ["Normal", "Low", "Over"]),
              ("Populacao", "icon_population", ["Normal", "Low", "Over"])]
     pictures = {"Normal": "status_ok", "Low": "status_low", "Over": "status_over"}
-    for i, (name, icon, states) in enumerate(slots):
+    for i, (name, picture, states) in enumerate(slots):
         x, cx = -400 + 200 * i, -232 + 136 * i  # the slot's centre, regular and compact
         # On a phone the icon says what the value is: the caption goes.
         style(name + "Caption", [x, 14], label_=label(16, [112, 22], "ship.resource." + name.lower(), align="left"),
               layout=compact(hidden=True))
         style(name + "Text", [x, -12], label_=label(20, [112, 26], text="9999/9999", align="left"),
               layout=compact(position=[cx + 6, 0], text=15, box=[84, 24]),
-              children=[decor(name + "Icon", [-78, 12], image(icon, [36, 36], 8),
+              children=[decor(name + "Icon", [-78, 12], image(picture, [36, 36], 8, tip="ship.resource." + name.lower()),
                               layout=compact(position=[-56, 0], size=[22, 22]))])
         for state in states:
-            style("%sStatus%s" % (name, state), [x + 78, 0], image(pictures[state], [28, 28], 8),
+            style("%sStatus%s" % (name, state), [x + 78, 0], image(pictures[state], [28, 28], 8, tip=STATUS_TIPS[state]),
                   layout=compact(position=[cx + 59, 0], size=[18, 18]))
     for state, colour in (("Well", "#1d6a44"), ("Sick", "#7a5a10"), ("Conflict", "#8c2a2a")):
         # On a phone the condition shows by its icon; the word is on the interior's banner.
         style("PopulationCondition" + state, [400, 0], look("roundRect", [170, 48], colour, 8, radius=24),
               drop_label=True, layout=compact(position=[272, 0], size=[40, 36], radius=18), children=[
-                  decor("Condition" + state + "Icon", [-60, 0], image("condition_" + state.lower(), [34, 34], 9),
+                  decor("Condition" + state + "Icon", [-60, 0], image("condition_" + state.lower(), [34, 34], 9,
+                                                                       tip="ship.condition." + state.lower()),
                         layout=compact(position=[0, 0], size=[24, 24])),
                   decor("Condition" + state + "Word", [18, 0],
                         label=label(18, [110, 40], "ship.condition.short." + state.lower()),
@@ -373,12 +380,12 @@ def system_maps(stars):
             body = system["bodies"][n - 1]
             x, cx = round(240 * (n - 1 - (count - 1) / 2)), round(150 * (n - 1 - (count - 1) / 2))
             # The hazards, and the hostile sign where enemies come in a riot.
-            signs = [("Hazard" + h, "hazard_" + h.lower()) for h in body_hazards(body)]
-            signs += [("Hostile", "creature_enemy")] if body_has_hostiles(body) else []
+            signs = [("Hazard" + h, "hazard_" + h.lower(), "surface.symbol." + h.lower()) for h in body_hazards(body)]
+            signs += [("Hostile", "creature_enemy", "tip.hostile")] if body_has_hostiles(body) else []
             icons = [decor("%sBody%d%s" % (star, n, what), [-20 * (len(signs) - 1) + 40 * i, -90],
-                           image(picture, [34, 34], 7),
+                           image(picture, [34, 34], 7, tip=tip),
                            layout=compact(position=[-14 * (len(signs) - 1) + 28 * i, -64], size=[22, 22]))
-                     for i, (what, picture) in enumerate(signs)]
+                     for i, (what, picture, tip) in enumerate(signs)]
             style("%sBody%dButton" % (star, n), [x, -20], look("roundRect", [220, 250], "#1b2740", 5, radius=16),
                   drop_label=True, layout=compact(position=[cx, -2], size=[140, 160], radius=12),
                   children=[decor("%sBody%dPlanet" % (star, n), [0, 35], image("planet_" + body_nature(body), [140, 140], 6),
@@ -454,12 +461,12 @@ def journey_card(stars):
     (JourneyBoard writes it); a refused Travel flashes its notice over the card's title."""
     needs = []
     resources = [("Carga", "cargo"), ("Energia", "energy"), ("Consumivel", "consumables"), ("Populacao", "population")]
-    for k, (name, icon) in enumerate(resources):
+    for k, (name, stock) in enumerate(resources):
         # One row of four: the resource's icon (named by its tip), stock/need, and met or short.
         x, cx = -210 + 140 * k, -225 + 150 * k
         needs.append(decor("JourneyNeed" + name, [x, 24], look("rect", [136, 28], "#00000000", 12),
                            layout=compact(position=[cx, 10], size=[146, 20]), children=[
-                               decor("JourneyNeed%sIcon" % name, [-52, 0], image("icon_" + icon, [24, 24], 12),
+                               decor("JourneyNeed%sIcon" % name, [-52, 0], icon(stock, [24, 24], 12),
                                      layout=compact(position=[-58, 0], size=[18, 18])),
                                decor("JourneyNeed%sText" % name, [0, 0], look("rect", [76, 26], "#00000000", 12),
                                      label=label(16, [76, 24], text="9999/999"),
@@ -607,7 +614,7 @@ def upgrade_panel(upgrades):
             name = "PriceLine%02d" % line
             style(name, [-190 + 128 * j, y], label_=label(18, [84, 40], text="999/999"),
                   layout=compact(position=[-260 + 88 * j, cy - 12], text=15, box=[64, 24], row=i),
-                  children=[decor(name + "Icon", [-58, 0], image("icon_" + material, [28, 28], 13),
+                  children=[decor(name + "Icon", [-58, 0], icon(material, [28, 28], 13),
                                   layout=compact(position=[-42, 0], size=[18, 18])),
                             decor(name + "Short", [0, -17], look("rect", [76, 3], SHORT, 13), active=False,
                                   layout=compact(position=[0, -12], size=[60, 2.5]))])

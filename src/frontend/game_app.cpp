@@ -72,6 +72,7 @@ void GameApp::frame(float seconds) {
   placer_.apply(*world_, layout_);
   input_.update();
   drawer_.build(*world_, layout_, atlas_.font(), *renderer_, input_.pressed(), list_);
+  tips_.draw(*world_, layout_, atlas_.font(), input_.tip(), list_);
   renderer_->draw(list_, static_cast<int>(layout_.pixelWidth), static_cast<int>(layout_.pixelHeight));
   // Sound after the picture: the first frame waits for none of it.
   if (!paused_) audio_.update(*world_);

@@ -89,6 +89,12 @@ TEST(ShippedTexts, EveryTextIsShownSomewhereInBothLanguages) {
   for (const std::string& name : shippedSceneNames())
     walkObjects(shippedScene(name), [&](const ObjectDesc& o, const std::vector<const ObjectDesc*>&) {
       if (o.label && !o.label->key.empty()) keys.insert(o.label->key);
+      // An icon's name, shown when a finger asks (frontend/icon_tips.h).
+      if (o.look && !o.look->tip.empty()) {
+        keys.insert(o.look->tip);
+        for (const char* language : kLanguages)
+          EXPECT_NE(shippedTexts().find(o.look->tip, language), nullptr) << o.name << "'s tip in " << language;
+      }
     });
   const std::set<std::string> code = codeLiterals();
   for (const auto& [key, texts] : shippedTexts().all()) {
