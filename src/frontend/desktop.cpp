@@ -22,7 +22,7 @@ namespace gs {
 
 namespace {
 
-struct Session {
+struct DesktopSession {
   ProgramOptions options;
   DesktopOptions desktop;
   GLFWwindow* window = nullptr;
@@ -34,9 +34,9 @@ struct Session {
   int windowedX = 0, windowedY = 0, windowedW = 1280, windowedH = 720;
 };
 
-Session& session(GLFWwindow* w) { return *static_cast<Session*>(glfwGetWindowUserPointer(w)); }
+DesktopSession& session(GLFWwindow* w) { return *static_cast<DesktopSession*>(glfwGetWindowUserPointer(w)); }
 
-void toggleFullScreen(Session& s) {
+void toggleFullScreen(DesktopSession& s) {
   GLFWmonitor* monitor = glfwGetWindowMonitor(s.window);
   if (monitor) {
     glfwSetWindowMonitor(s.window, nullptr, s.windowedX, s.windowedY, s.windowedW, s.windowedH, 0);
@@ -51,7 +51,7 @@ void toggleFullScreen(Session& s) {
 }
 
 void onKey(GLFWwindow* w, int key, int, int action, int) {
-  Session& s = session(w);
+  DesktopSession& s = session(w);
   if (action == GLFW_REPEAT) return;
   s.app->resumeAudio();
   if (key == GLFW_KEY_F11 && action == GLFW_PRESS) {
@@ -77,7 +77,7 @@ void cursor(GLFWwindow* w, double& x, double& y) {
 
 void onMouseButton(GLFWwindow* w, int button, int action, int) {
   if (button != GLFW_MOUSE_BUTTON_LEFT) return;
-  Session& s = session(w);
+  DesktopSession& s = session(w);
   s.app->resumeAudio();
   double x, y;
   cursor(w, x, y);
@@ -102,7 +102,7 @@ void onIconify(GLFWwindow* w, int iconified) {
   session(w).app->setPaused(iconified == GLFW_TRUE);
 }
 
-void writeScreenshot(Session& s) {
+void writeScreenshot(DesktopSession& s) {
   const ScreenLayout& l = s.app->layout();
   const int w = static_cast<int>(l.pixelWidth), h = static_cast<int>(l.pixelHeight);
   const std::vector<unsigned char> px = s.app->readPixels();
@@ -113,7 +113,7 @@ void writeScreenshot(Session& s) {
 }
 
 // One displayed frame; false once the session is over.
-bool frame(Session& s) {
+bool frame(DesktopSession& s) {
   if (glfwWindowShouldClose(s.window) || s.app->quitRequested()) {
     s.app->saveIfSafe();
     return false;
@@ -133,7 +133,7 @@ bool frame(Session& s) {
 }
 
 // Builds the session's game once the window (and in the browser the save directory) is ready.
-bool start(Session& s) {
+bool start(DesktopSession& s) {
   try {
     const std::string scene = s.options.startScene.empty() ? "GenerationShip" : s.options.startScene;
     s.app = std::make_unique<GameApp>(s.options, scene);
@@ -161,7 +161,7 @@ bool start(Session& s) {
 
 #ifdef __EMSCRIPTEN__
 void browserFrame(void* arg) {
-  Session& s = *static_cast<Session*>(arg);
+  DesktopSession& s = *static_cast<DesktopSession*>(arg);
   if (!s.app && (!webSavesReady() || !start(s))) return;
   if (!frame(s)) {
     emscripten_cancel_main_loop();
@@ -181,7 +181,7 @@ int runDesktop(const ProgramOptions& options, const DesktopOptions& desktop) {
                  "--headless\n");
     return 2;
   }
-  static Session s;  // lives for the whole page in the browser
+  static DesktopSession s;  // lives for the whole page in the browser
   s.options = options;
   s.desktop = desktop;
   glfwWindowHint(GLFW_CLIENT_API, GLFW_OPENGL_ES_API);

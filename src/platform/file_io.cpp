@@ -49,6 +49,7 @@ bool writeAll(int fd, std::span<const std::uint8_t> bytes, std::string& reason) 
     if (n < 0 && errno == EINTR) continue;
     if (n <= 0) {
       reason = n < 0 ? "write failed: " + errnoText() : "write failed: no progress";
+      if (n == 0) errno = 0;  // no call failed; the caller's error code says so
       return false;
     }
     done += static_cast<std::size_t>(n);
@@ -123,28 +124,37 @@ bool readWholeFile(const std::string& path, std::size_t maxBytes, std::vector<st
   return true;
 }
 
-bool writeFileAtomically(const std::string& path, std::span<const std::uint8_t> bytes, std::string& reason) {
+bool writeFileAtomically(const std::string& path, std::span<const std::uint8_t> bytes, std::string& reason,
+                         int* systemError) {
   const std::string temp = path + ".tmp";
+  int error = 0;
   FdGuard fd(::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644));
   if (fd.get() < 0) {
+    error = errno;
     reason = "cannot create " + temp + ": " + errnoText();
+    if (systemError) *systemError = error;
     return false;
   }
   bool ok = writeAll(fd.get(), bytes, reason);
+  if (!ok) error = errno;
   if (ok && currentOps->fsync(fd.get()) != 0) {
+    error = errno;
     reason = "flush failed: " + errnoText();
     ok = false;
   }
   if (!fd.closeNow() && ok) {
+    error = errno;
     reason = "close failed: " + errnoText();
     ok = false;
   }
   if (ok && currentOps->rename(temp.c_str(), path.c_str()) != 0) {
+    error = errno;
     reason = "cannot replace the file: " + errnoText();
     ok = false;
   }
   if (!ok) {
     ::unlink(temp.c_str());
+    if (systemError) *systemError = error;
     return false;
   }
   syncDirectory(directoryOf(path));

@@ -25,6 +25,8 @@
 #include "platform/reflection.h"
 #include "platform/scene_catalog.h"
 #include "platform/scene_file.h"
+#include "platform/session.h"
+#include "platform/settings.h"
 #include "platform/translations.h"
 
 namespace gs {
@@ -43,6 +45,7 @@ struct WorldDesc {
   std::string translationsFile;            // defaults to the shipped assets/i18n/strings.json
   std::string dataDirectory;               // persistent data directory; must exist
   std::uint64_t seed = 0;
+  SettingsStore* settingsStore = nullptr;  // defaults to settings.json in dataDirectory (none without one)
 };
 
 class World {
@@ -94,12 +97,18 @@ class World {
   // Schedules `operation` of `behaviour` after `seconds`; dropped if its object is destroyed.
   void invoke(Behaviour& behaviour, std::string_view operation, float seconds);
   std::size_t pendingInvokes() const { return invokes_.size(); }
+  // True while a scene load is requested or a delayed operation that loads one
+  // (ClassBuilder::changesScene) waits; cosmetic delayed calls do not count.
+  bool sceneChangePending() const;
 
   // ---- Frame loop and scenes ----
   void step(float dt);
   float deltaTime() const { return dt_; }
   double time() const { return time_; }
   std::uint64_t frameCount() const { return frames_; }
+  // Frames stepped since the current scene loaded: 0 until its first frame
+  // step has given its labels and state objects their real values.
+  std::uint64_t sceneFrames() const { return sceneFrames_; }
   // Loads a scene now, as at program start: objects created, one-time steps run.
   void loadSceneNow(std::string_view name);
   // Requests a load that takes effect after the current frame's work.
@@ -115,6 +124,8 @@ class World {
   const ClassRegistry& classes() const { return *classes_; }
   Random& random() { return random_; }
   const std::string& dataDirectory() const { return dataDirectory_; }
+  Session& session() { return session_; }
+  const Session& session() const { return session_; }
   void quit() { quitRequested_ = true; }
   bool quitRequested() const { return quitRequested_; }
   void setAudio(AudioBackend* audio) { audio_ = audio; }
@@ -163,6 +174,8 @@ class World {
   SceneCatalog catalog_;
   Translations translations_;
   std::string dataDirectory_;
+  std::unique_ptr<SettingsFile> settingsFile_;  // before the session, which reads it
+  Session session_;
   Random random_;
   Physics2D physics_;
   AudioBackend* audio_ = nullptr;
@@ -183,6 +196,7 @@ class World {
   float dt_ = 0.0f;
   double time_ = 0.0;
   std::uint64_t frames_ = 0;
+  std::uint64_t sceneFrames_ = 0;
   bool quitRequested_ = false;
 };
 

@@ -49,7 +49,14 @@ void GameManager::onCreate() {
 void GameManager::Save() {
   const std::vector<std::uint8_t> bytes = writeSaveStream(capturePlayerData(colony()));
   std::string reason;
-  if (!writeFileAtomically(filePath, bytes, reason)) reportFailure("save", filePath, reason);
+  int error = 0;
+  SaveOutcome outcome;
+  if (!writeFileAtomically(filePath, bytes, reason, &error)) {
+    reportFailure("save", filePath, reason);
+    outcome = {saveProblemOf(error), reason};
+  }
+  // The player is told too: the scene's notices show a mark, or the failure in words.
+  world().session().saveWritten(outcome);
 }
 
 void GameManager::Load() {

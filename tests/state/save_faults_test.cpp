@@ -115,6 +115,13 @@ class SaveFaultTest : public ::testing::Test {
     EXPECT_NE(err.find(cause), std::string::npos) << err;
   }
 
+  // What the player is told of the last save: its problem in words, none for a good one.
+  void expectPlayerTold(SaveProblem problem) const {
+    const std::optional<SaveOutcome> news = world_->session().takeSaveNews();
+    ASSERT_TRUE(news) << "the player was told nothing";
+    EXPECT_EQ(news->problem, problem) << news->detail;
+  }
+
   // The temporary file of a failed save is gone.
   void expectNoTemporaryFile() const { EXPECT_FALSE(fs::exists(savePath() + ".tmp")); }
 
@@ -140,12 +147,14 @@ TEST_F(SaveFaultTest, AFullDiskKeepsThePreviousSave) {
       err = callManager("Save");
     }
     expectOneLine(err, "No space left on device");
+    expectPlayerTold(SaveProblem::Full);
     EXPECT_EQ(saveFile(), previous);
     expectNoTemporaryFile();
     expectTheGameGoesOn();
     EXPECT_EQ(colony().ship.counter, 99.0f);
     // With room again the next save goes through.
     EXPECT_EQ(callManager("Save"), "");
+    expectPlayerTold(SaveProblem::None);
     PlayerData back;
     std::string reason;
     ASSERT_TRUE(readSaveStream(saveFile(), back, reason)) << reason;
@@ -163,6 +172,7 @@ TEST_F(SaveFaultTest, AReadOnlyDataDirectoryKeepsThePreviousSave) {
   colony().ship.counter = 99.0f;
   const std::string err = callManager("Save");
   expectOneLine(err, "Permission denied");
+  expectPlayerTold(SaveProblem::Denied);
   EXPECT_EQ(saveFile(), previous);
   expectNoTemporaryFile();
   expectTheGameGoesOn();
@@ -178,6 +188,7 @@ TEST_F(SaveFaultTest, TemporaryFileThatCannotBeCreated) {
   fs::create_directory(savePath() + ".tmp");
   const std::string err = callManager("Save");
   expectOneLine(err, "cannot create");
+  expectPlayerTold(SaveProblem::Other);
   EXPECT_EQ(saveFile(), previous);
   EXPECT_TRUE(fs::is_directory(savePath() + ".tmp"));
   expectTheGameGoesOn();
