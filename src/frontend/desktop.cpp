@@ -5,6 +5,7 @@
 #include <GLFW/glfw3.h>
 #include <stb_image_write.h>
 
+#include <csignal>
 #include <cstdio>
 #include <exception>
 #include <memory>
@@ -99,7 +100,7 @@ void onFocus(GLFWwindow* w, int focused) {
 }
 
 void onIconify(GLFWwindow* w, int iconified) {
-  session(w).app->setPaused(iconified == GLFW_TRUE);
+  session(w).app->setHidden(iconified == GLFW_TRUE);
 }
 
 void writeScreenshot(DesktopSession& s) {
@@ -112,9 +113,18 @@ void writeScreenshot(DesktopSession& s) {
   }
 }
 
+// Set by SIGINT and SIGTERM (Ctrl-C, logging out): the game leaves as if the window closed.
+volatile std::sig_atomic_t stopSignal = 0;
+
+#ifndef __EMSCRIPTEN__
+void onStopSignal(int) { stopSignal = 1; }
+#endif
+
 // One displayed frame; false once the session is over.
 bool frame(DesktopSession& s) {
-  if (glfwWindowShouldClose(s.window) || s.app->quitRequested()) {
+  if (s.app->quitRequested() && webPageRestarts(*s.app)) return true;
+  if (glfwWindowShouldClose(s.window) || s.app->quitRequested() || stopSignal) {
+    // The save on leaving: closing the window keeps every tap made on the ship.
     s.app->saveIfSafe();
     return false;
   }
@@ -122,12 +132,12 @@ bool frame(DesktopSession& s) {
   const float dt = s.desktop.frames > 0 ? s.options.dt : static_cast<float>(now - s.last);
   s.last = now;
   webPageFrame(*s.app);
-  s.app->frame(dt);
+  const bool drawn = s.app->frame(dt);
   if (s.desktop.frames > 0 && ++s.frames >= s.desktop.frames) {
     if (!s.desktop.screenshot.empty()) writeScreenshot(s);
     return false;
   }
-  glfwSwapBuffers(s.window);
+  if (drawn) glfwSwapBuffers(s.window);
   glfwPollEvents();
   return true;
 }
@@ -136,7 +146,7 @@ bool frame(DesktopSession& s) {
 bool start(DesktopSession& s) {
   try {
     const std::string scene = s.options.startScene.empty() ? "GenerationShip" : s.options.startScene;
-    s.app = std::make_unique<GameApp>(s.options, scene);
+    s.app = std::make_unique<GameApp>(s.options, scene, webSettingsStore());
   } catch (const std::exception& e) {
     std::fprintf(stderr, "generation-ship: %s\n", e.what());
     s.status = 2;
@@ -165,7 +175,6 @@ void browserFrame(void* arg) {
   if (!s.app && (!webSavesReady() || !start(s))) return;
   if (!frame(s)) {
     emscripten_cancel_main_loop();
-    webPageEnded();
     return;
   }
   webPageDrawn();
@@ -202,9 +211,12 @@ int runDesktop(const ProgramOptions& options, const DesktopOptions& desktop) {
   emscripten_set_main_loop_arg(browserFrame, &s, 0, 1);
   return 0;
 #else
+  std::signal(SIGINT, onStopSignal);
+  std::signal(SIGTERM, onStopSignal);
   if (start(s))
     while (frame(s)) {
-      if (s.app->paused()) glfwWaitEvents();
+      // Paused, the screen changes only on input; the timeout still notices a stop signal.
+      if (s.app->paused()) glfwWaitEventsTimeout(0.25);
     }
   s.app.reset();
   glfwDestroyWindow(s.window);

@@ -14,11 +14,13 @@ namespace gs {
 namespace {
 
 // The world the options ask for; the data directory is made when missing.
-WorldDesc worldDesc(const ProgramOptions& options) {
+WorldDesc worldDesc(const ProgramOptions& options, SettingsStore* settings) {
   WorldDesc desc;
+  desc.settingsStore = settings;
   desc.dataDirectory = options.dataDirectory.empty() ? defaultDataDirectory() : options.dataDirectory;
   desc.scenesDir = options.scenesDirectory;
-  desc.seed = options.seed;
+  // Every start plays another game unless a seed is asked for.
+  desc.seed = options.seed ? *options.seed : freshSeed();
   std::string reason;
   if (!ensureDirectory(desc.dataDirectory, reason))
     throw std::runtime_error("cannot use the data directory " + desc.dataDirectory + ": " + reason);
@@ -38,8 +40,8 @@ constexpr float kMuteMargin = 8.0f;
 
 }  // namespace
 
-GameApp::GameApp(const ProgramOptions& options, std::string_view startScene)
-    : world_(worldDesc(options)), font_(loadFont()), input_(world_) {
+GameApp::GameApp(const ProgramOptions& options, std::string_view startScene, SettingsStore* settings)
+    : world_(worldDesc(options, settings)), font_(loadFont()), input_(world_), startScene_(startScene) {
   // Scenes from elsewhere (tests, tryouts) may bring their own images beside them.
   std::vector<std::string> imageDirs;
   if (!options.scenesDirectory.empty()) imageDirs.push_back(options.scenesDirectory + "/images");
@@ -51,30 +53,42 @@ GameApp::GameApp(const ProgramOptions& options, std::string_view startScene)
   world_.loadSceneNow(startScene);
 }
 
+void GameApp::restart() {
+  input_.releaseAll();
+  world_.cancelQuit();
+  world_.session().setPaused(false);
+  // The save manager reads the file again, as at a program start.
+  world_.loadSceneNow(startScene_);
+}
+
 void GameApp::resize(int pixelWidth, int pixelHeight) {
   layout_ = ScreenLayout::fit(static_cast<float>(pixelWidth), static_cast<float>(pixelHeight));
 }
 
-void GameApp::setPaused(bool paused) {
-  if (paused && !paused_) input_.releaseAll();
-  // The time spent paused is not game time: the first frame after it steps nothing.
-  if (!paused && paused_) resumed_ = true;
-  paused_ = paused;
+void GameApp::setHidden(bool hidden) {
+  if (hidden && !hidden_) input_.releaseAll();
+  hidden_ = hidden;
 }
 
-void GameApp::frame(float seconds) {
-  if (resumed_) {
-    seconds = 0;
-    resumed_ = false;
+bool GameApp::paused() const { return hidden_ || world_.session().paused(); }
+
+bool GameApp::frame(float seconds) {
+  // The time spent paused is not game time: the first frame after it steps nothing.
+  if (paused()) {
+    wasPaused_ = true;
+  } else {
+    world_.step(wasPaused_ ? 0.0f : std::clamp(seconds, 0.0f, kMaxFrameTime));
+    wasPaused_ = false;
   }
-  if (!paused_) {
-    world_.step(std::clamp(seconds, 0.0f, kMaxFrameTime));
-    audio_.update(world_);
-  }
+  audio_.update(world_);
   input_.update();
+  // A scene that has just loaded shows its file's placeholders until its first
+  // frame step; the screen keeps the last picture (its loading card) one frame longer.
+  if (world_.sceneFrames() == 0) return false;
   drawer_.build(world_, layout_, font_, *renderer_, input_.pressed(), list_);
   drawMuteButton();
   renderer_->draw(list_, static_cast<int>(layout_.pixelWidth), static_cast<int>(layout_.pixelHeight));
+  return true;
 }
 
 bool GameApp::onMuteButton(float x, float y) const {
@@ -101,7 +115,7 @@ void GameApp::drawMuteButton() {
   box.tx -= 8 * layout_.scale;
   list_.fillRect(box, 8, 8, ink);
   list_.fillPolygon(x, cone, ink);
-  if (audio_.muted()) {
+  if (!world_.session().settings().soundOn) {
     list_.strokePath(x, cross1, false, 3, {1, 0.4f, 0.4f, 0.9f});
     list_.strokePath(x, cross2, false, 3, {1, 0.4f, 0.4f, 0.9f});
   }
@@ -134,7 +148,11 @@ void GameApp::key(std::string_view name, bool down) {
 
 void GameApp::releaseAll() { input_.releaseAll(); }
 
-void GameApp::toggleMute() { audio_.setMuted(!audio_.muted()); }
+void GameApp::toggleMute() {
+  Settings s = world_.session().settings();
+  s.soundOn = !s.soundOn;
+  world_.session().changeSettings(s);
+}
 
 bool GameApp::saveIfSafe() { return saveOnLeaving(world_); }
 

@@ -24,13 +24,20 @@ inline constexpr float kMaxFrameTime = 1.0f / 3.0f;  // a stall never jumps the 
 class GameApp {
  public:
   // Checks every scene and loads the first one; throws on a fault. Needs a current GL context.
-  GameApp(const ProgramOptions& options, std::string_view startScene);
+  // `settings` keeps the player's settings (null: settings.json beside the save file).
+  GameApp(const ProgramOptions& options, std::string_view startScene, SettingsStore* settings = nullptr);
 
-  // Advances the game by `seconds` (capped) unless paused, then draws.
-  void frame(float seconds);
+  // Plays again from the start scene and the save file after the player quit (the browser's way to quit).
+  void restart();
+
+  // Advances the game by `seconds` (capped) unless paused, then draws; false
+  // when there was nothing new to show (the screen keeps its last picture).
+  bool frame(float seconds);
   void resize(int pixelWidth, int pixelHeight);
-  void setPaused(bool paused);
-  bool paused() const { return paused_; }
+  // The window is minimised or the page hidden: no game time passes meanwhile.
+  void setHidden(bool hidden);
+  // Hidden, or paused by the player (the pause card).
+  bool paused() const;
 
   // Pointer positions in framebuffer pixels from the top left, y down.
   void pointerDown(int pointer, float x, float y);
@@ -64,8 +71,9 @@ class GameApp {
   SceneDrawer drawer_;
   DrawList list_;
   ScreenLayout layout_;
-  bool paused_ = false;
-  bool resumed_ = false;
+  std::string startScene_;
+  bool hidden_ = false;
+  bool wasPaused_ = false;
 };
 
 }  // namespace gs

@@ -96,7 +96,7 @@ void OpenAlAudio::play(const GameObject& object) {
   alSourceStop(id);
   alSourcei(id, AL_BUFFER, static_cast<ALint>(buffer->second));
   alSourcei(id, AL_LOOPING, s.loop ? AL_TRUE : AL_FALSE);
-  alSourcef(id, AL_GAIN, s.volume);
+  alSourcef(id, AL_GAIN, gainOf(s));
   alSourcef(id, AL_PITCH, s.pitch > 0 ? s.pitch : 1.0f);
   alSourceRewind(id);
   alSourcePlay(id);
@@ -108,12 +108,23 @@ void OpenAlAudio::stop(const GameObject& object) {
     if (s.object == object.id()) alSourceStop(s.id);
 }
 
+float OpenAlAudio::gainOf(const SoundSource& sound) const {
+  return sound.volume * (sound.music ? musicLevel_ : effectsLevel_);
+}
+
 void OpenAlAudio::update(const World& world) {
   if (!device_) return;
+  const Settings& settings = world.session().settings();
+  effectsLevel_ = static_cast<float>(settings.effectsVolume) / 100.0f;
+  musicLevel_ = static_cast<float>(settings.musicVolume) / 100.0f;
+  if (settings.soundOn != soundOn_) {
+    soundOn_ = settings.soundOn;
+    alListenerf(AL_GAIN, soundOn_ ? 1.0f : 0.0f);
+  }
   for (std::size_t i = sources_.size(); i-- > 0;) {
     const GameObject* o = world.get(sources_[i].object);
     if (o && o->activeInHierarchy() && o->sound && o->sound->enabled) {
-      alSourcef(sources_[i].id, AL_GAIN, o->sound->volume);
+      alSourcef(sources_[i].id, AL_GAIN, gainOf(*o->sound));
       continue;
     }
     alSourceStop(sources_[i].id);
@@ -122,11 +133,6 @@ void OpenAlAudio::update(const World& world) {
       sources_.erase(sources_.begin() + static_cast<std::ptrdiff_t>(i));
     }
   }
-}
-
-void OpenAlAudio::setMuted(bool muted) {
-  muted_ = muted;
-  if (device_) alListenerf(AL_GAIN, muted ? 0.0f : 1.0f);
 }
 
 void OpenAlAudio::resume() {

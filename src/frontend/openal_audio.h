@@ -24,10 +24,9 @@ class OpenAlAudio : public AudioBackend {
   bool available() const { return device_ != nullptr; }
   void play(const GameObject& object) override;
   void stop(const GameObject& object) override;
-  // Once a frame: stops the sources of objects that are gone or inactive.
+  // Once a frame, also while paused: applies the session's sound settings (on or
+  // off, effects and music volumes) and stops the sources of objects that are gone or inactive.
   void update(const World& world);
-  void setMuted(bool muted);
-  bool muted() const { return muted_; }
   // Resumes output after the browser's first touch (a no-op elsewhere).
   void resume();
 
@@ -37,13 +36,16 @@ class OpenAlAudio : public AudioBackend {
     unsigned int id;
   };
   unsigned int sourceFor(ObjectId object);
+  // A source's gain: its own volume times the setting of its kind.
+  float gainOf(const SoundSource& sound) const;
 
   void* device_ = nullptr;
   void* context_ = nullptr;
   std::map<std::string, unsigned int, std::less<>> buffers_;
   std::vector<Source> sources_;
   std::set<std::string, std::less<>> unknownClips_;
-  bool muted_ = false;
+  float effectsLevel_ = 1.0f, musicLevel_ = 1.0f;  // the settings' volumes as factors
+  bool soundOn_ = true;
 };
 
 }  // namespace gs

@@ -1,6 +1,8 @@
 // web_page.h: what only the browser page needs: the save directory kept in
-// IndexedDB, touches, the canvas following the page's size, pausing and
-// saving when the tab is hidden. On the desktop these do nothing.
+// IndexedDB (with a copy in local storage until IndexedDB holds it), the
+// settings in local storage, touches, the canvas following the page's size,
+// pausing and saving when the page is hidden or left, and going back to the
+// start card when the player quits. On the desktop these do nothing.
 #pragma once
 
 #include <string>
@@ -8,23 +10,29 @@
 namespace gs {
 
 class GameApp;
+class SettingsStore;
 
 #ifdef __EMSCRIPTEN__
 // Mounts the save directory on IndexedDB and starts reading it; returns the directory.
 std::string webMountSaves(const std::string& requested);
 // True once the first read from IndexedDB has finished (the save manager may read the file).
 bool webSavesReady();
-// Hooks the page's touch, mouse, visibility and unload events to the game.
+// The settings kept in the page's local storage.
+SettingsStore* webSettingsStore();
+// Hooks the page's touch, mouse, visibility and leaving events to the game.
 void webPageStarted(GameApp& app);
-// Once a frame: fits the canvas to the page and stores a changed save file.
+// Once a frame: fits the canvas to the page and passes on news of an updated offline copy.
 void webPageFrame(GameApp& app);
 // After a frame is drawn: tells the page of the first one (it times the start).
 void webPageDrawn();
-// The game quit (its exit button): stores the save and tells the player on the page.
-void webPageEnded();
+// The player quit (the exit button, which saved): a page cannot close itself, so the
+// start card comes back over a game started afresh from the save. True: play goes on.
+bool webPageRestarts(GameApp& app);
 #else
+inline SettingsStore* webSettingsStore() { return nullptr; }
 inline void webPageStarted(GameApp&) {}
 inline void webPageFrame(GameApp&) {}
+inline bool webPageRestarts(GameApp&) { return false; }
 #endif
 
 }  // namespace gs

@@ -127,6 +127,8 @@ class World {
   Session& session() { return session_; }
   const Session& session() const { return session_; }
   void quit() { quitRequested_ = true; }
+  // Forgets a quit request: the program that hosts the world plays on (a browser page cannot close).
+  void cancelQuit() { quitRequested_ = false; }
   bool quitRequested() const { return quitRequested_; }
   void setAudio(AudioBackend* audio) { audio_ = audio; }
   void playSound(SoundRef ref);

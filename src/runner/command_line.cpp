@@ -19,7 +19,7 @@ constexpr HelpLine kOptionHelp[] = {
     {"--script FILE", "play the runner commands in FILE (default: standard input)"},
     {"--start SCENE", "open SCENE first (default: GenerationShip in a window, none with --headless)"},
     {"--scenes DIR", "read the scenes from DIR instead of the shipped ones"},
-    {"--seed N", "seed the game's random numbers with N (default 0)"},
+    {"--seed N", "seed the game's random numbers with N (default: 0 with --headless, a fresh seed at every start in a window)"},
     {"--dt SECONDS", "game time of one fixed frame step (default 1/60)"},
     {"--soak HOURS", "press random buttons for HOURS of game time, checking the game after every frame"},
     {"--data-dir DIR",
@@ -95,7 +95,7 @@ int runHeadless(const ProgramOptions& options, std::istream& in, std::ostream& o
   WorldDesc desc;
   desc.dataDirectory = options.dataDirectory.empty() ? defaultDataDirectory() : options.dataDirectory;
   desc.scenesDir = options.scenesDirectory;
-  desc.seed = options.seed;
+  desc.seed = options.seed.value_or(0);  // scripts replay the same game
   std::string reason;
   if (!ensureDirectory(desc.dataDirectory, reason)) {
     err << "generation-ship: cannot use the data directory " << desc.dataDirectory << ": " << reason << "\n";

@@ -1,107 +1,249 @@
-// web_smoke.cjs: loads the browser build in headless Chromium on a landscape
-// phone with touch and plays through taps: the interior view (which saves),
-// energy generated, the exterior and interior views again (saved once more).
-// Then it reloads and checks that the save file came back from IndexedDB as
-// it was, starts the game once more offline and leaves by the exit button.
-// Fails on any console error.
-//   node tests/frontend/web_smoke.cjs BUILD_DIR SCREENSHOT_DIR
-// playwright-core comes from npm (NODE_PATH), the browser from Debian.
+// web_smoke.cjs: the browser build in headless Chromium on a landscape phone
+// with touch, as a player meets it: taps through the ship, keeps every tap
+// across a reload, hiding the page or a killed tab, plays a new game in every
+// fresh profile, starts from its offline copy at once on a stalled network,
+// announces and then runs a new version, works from a subfolder, and goes back
+// to its start card when the player quits. Every case fails on a console error.
+//   node tests/frontend/web_smoke.cjs SITE_DIR SCREENSHOT_DIR
+// SITE_DIR is the installed build (./dev web-test makes build/web-site).
 const fs = require('fs');
+const http = require('http');
+const os = require('os');
 const path = require('path');
-const { chromium } = require('playwright-core');
-const { serve } = require('../../web/static_server.cjs');
+const h = require('./web_harness.cjs');
 
-const root = path.resolve(process.argv[2] || 'build/web');
+const site = path.resolve(process.argv[2] || 'build/web-site');
 const shots = path.resolve(process.argv[3] || 'build/web-shots');
-const scene = JSON.parse(fs.readFileSync(path.join(__dirname, '../../assets/scenes/GenerationShip.json'), 'utf8'));
-const viewport = { width: 844, height: 390 };
 
-// The page point of a screen button: positions add up from the root, the first anchor off centre
-// applies, and the 1280 x 720 layout widens to the viewport's shape.
-function buttonPoint(name) {
-  const find = (objects, trail) => {
-    for (const o of objects) {
-      const here = trail.concat([o]);
-      if (o.name === name) return here;
-      const inside = find(o.children || [], here);
-      if (inside) return inside;
+// One GET without any decoding: the status, the headers and the bytes as sent.
+function rawGet(port, name, encoding) {
+  return new Promise((resolve, reject) => {
+    http.get({ host: '127.0.0.1', port, path: '/' + name, headers: encoding ? { 'Accept-Encoding': encoding } : {} }, (r) => {
+      const parts = [];
+      r.on('data', (d) => parts.push(d));
+      r.on('end', () => resolve({ status: r.statusCode, headers: r.headers, body: Buffer.concat(parts) }));
+    }).on('error', reject);
+  });
+}
+
+const energy = (page) => h.inspect(page, 'get SpaceShipManager.resourcesQuant[1]');
+
+// Waits until the offline copy controls the page (the worker has kept every file).
+async function offlineCopyReady(page) {
+  await page.evaluate(() => navigator.serviceWorker.ready);
+  await page.waitForFunction(() => !!navigator.serviceWorker.controller, null, { timeout: 30000 });
+}
+
+const cases = {
+  async 'taps through the ship and finds its save again after a reload and offline'(harness, errors) {
+    const context = await h.phoneProfile(harness, errors);
+    const page = await context.newPage();
+    await page.goto(harness.url);
+    console.log(`  first frame ${(await h.firstFrame(page)).toFixed(0)} ms after the page started loading`);
+    await h.tapStartCard(page);
+    if (await h.saveBytes(page)) throw new Error('a fresh profile already has a save file');
+    await h.tap(page, 'InteriorViewButton');
+    for (let i = 0; i < 3; ++i) await h.tap(page, 'ObterEnergiaButton');
+    await page.screenshot({ path: path.join(shots, 'interior-phone.png') });
+    await h.tap(page, 'ExteriorViewButton');
+    await h.tap(page, 'InteriorViewButton');
+    if (!(await h.saveBytes(page))) throw new Error('tapping the interior view did not save');
+    const tapped = await energy(page);
+    await page.reload();
+    await h.firstFrame(page);
+    if ((await energy(page)) !== tapped) throw new Error('the save did not survive the reload');
+    await offlineCopyReady(page);
+    await context.setOffline(true);
+    await page.reload();
+    await h.firstFrame(page);
+    if ((await energy(page)) !== tapped) throw new Error('the save did not come back offline');
+    await context.close();
+  },
+
+  async 'a tap and then at once a reload keeps the tap'(harness, errors) {
+    const context = await h.phoneProfile(harness, errors);
+    const page = await context.newPage();
+    await h.openGame(page, harness.url);
+    await h.tap(page, 'InteriorViewButton');
+    const before = await energy(page);
+    await h.tap(page, 'ObterEnergiaButton');
+    const tapped = await energy(page);
+    if (!(tapped > before)) throw new Error(`the tap made no energy (${before} -> ${tapped})`);
+    await page.reload();
+    await h.firstFrame(page);
+    const back = await energy(page);
+    if (back !== tapped) throw new Error(`the reload lost the tap: energy ${tapped} became ${back}`);
+    await context.close();
+  },
+
+  async 'a tap and then hiding the page keeps the tap, even when the tab is killed there'(harness, errors) {
+    const context = await h.phoneProfile(harness, errors);
+    const page = await context.newPage();
+    await h.openGame(page, harness.url);
+    await h.tap(page, 'InteriorViewButton');
+    await h.tap(page, 'ObterEnergiaButton');
+    const tapped = await energy(page);
+    await page.evaluate(() => {
+      Object.defineProperty(document, 'visibilityState', { value: 'hidden', configurable: true });
+      Object.defineProperty(document, 'hidden', { value: true, configurable: true });
+      document.dispatchEvent(new Event('visibilitychange'));
+    });
+    await page.waitForTimeout(500);
+    // A phone kills a background tab without an unload: the renderer just goes.
+    const cdp = await context.newCDPSession(page);
+    cdp.send('Page.crash').catch(() => {});  // answers never: the page is gone
+    await page.waitForEvent('crash');
+    const again = await context.newPage();
+    await again.goto(harness.url);
+    await h.firstFrame(again);
+    const back = await energy(again);
+    if (back !== tapped) throw new Error(`hiding the page lost the tap: energy ${tapped} became ${back}`);
+    await context.close();
+  },
+
+  async 'two fresh profiles start different games'(harness, errors) {
+    const games = [];
+    for (let i = 0; i < 2; ++i) {
+      const context = await h.phoneProfile(harness, errors);
+      const page = await context.newPage();
+      await h.openGame(page, harness.url);
+      await h.tap(page, 'InteriorViewButton');
+      for (let k = 0; k < 6; ++k) await h.tap(page, 'ObterEnergiaButton');
+      games.push(JSON.stringify([await h.inspect(page, 'get SpaceShipManager.valorRandomico'), await energy(page)]));
+      await context.close();
     }
-    return null;
-  };
-  const trail = find(scene.objects, []);
-  if (!trail) throw new Error('no object ' + name);
-  let x = 0, y = 0, anchor = 'center';
-  for (const o of trail) { x += (o.position || [0, 0])[0]; y += (o.position || [0, 0])[1]; }
-  for (const o of trail.slice().reverse()) if (o.look && o.look.anchor && o.look.anchor !== 'center') { anchor = o.look.anchor; break; }
-  const k = Math.min(viewport.width / 1280, viewport.height / 720);
-  const w = viewport.width / k, h = viewport.height / k;
-  const ax = anchor.includes('Left') || anchor === 'left' ? 0 : anchor.includes('Right') || anchor === 'right' ? w : w / 2;
-  const ay = anchor.startsWith('top') ? h : anchor.startsWith('bottom') ? 0 : h / 2;
-  return { x: (ax + x) * k, y: viewport.height - (ay + y) * k };
-}
+    if (games[0] === games[1]) throw new Error(`both profiles played the same game: ${games[0]}`);
+  },
 
-async function tap(page, name) {
-  const p = buttonPoint(name);
-  await page.touchscreen.tap(p.x, p.y);
-  await page.waitForTimeout(150);
-}
+  async 'with every request stalled the kept game starts within a second'(harness, errors) {
+    const context = await h.phoneProfile(harness, errors);
+    const page = await context.newPage();
+    await h.openGame(page, harness.url);
+    await offlineCopyReady(page);
+    harness.server.stallMs = 20000;
+    try {
+      await page.reload({ waitUntil: 'commit' });
+      const ms = await h.firstFrame(page);
+      console.log(`  first frame ${ms.toFixed(0)} ms after the page started loading, every request stalled`);
+      if (ms > 1000) throw new Error(`the kept game took ${ms.toFixed(0)} ms to start`);
+    } finally {
+      harness.server.stallMs = 0;
+    }
+    await context.close();
+  },
 
-const saveBytes = (page) => page.evaluate(() => {
-  try { return Array.from(FS.readFile('/save/playerInfo.dat')).join(','); } catch (e) { return null; }
-});
-const firstFrame = (page) => page.waitForFunction(() => window.gsFirstFrameMs !== undefined).then(
-  () => page.evaluate(() => window.gsFirstFrameMs));
+  async 'the player quitting goes back to the start card and plays again'(harness, errors) {
+    const context = await h.phoneProfile(harness, errors);
+    const page = await context.newPage();
+    await h.openGame(page, harness.url);
+    await h.tap(page, 'ExitButton');
+    await page.waitForFunction(() => document.getElementById('start').style.display !== 'none');
+    const status = await page.evaluate(() => document.getElementById('status').textContent);
+    if (!/Tap to play/.test(status)) throw new Error(`the start card says '${status}'`);
+    await page.screenshot({ path: path.join(shots, 'after-quit-phone.png') });
+    await h.tapStartCard(page);
+    await h.tap(page, 'InteriorViewButton');
+    if (!(await h.inspect(page, 'get SpaceShipManager.objects[1]')).active)
+      throw new Error('the game does not play after the start card');
+    await context.close();
+  },
+};
+
+// Cases that need a server of their own.
+const ownServerCases = {
+  async 'a new version is announced at once and runs at the next start'(errors) {
+    const copy = fs.mkdtempSync(path.join(os.tmpdir(), 'gs-site-'));
+    for (const f of fs.readdirSync(site)) fs.copyFileSync(path.join(site, f), path.join(copy, f));
+    const harness = await h.startHarness(copy);
+    try {
+      const context = await h.phoneProfile(harness, errors);
+      const page = await context.newPage();
+      await h.openGame(page, harness.url);
+      await offlineCopyReady(page);
+      // Another build: its page marks itself, and its worker names a new version.
+      const index = path.join(copy, 'index.html'), worker = path.join(copy, 'service-worker.js');
+      fs.writeFileSync(index, fs.readFileSync(index, 'utf8').replace('</body>', '<script>window.gsBuild = 2;</script></body>'));
+      fs.writeFileSync(worker, fs.readFileSync(worker, 'utf8').replace(/const VERSION = '[^']*'/, "const VERSION = 'next'"));
+      await page.reload();
+      await h.firstFrame(page);
+      if (await page.evaluate(() => window.gsBuild)) throw new Error('the new version ran before it was kept');
+      // The new worker keeps its files in the background, then takes over from the old one.
+      const kept = () => page.evaluate(async () => (await caches.keys()).join());
+      for (let tries = 0; (await kept()) !== 'generation-ship-next'; ++tries) {
+        if (tries > 150) throw new Error('the new version was never kept');
+        await page.waitForTimeout(200);
+      }
+      await page.reload();
+      await h.firstFrame(page);
+      if ((await page.evaluate(() => window.gsBuild)) !== 2) throw new Error('the next start did not run the new version');
+      await context.close();
+    } finally {
+      await harness.close();
+      fs.rmSync(copy, { recursive: true, force: true });
+    }
+  },
+
+  async 'plays from a subfolder of a static host'(errors) {
+    const harness = await h.startHarness(site, { prefix: '/games/generation-ship/' });
+    try {
+      const context = await h.phoneProfile(harness, errors);
+      const page = await context.newPage();
+      await h.openGame(page, harness.url);
+      await h.tap(page, 'InteriorViewButton');
+      if (!(await h.saveBytes(page))) throw new Error('no save from a subfolder');
+      await offlineCopyReady(page);
+      await context.close();
+    } finally {
+      await harness.close();
+    }
+  },
+
+  async 'the site holds the game files only, and they are served compressed'() {
+    const worker = fs.readFileSync(path.join(site, 'service-worker.js'), 'utf8');
+    const kept = JSON.parse(worker.match(/const FILES = (\[[^\]]*\])/)[1].replace(/'/g, '"'));
+    const files = fs.readdirSync(site).sort();
+    const expected = kept.concat(['service-worker.js']).sort();
+    if (JSON.stringify(files) !== JSON.stringify(expected)) throw new Error(`the site holds ${files}, not ${expected}`);
+    const harness = await h.startHarness(site);
+    try {
+      const port = harness.server.address().port;
+      for (const [encoding, name] of [['br', 'generation-ship.wasm'], ['gzip', 'generation-ship.data'], ['', 'index.html']]) {
+        const r = await rawGet(port, name, encoding);
+        const size = fs.statSync(path.join(site, name)).size;
+        if (r.status !== 200 || (r.headers['content-encoding'] || '') !== encoding || (encoding && !(r.body.length < size)))
+          throw new Error(`${name} was not sent as '${encoding}' (${r.headers['content-encoding']}, ${r.body.length} of ${size})`);
+      }
+      for (const name of ['CMakeCache.txt', '..%2FCMakeLists.txt', '%2e%2e/dev', 'nothing.js', 'sub/index.html'])
+        if ((await rawGet(port, name, '')).status !== 404) throw new Error(`${name} was served`);
+    } finally {
+      await harness.close();
+    }
+  },
+};
 
 async function main() {
   fs.mkdirSync(shots, { recursive: true });
-  const server = await serve(root);
-  const url = `http://127.0.0.1:${server.address().port}/index.html`;
-  const browser = await chromium.launch({ executablePath: '/usr/bin/chromium',
-                                          args: ['--use-angle=swiftshader', '--enable-unsafe-swiftshader', '--no-sandbox'] });
-  const context = await browser.newContext({ viewport, deviceScaleFactor: 2, hasTouch: true, isMobile: true });
-  const page = await context.newPage();
-  const errors = [];
-  page.on('console', (m) => { if (m.type() === 'error') errors.push(m.text()); });
-  page.on('pageerror', (e) => errors.push(String(e)));
-  const timeout = setTimeout(() => { console.error('web smoke: timed out'); process.exit(1); }, 90000);
-
-  await page.goto(url);
-  console.log(`web smoke: first frame ${(await firstFrame(page)).toFixed(0)} ms after the page started loading`);
-  await page.touchscreen.tap(viewport.width / 2, viewport.height / 2);  // the tap-to-start screen
-  await page.waitForTimeout(300);
-  if (await saveBytes(page)) throw new Error('a fresh profile already has a save file');
-  await tap(page, 'InteriorViewButton');
-  for (let i = 0; i < 3; ++i) await tap(page, 'ObterEnergiaButton');
-  await page.screenshot({ path: path.join(shots, 'interior-phone.png') });
-  await tap(page, 'ExteriorViewButton');
-  await tap(page, 'InteriorViewButton');
-  await page.waitForTimeout(500);
-  const saved = await saveBytes(page);
-  if (!saved) throw new Error('tapping the interior view did not save');
-
-  await page.reload();
-  await firstFrame(page);
-  await page.waitForTimeout(300);
-  const back = await saveBytes(page);
-  if (back !== saved) throw new Error('the save file did not survive the reload: ' + (back ? back.length : 'none') + ' vs ' + saved.length);
-
-  // The offline cache starts the game again without a network.
-  await page.evaluate(() => navigator.serviceWorker.ready);
-  await context.setOffline(true);
-  await page.reload();
-  await firstFrame(page);
-  await context.setOffline(false);
-
-  // The exit button saves, stops the game and says so on the page.
-  await page.touchscreen.tap(viewport.width / 2, viewport.height / 2);
-  await page.waitForTimeout(300);
-  await tap(page, 'ExitButton');
-  await page.waitForFunction(() => document.getElementById('status').textContent.indexOf('reload') >= 0);
+  const timeout = setTimeout(() => { console.error('web smoke: timed out'); process.exit(1); }, 300000);
+  const harness = await h.startHarness(site);
+  let passed = 0, failed = 0;
+  const report = async (name, run) => {
+    const errors = [];
+    try {
+      await run(errors);
+      if (errors.length) throw new Error('console errors:\n' + errors.join('\n'));
+      ++passed;
+      console.log(`web smoke: ok   ${name}`);
+    } catch (e) {
+      ++failed;
+      console.log(`web smoke: FAIL ${name}: ${e.message}`);
+    }
+  };
+  for (const [name, run] of Object.entries(cases)) await report(name, (errors) => run(harness, errors));
+  await harness.close();
+  for (const [name, run] of Object.entries(ownServerCases)) await report(name, run);
   clearTimeout(timeout);
-  await browser.close();
-  server.close();
-  if (errors.length) throw new Error('console errors:\n' + errors.join('\n'));
-  console.log('web smoke: 1 passed, 0 failed');
+  console.log(`web smoke: ${passed} passed, ${failed} failed`);
+  process.exit(failed ? 1 : 0);
 }
 
-main().catch((e) => { console.error('web smoke: ' + e.message); process.exit(1); });
+main().catch((e) => { console.error('web smoke: ' + e.stack); process.exit(1); });
