@@ -33,6 +33,7 @@ struct DesktopSession {
   int status = 0;
   bool done = false;
   int windowedX = 0, windowedY = 0, windowedW = 1280, windowedH = 720;
+  float cursorX = -1, cursorY = -1;  // framebuffer pixels, from the cursor events
 };
 
 DesktopSession& session(GLFWwindow* w) { return *static_cast<DesktopSession*>(glfwGetWindowUserPointer(w)); }
@@ -64,32 +65,33 @@ void onKey(GLFWwindow* w, int key, int, int action, int) {
 }
 
 #ifndef __EMSCRIPTEN__
-// Cursor position in framebuffer pixels (they differ from window units on high-density screens).
-void cursor(GLFWwindow* w, double& x, double& y) {
+// A window position in framebuffer pixels (they differ from window units on high-density screens).
+void toFramebuffer(GLFWwindow* w, double& x, double& y) {
   int ww, wh, fw, fh;
   glfwGetWindowSize(w, &ww, &wh);
   glfwGetFramebufferSize(w, &fw, &fh);
-  glfwGetCursorPos(w, &x, &y);
   if (ww > 0 && wh > 0) {
     x *= static_cast<double>(fw) / ww;
     y *= static_cast<double>(fh) / wh;
   }
 }
 
+// A click lands where the pointer was when it happened: the last position the
+// events reported, not where the pointer is by the time a busy frame reads them.
 void onMouseButton(GLFWwindow* w, int button, int action, int) {
   if (button != GLFW_MOUSE_BUTTON_LEFT) return;
   DesktopSession& s = session(w);
   s.app->resumeAudio();
-  double x, y;
-  cursor(w, x, y);
-  if (action == GLFW_PRESS) s.app->pointerDown(0, static_cast<float>(x), static_cast<float>(y));
-  else s.app->pointerUp(0, static_cast<float>(x), static_cast<float>(y));
+  if (action == GLFW_PRESS) s.app->pointerDown(0, s.cursorX, s.cursorY);
+  else s.app->pointerUp(0, s.cursorX, s.cursorY);
 }
 
-void onCursor(GLFWwindow* w, double, double) {
-  double x, y;
-  cursor(w, x, y);
-  session(w).app->pointerMove(0, static_cast<float>(x), static_cast<float>(y));
+void onCursor(GLFWwindow* w, double x, double y) {
+  DesktopSession& s = session(w);
+  toFramebuffer(w, x, y);
+  s.cursorX = static_cast<float>(x);
+  s.cursorY = static_cast<float>(y);
+  s.app->pointerMove(0, s.cursorX, s.cursorY);
 }
 #endif
 
@@ -123,6 +125,8 @@ void onStopSignal(int) { stopSignal = 1; }
 // One displayed frame; false once the session is over.
 bool frame(DesktopSession& s) {
   if (s.app->quitRequested() && webPageRestarts(*s.app)) return true;
+  // Input given before a stop signal still counts: a click waiting in the queue is the player's.
+  if (stopSignal) glfwPollEvents();
   if (glfwWindowShouldClose(s.window) || s.app->quitRequested() || stopSignal) {
     // The save on leaving: closing the window keeps every tap made on the ship.
     s.app->saveIfSafe();
@@ -158,6 +162,11 @@ bool start(DesktopSession& s) {
   glfwSetKeyCallback(s.window, onKey);
 #ifndef __EMSCRIPTEN__
   // The page takes touches and the mouse itself (web_page.h).
+  double x = -1, y = -1;
+  glfwGetCursorPos(s.window, &x, &y);
+  toFramebuffer(s.window, x, y);
+  s.cursorX = static_cast<float>(x);
+  s.cursorY = static_cast<float>(y);
   glfwSetMouseButtonCallback(s.window, onMouseButton);
   glfwSetCursorPosCallback(s.window, onCursor);
 #endif
