@@ -34,7 +34,7 @@ ICONS = ["carbon", "water", "hydrogen", "metal", "helium3", "uranium"]  # by mat
 LOOKS = {"Rigel": {"sky": "#0b1530", "light": "#9ac8ff20"}, "Mintaka": {"sky": "#26101a", "light": "#ff604026"},
          "Alnilam": {"sky": "#0a2228", "light": "#60ffd01c"}, "Alnitak": {"sky": "#261a0a", "light": "#ffb04026"}}
 ALWAYS = "always"  # no object sets it: a reaction "above -1" holds for good
-HUD_FILL, TEXT = "#0e1524", "#ffffff"
+HUD_FILL, TEXT, CONFLICT_FILL = "#0e1524", "#ffffff", "#8c2a2a"
 
 # ---------------------------------------------------------------------------
 # The systems. Deposits: (material index, x, y, gain bound, science bound or 0).
@@ -137,6 +137,11 @@ def body_hazards(desc):
     hazards = [("Radiation", desc["radiation"] >= 0.08), ("Cold", desc["temperature"][0] >= 0.05),
                ("Heat", desc["temperature"][1] >= 0.05), ("Space", desc["outer"])]
     return [name for name, shown in hazards if shown]
+
+
+def body_has_hostiles(desc):
+    """Enemies come to this body in a conflict: it has a nest or an enemy of its own."""
+    return bool(desc["spawner"]) or any(kind == "Enemy" for kind, *_ in desc["creatures"])
 
 
 def body_nature(desc):
@@ -344,6 +349,22 @@ def hud():
         objs.append({"name": name, "position": [x + 66, -40], "look": screen([92, 48], HUD_FILL, "topLeft"),
                      "label": text(20, [88, 40], literal="999/999")})
     objs.append({"name": "HudStrip", "position": [0, -40], "look": screen([2600, 64], "#0e1524b0", "top", "rect", 9)})
+    # The riot's kill counter, shown by ConflictNotice during a conflict only.
+    objs.append({"name": "ConflictCounter", "active": False, "position": [170, -116],
+                 "look": screen([320, 64], CONFLICT_FILL, "topLeft"),
+                 "children": [world_decor("ConflictCounterIcon", [-126, 0], dict(
+                                  picture("creature_enemy", [48, 48], 11), space="screen")),
+                              {"name": "ConflictCounterCaption", "position": [-16, 0],
+                               "label": text(24, [156, 44], "conflict.defeated")},
+                              {"name": "ConflictCounterKills", "position": [110, 0],
+                               "look": screen([92, 48], HUD_FILL, "center", layer=11),
+                               "label": text(26, [86, 44], literal="99/20")}]})
+    # Under the return button: seen only while a near hostile hides the button in a conflict.
+    objs.append({"name": "ReturnBlocked", "active": False, "position": [-130, -112],
+                 "look": screen([220, 56], CONFLICT_FILL, "topRight", layer=9),
+                 "label": text(24, [206, 48], "surface.returnBlocked")})
+    objs.append({"name": "ConflictNotice", "behaviours": [{"class": "ConflictNotice", "fields": {
+        "shown": ["ConflictCounter", "ReturnBlocked"], "counters": ["ConflictCounterKills"]}}]})
     objs.append({"name": "ReturnView", "active": False, "look": screen([2600, 1500], "#05070d", "center", "rect", 20),
                  "label": text(36, [900, 60], "surface.returning")})
     return objs

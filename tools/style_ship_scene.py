@@ -4,7 +4,8 @@
 The scene file keeps every object, behaviour and field the game relies on;
 this script only sets looks, labels and positions by object name and adds
 purely visual objects (names starting with "Decor", the how-to-play card and
-its button). Running it again gives the same file. Layout: the 1280 x 720
+its button, the riot's notices and the ConflictNotice that shows them).
+Running it again gives the same file. Layout: the 1280 x 720
 reference screen, resource bar anchored to the top, the view buttons to the
 bottom, the language and exit buttons to the top corners.
 
@@ -17,7 +18,7 @@ import sys
 
 sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent))
 import scene_json  # noqa: E402
-from make_surface_scenes import SYSTEMS, body_nature, body_hazards  # noqa: E402
+from make_surface_scenes import SYSTEMS, body_has_hostiles, body_nature, body_hazards  # noqa: E402
 
 SCENE = pathlib.Path(__file__).resolve().parent.parent / "assets" / "scenes" / "GenerationShip.json"
 
@@ -30,6 +31,7 @@ SKY = {"Rigel": ("#0b1530", "star_blue", [-460, 170], 300), "Mintaka": ("#26101a
        "Alnilam": ("#0a2228", "star_white", [-420, -120], 240), "Alnitak": ("#261a0a", "star_gold", [460, -60], 340)}
 STAR_IMAGE = {"Rigel": "star_blue", "Mintaka": "star_red", "Alnilam": "star_white", "Alnitak": "star_gold"}
 ALWAYS = "always"  # no object sets it, so a reaction "above -1" holds for good: a steady animation
+RIOT_DARK = "#5a1616"
 
 
 def look(shape, size, colour, layer, anchor=None, **extra):
@@ -86,8 +88,29 @@ def backgrounds():
             decor(star + "Sun", at, image(sun, [size, size], -8))])
 
 
+def tally(name, position, layer):
+    """The riot's kill count, "7/20" under its caption; ConflictNotice writes the number."""
+    return decor(name + "Tally", position, look("roundRect", [230, 96], RIOT_DARK, layer, radius=10), children=[
+        decor(name + "Defeated", [0, 22], look("rect", [210, 36], "#00000000", layer),
+              label=label(24, [210, 36], "conflict.defeated")),
+        decor(name + "Kills", [0, -20], look("rect", [210, 40], "#00000000", layer),
+              label=label(30, [210, 40], text="99/20"))])
+
+
+def riot_orders(name, position, size, box, layer):
+    """What a riot asks of the player, over the riot's red."""
+    return decor(name + "Orders", position, look("rect", size, "#00000000", layer),
+                 label=label(24, box, "ship.conflict.orders", align="left"))
+
+
 def exterior():
-    style("ShipExterior", [0, 0], look("rect", [1280, 720], "#00000000", 1))
+    # Shown by ConflictNotice while the colony riots, between the title row and the hull.
+    banner = decor("ExteriorConflictBanner", [0, 152], look("roundRect", [1000, 116], DANGER, 6, radius=14),
+                   active=False, children=[
+                       decor("ExteriorConflictIcon", [-450, 0], image("creature_enemy", [64, 64], 7)),
+                       riot_orders("ExteriorConflict", [-85, 0], [640, 108], [640, 104], 7),
+                       tally("ExteriorConflict", [365, 0], 7)])
+    style("ShipExterior", [0, 0], look("rect", [1280, 720], "#00000000", 1), children=[banner])
     style("ShipHull", [0, 10], image("ship_hull", [576, 192], 3), children=[
         decor("EngineFlame", [-300, 0], look("polygon", [1, 1], "#ff9a3a", 2, points=[[10, 22], [10, -22], [-50, 0]],
                                                  reactions=steady(blink=3)))])
@@ -154,11 +177,16 @@ def interior():
                                  ("CrowdOvercrowded", "crowd_dense", 5)):
         extra = {"reactions": steady(bob=3)} if name != "CrowdEmpty" else {}
         style(name, [-320, 20], image(picture, [480, 240], layer, **extra))
-    for state, colour in (("Well", "#1d6a44"), ("Sick", "#7a5a10"), ("Conflict", "#8c2a2a")):
+    # A rioting colony leaves its deck empty: the conflict banner shows the orders there.
+    orders = [decor("InteriorConflictPanel", [0, 195], look("roundRect", [540, 240], RIOT_DARK, 6, radius=14),
+                    children=[riot_orders("InteriorConflict", [0, 45], [500, 120], [500, 116], 6),
+                              decor("InteriorConflictHostile", [-190, -62], image("creature_enemy", [64, 64], 7)),
+                              tally("InteriorConflict", [0, -62], 7)])]
+    for state, colour in (("Well", "#1d6a44"), ("Sick", "#7a5a10"), ("Conflict", DANGER)):
         style("Interior" + state, [-320, -175], look("roundRect", [360, 56], colour, 6, radius=12),
               label(20, [260, 48], "ship.condition." + state.lower()),
               children=[decor("Interior" + state + "Icon", [-145, 0],
-                              image("condition_" + state.lower(), [40, 40], 7))])
+                              image("condition_" + state.lower(), [40, 40], 7))] + (orders if state == "Conflict" else []))
     actions = [("UsarConsumivel", BUTTON), ("ObterConsumivel", BUTTON), ("ObterEnergia", BUTTON),
                ("ObterCarbono", BUTTON), ("ObterAgua", BUTTON), ("ObterHidrogenio", BUTTON),
                ("DescartarRecursos", DANGER), ("PararAutomatizacao", LANGUAGE)]
@@ -178,7 +206,14 @@ def interior():
 
 
 def system_maps():
-    style("SystemMapView", [0, -36], look("rect", [2600, 648], PANEL_DARK, 6))
+    # Shown by ConflictNotice while the colony riots, between the back and land buttons.
+    note = decor("SystemMapConflictNote", [0, -262], look("roundRect", [680, 64], DANGER, 7, radius=12), active=False,
+                 children=[decor("SystemMapConflictIcon", [-305, 0], image("creature_enemy", [44, 44], 8)),
+                           decor("SystemMapConflictText", [-30, 0], look("rect", [480, 60], "#00000000", 8),
+                                 label=label(24, [480, 60], "ship.map.conflict", align="left")),
+                           decor("SystemMapConflictKills", [278, 0], look("roundRect", [104, 48], RIOT_DARK, 8, radius=8),
+                                 label=label(26, [96, 44], text="99/20"))])
+    style("SystemMapView", [0, -36], look("rect", [2600, 648], PANEL_DARK, 6), children=[note])
     style("LandButton", [470, -262], button_look([220, 60], GO, 5), label(20, [200, 52], "ship.map.land"))
     style("CloseSystemMapButton", [-470, -262], button_look([220, 60], BUTTON, 5), label(20, [200, 52], "ship.map.back"))
     for star in STARS:
@@ -196,9 +231,11 @@ def system_maps():
         for n in range(1, count + 1):
             body = system["bodies"][n - 1]
             x = round(20 + step * (n - 1 - (count - 1) / 2))
-            hazards = body_hazards(body)
-            icons = [decor("%sBody%dHazard%s" % (star, n, h), [-20 * (len(hazards) - 1) + 40 * i, -90],
-                           image("hazard_" + h.lower(), [34, 34], 7)) for i, h in enumerate(hazards)]
+            # The hazards, and the hostile sign where enemies come in a riot.
+            signs = [("Hazard" + h, "hazard_" + h.lower()) for h in body_hazards(body)]
+            signs += [("Hostile", "creature_enemy")] if body_has_hostiles(body) else []
+            icons = [decor("%sBody%d%s" % (star, n, what), [-20 * (len(signs) - 1) + 40 * i, -90],
+                           image(picture, [34, 34], 7)) for i, (what, picture) in enumerate(signs)]
             style("%sBody%dButton" % (star, n), [x, -20], look("roundRect", [220, 250], "#1b2740", 5, radius=16),
                   drop_label=True,
                   children=[decor("%sBody%dPlanet" % (star, n), [0, 35], image("planet_" + body_nature(body), [140, 140], 6)),
@@ -314,16 +351,17 @@ def help_card():
     topics = ["resources", "upgrades", "travel", "landing", "conflict"]
     icons = ["icon_cargo", "icon_metal", "star_blue", "hazard_space", "condition_conflict"]
     rows = []
+    # Text of 24 px stays readable when a phone shows the whole screen at half size.
     for i, (topic, icon) in enumerate(zip(topics, icons)):
-        y = 160 - 82 * i
-        rows.append(decor("Help" + topic.capitalize() + "Icon", [-400, y], image(icon, [48, 48], 42)))
-        rows.append(decor("Help" + topic.capitalize(), [40, y], look("rect", [820, 76], "#00000000", 42),
-                          label=label(18, [820, 74], "help." + topic, align="left")))
-    sheet = decor("HelpSheet", [0, 0], look("roundRect", [1000, 600], PANEL, 41, radius=18), children=[
-        decor("HelpTitle", [-150, 250], look("rect", [600, 48], "#00000000", 42),
+        y = 184 - 108 * i
+        rows.append(decor("Help" + topic.capitalize() + "Icon", [-540, y], image(icon, [52, 52], 42)))
+        rows.append(decor("Help" + topic.capitalize(), [40, y], look("rect", [1060, 104], "#00000000", 42),
+                          label=label(24, [1060, 102], "help." + topic, align="left")))
+    sheet = decor("HelpSheet", [0, 0], look("roundRect", [1220, 690], PANEL, 41, radius=18), children=[
+        decor("HelpTitle", [-230, 300], look("rect", [600, 48], "#00000000", 42),
               label=label(30, [600, 44], "help.title", align="left"))] + rows + [
-        {"name": "HelpCloseButton", "position": [380, 250], "look": button_look([160, 56], BUTTON, 42),
-         "label": label(20, [150, 48], "help.close"),
+        {"name": "HelpCloseButton", "position": [490, 300], "look": button_look([180, 60], BUTTON, 42),
+         "label": label(24, [170, 52], "help.close"),
          "button": {"target": "HelpButton", "click": "Toggle", "key": "Escape"}}])
     card = {"name": "HowToPlayCard", "active": False, "position": [0, 0],
             "look": look("rect", FULL, "#000000d0", 40), "children": [sheet]}
@@ -337,8 +375,15 @@ def help_card():
 
 
 # ---------------------------------------------------------------------------
+def conflict_notice():
+    """Shows the riot's banner and map note during a conflict and writes the kill counts."""
+    return {"name": "ConflictNotice", "behaviours": [{"class": "ConflictNotice", "fields": {
+        "shown": ["DecorExteriorConflictBanner", "DecorSystemMapConflictNote"],
+        "counters": ["DecorExteriorConflictKills", "DecorInteriorConflictKills", "DecorSystemMapConflictKills"]}}]}
+
+
 def is_added(obj):
-    return obj["name"].startswith("Decor") or obj["name"] in ("HelpButton", "HowToPlayCard")
+    return obj["name"].startswith("Decor") or obj["name"] in ("HelpButton", "HowToPlayCard", "ConflictNotice")
 
 
 def apply(obj):
@@ -395,7 +440,7 @@ def main():
     for o in objs:
         apply(o)
         bind_escape(o)
-    objs += help_card()
+    objs += help_card() + [conflict_notice()]
     missing = set(STYLE) - STYLE_USED
     if missing:
         sys.exit("no objects called " + ", ".join(sorted(missing)))

@@ -2,7 +2,8 @@
 # take_screenshots.sh: the screens under docs/screens/, in English and in
 # Portuguese, taken through the headless runner's screenshot command on a
 # private Xvfb display: every ship view and panel, the travel and landing
-# sequences, the colony-lost screen and a surface of every star system.
+# sequences, the colony-lost screen, a riot's banner, map and kill counter,
+# and a surface of every star system.
 #   tools/take_screenshots.sh [GAME_BINARY]     (default build/dev/generation-ship)
 set -eu
 cd "$(dirname "$0")/.."
@@ -28,9 +29,19 @@ frames 5
 screenshot $out/ship-interior-sick-$s.png
 set SpaceShipManager.populationIsHealthy true
 set SpaceShipManager.populationIsInConflict true
+set NPC.inimigosMortos 7
 frames 5
 screenshot $out/ship-interior-conflict-$s.png
+press VisaoExterior
+frames 5
+screenshot $out/ship-exterior-conflict-$s.png
+press SystemMap
+press SelecionarCorpoCeleste 2
+frames 5
+screenshot $out/ship-system-map-conflict-$s.png
+press SystemMap
 set SpaceShipManager.populationIsInConflict false
+set NPC.inimigosMortos 0
 set SpaceShipManager.pontosDeInsatifacao [0, 0, 0, 0, 0]
 save
 scene GenerationShip
@@ -84,6 +95,7 @@ EOF
   done
   cat <<EOF
 set SpaceShipManager.populationIsInConflict true
+set NPC.inimigosMortos 7
 set SpaceShipManager.bodySelection 1
 save
 scene Mintaka
@@ -97,6 +109,7 @@ press PlayerShooting.Shooting
 frames 4
 screenshot $out/surface-combat-$s.png
 set SpaceShipManager.populationIsInConflict false
+set NPC.inimigosMortos 0
 save
 scene GenerationShip
 set SpaceShipManager.resourcesQuant [0, 70, 60, 0]

@@ -51,7 +51,12 @@ function serve(root, { port = 0, bind = '127.0.0.1', prefix = '/' } = {}) {
   const lookup = fileTable(path.resolve(root));
   const server = http.createServer((req, res) => {
     const answer = () => {
-      const pathname = decodeURIComponent(new URL(req.url, 'http://x').pathname);
+      let pathname = '';
+      try {
+        pathname = decodeURIComponent(new URL(req.url, 'http://x').pathname);
+      } catch (e) {
+        // A bad escape names nothing.
+      }
       const name = pathname === prefix ? 'index.html' : pathname.startsWith(prefix) ? pathname.slice(prefix.length) : '';
       const entry = (req.method === 'GET' || req.method === 'HEAD') && lookup(name);
       if (!entry) {

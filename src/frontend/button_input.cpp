@@ -70,17 +70,6 @@ ObjectId ButtonInput::hit(Vec3 pixel, const ScreenLayout& layout) const {
   return {};
 }
 
-void ButtonInput::call(ObjectId button, const std::string& operation) {
-  GameObject* b = world_.get(button);
-  if (!b || !b->button || operation.empty()) return;
-  const Button& desc = *b->button;
-  GameObject* target = desc.target.valid() ? world_.get(desc.target) : b;
-  if (!target) return;
-  const std::optional<int> arg = desc.hasArg ? std::optional<int>(desc.arg) : std::nullopt;
-  for (const auto& behaviour : target->behaviours())
-    if (world_.call(*behaviour, operation, arg)) return;
-}
-
 std::size_t ButtonInput::find(int source) const {
   for (std::size_t i = 0; i < holds_.size(); ++i)
     if (holds_[i].source == source) return i;
@@ -90,7 +79,7 @@ std::size_t ButtonInput::find(int source) const {
 void ButtonInput::press(int source, ObjectId button) {
   if (!button.valid() || find(source) != kNone) return;
   holds_.push_back({source, button});
-  if (GameObject* b = world_.get(button)) call(button, b->button->press);
+  if (GameObject* b = world_.get(button)) world_.callButton(button, b->button->press);
 }
 
 void ButtonInput::end(std::size_t i, bool click) {
@@ -100,8 +89,8 @@ void ButtonInput::end(std::size_t i, bool click) {
   if (!b || !b->button) return;
   // Copy the names: an operation may load a scene or change the button.
   const std::string release = b->button->release, clickOp = b->button->click;
-  call(button, release);
-  if (click && isShown(*b)) call(button, clickOp);
+  world_.callButton(button, release);
+  if (click && isShown(*b)) world_.callButton(button, clickOp);
 }
 
 void ButtonInput::pointerDown(int pointer, Vec3 pixel, const ScreenLayout& layout) {

@@ -48,8 +48,6 @@ class ButtonInput {
   // Starts a hold and calls press; ends one with release (and click when it counts).
   void press(int source, ObjectId button);
   void end(std::size_t holdIndex, bool click);
-  // Calls one of the button's operations on its target's behaviours.
-  void call(ObjectId button, const std::string& operation);
   // The hold number of a key, the button a key presses, the hold of a source.
   int keySource(std::string_view key) const;
   ObjectId keyButton(std::string_view key) const;

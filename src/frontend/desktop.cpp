@@ -13,6 +13,7 @@
 #include "frontend/game_app.h"
 #include "frontend/key_names.h"
 #include "frontend/web_page.h"
+#include "platform/directory_lock.h"
 #include "runner/command_line.h"
 
 #ifdef __EMSCRIPTEN__
@@ -28,6 +29,7 @@ struct DesktopSession {
   DesktopOptions desktop;
   GLFWwindow* window = nullptr;
   std::unique_ptr<GameApp> app;
+  std::unique_ptr<DataDirectoryClaim> claim;  // held while this game plays
   double last = 0;
   long frames = 0;
   int status = 0;
@@ -156,6 +158,18 @@ bool start(DesktopSession& s) {
     s.status = 2;
     return false;
   }
+#ifndef __EMSCRIPTEN__
+  // Both games go on playing; their saves take turns, and the later one is what the file keeps.
+  const std::string& dataDirectory = s.app->world().dataDirectory();
+  if (!dataDirectory.empty()) {
+    s.claim = std::make_unique<DataDirectoryClaim>(dataDirectory);
+    if (s.claim->anotherGameHoldsIt())
+      std::fprintf(stderr,
+                   "generation-ship: another game is playing on the data directory %s; the save of whichever "
+                   "saves last is the one kept\n",
+                   dataDirectory.c_str());
+  }
+#endif
   int fw, fh;
   glfwGetFramebufferSize(s.window, &fw, &fh);
   s.app->resize(fw, fh);

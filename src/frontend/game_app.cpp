@@ -2,6 +2,7 @@
 #include "frontend/game_app.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <stdexcept>
 
 #include "frontend/leaving_save.h"
@@ -17,13 +18,13 @@ namespace {
 WorldDesc worldDesc(const ProgramOptions& options, SettingsStore* settings) {
   WorldDesc desc;
   desc.settingsStore = settings;
-  desc.dataDirectory = options.dataDirectory.empty() ? defaultDataDirectory() : options.dataDirectory;
+  const DataDirectoryChoice data = chooseDataDirectory(options.dataDirectory);
+  if (!data.error.empty()) throw std::runtime_error(data.error);
+  if (!data.warning.empty()) std::fprintf(stderr, "generation-ship: %s\n", data.warning.c_str());
+  desc.dataDirectory = data.path;
   desc.scenesDir = options.scenesDirectory;
   // Every start plays another game unless a seed is asked for.
   desc.seed = options.seed ? *options.seed : freshSeed();
-  std::string reason;
-  if (!ensureDirectory(desc.dataDirectory, reason))
-    throw std::runtime_error("cannot use the data directory " + desc.dataDirectory + ": " + reason);
   return desc;
 }
 

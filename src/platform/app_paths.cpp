@@ -8,10 +8,25 @@
 namespace gs {
 
 std::string defaultDataDirectory() {
-  const char* xdg = std::getenv("XDG_DATA_HOME");
-  if (xdg && *xdg) return std::string(xdg) + "/generation-ship";
-  const char* home = std::getenv("HOME");
-  return std::string(home && *home ? home : ".") + "/.local/share/generation-ship";
+  // Only absolute paths count: a relative one would follow the current directory (the XDG rules say to ignore it).
+  auto absolute = [](const char* variable) -> std::string {
+    const char* value = std::getenv(variable);
+    return value && value[0] == '/' ? value : "";
+  };
+  if (const std::string xdg = absolute("XDG_DATA_HOME"); !xdg.empty()) return xdg + "/generation-ship";
+  if (const std::string home = absolute("HOME"); !home.empty()) return home + "/.local/share/generation-ship";
+  return "";
+}
+
+DataDirectoryChoice chooseDataDirectory(const std::string& requested) {
+  DataDirectoryChoice c;
+  c.path = requested.empty() ? defaultDataDirectory() : requested;
+  std::string reason;
+  if (c.path.empty())
+    c.warning = "no data directory: neither XDG_DATA_HOME nor HOME is an absolute path; the game will not be saved";
+  else if (!ensureDirectory(c.path, reason))
+    c.error = "cannot use the data directory " + c.path + ": " + reason;
+  return c;
 }
 
 bool ensureDirectory(const std::string& path, std::string& reason) {

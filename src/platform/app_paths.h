@@ -5,8 +5,19 @@
 
 namespace gs {
 
-// $XDG_DATA_HOME/generation-ship, else ~/.local/share/generation-ship.
+// $XDG_DATA_HOME/generation-ship, else $HOME/.local/share/generation-ship, each
+// only when the variable holds an absolute path; empty when neither does.
 std::string defaultDataDirectory();
+
+// The data directory of a run: `requested` when given, else the default, made
+// when missing. `error` says why it cannot be used (the run stops); with no
+// default at all `path` is empty and `warning` says that nothing will be saved.
+struct DataDirectoryChoice {
+  std::string path;
+  std::string warning;
+  std::string error;
+};
+DataDirectoryChoice chooseDataDirectory(const std::string& requested);
 
 // Creates the directory and its parents when missing; false with a reason on failure.
 bool ensureDirectory(const std::string& path, std::string& reason);

@@ -1,6 +1,8 @@
 // field_values.cpp: conversions between reflected fields and JSON.
 #include "platform/field_values.h"
 
+#include <cmath>
+
 #include "platform/world.h"
 
 namespace gs {
@@ -39,13 +41,18 @@ void visitRefArray(void* address, const std::function<void(ObjectId&)>& fn) {
   for (Ref<K>& r : at<std::vector<Ref<K>>>(address)) fn(r.id);
 }
 
+}  // namespace
+
 bool fitsInt(const json& e) {
+  if (e.is_number_unsigned()) return e.get<std::uint64_t>() <= INT32_MAX;
   if (!e.is_number_integer()) return false;
   const auto n = e.get<std::int64_t>();
   return n >= INT32_MIN && n <= INT32_MAX;
 }
 
-}  // namespace
+bool fitsFloat(const json& e) {
+  return e.is_number() && std::isfinite(static_cast<float>(e.get<double>()));
+}
 
 void assignField(const FieldInfo& f, void* p, const json& v, const NameResolver& resolve) {
   switch (f.kind) {
@@ -80,18 +87,21 @@ std::string checkPlainValue(const FieldInfo& f, const json& v) {
   bool ok = false;
   switch (f.kind) {
     case FieldKind::Int: ok = fitsInt(v); break;
-    case FieldKind::Float: ok = v.is_number(); break;
+    case FieldKind::Float: ok = fitsFloat(v); break;
     case FieldKind::Bool: ok = v.is_boolean(); break;
     case FieldKind::String: ok = v.is_string(); break;
     case FieldKind::Vector:
-      ok = v.is_array() && v.size() >= 2 && v.size() <= 3 && all([](const json& e) { return e.is_number(); });
+      ok = v.is_array() && v.size() >= 2 && v.size() <= 3 && all(fitsFloat);
       break;
     case FieldKind::IntArray: ok = all(fitsInt); break;
-    case FieldKind::FloatArray: ok = all([](const json& e) { return e.is_number(); }); break;
+    case FieldKind::FloatArray: ok = all(fitsFloat); break;
     case FieldKind::StringArray: ok = all([](const json& e) { return e.is_string(); }); break;
     default: return "references to objects cannot be set here";
   }
-  return ok ? "" : std::string("expected ") + fieldKindName(f.kind);
+  if (ok) return "";
+  // A number too large for a 32-bit float would become infinity, which no save can hold.
+  const bool floats = f.kind == FieldKind::Float || f.kind == FieldKind::FloatArray || f.kind == FieldKind::Vector;
+  return std::string("expected ") + fieldKindName(f.kind) + (floats ? " within the range of a 32-bit float" : "");
 }
 
 ordered_json fieldToJson(const FieldInfo& f, void* p, const World& world) {

@@ -17,6 +17,12 @@ using NameResolver = std::function<ObjectId(const std::string&)>;
 // Stores `value` (already checked against the field's kind) into the field at `address`.
 void assignField(const FieldInfo& field, void* address, const nlohmann::json& value, const NameResolver& resolve);
 
+// A JSON integer within the 32-bit int range.
+bool fitsInt(const nlohmann::json& value);
+
+// A JSON number whose nearest 32-bit float is finite (1e39 is not).
+bool fitsFloat(const nlohmann::json& value);
+
 // Checks that `value` fits a non-reference field; returns an empty string or the fault.
 std::string checkPlainValue(const FieldInfo& field, const nlohmann::json& value);
 

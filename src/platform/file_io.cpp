@@ -4,9 +4,14 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <dirent.h>
 #include <fcntl.h>
+#include <random>
+#include <string_view>
 #include <sys/stat.h>
 #include <unistd.h>
+
+#include "platform/directory_lock.h"
 
 namespace gs {
 namespace {
@@ -57,26 +62,81 @@ bool writeAll(int fd, std::span<const std::uint8_t> bytes, std::string& reason) 
   return true;
 }
 
-// The directory part of a path, for flushing the rename itself.
+// The directory part of a path.
 std::string directoryOf(const std::string& path) {
   const auto slash = path.rfind('/');
   if (slash == std::string::npos) return ".";
   return slash == 0 ? "/" : path.substr(0, slash);
 }
 
-// Flushes a directory entry; best effort, since some file systems refuse it.
-void syncDirectory(const std::string& dir) {
-  const int fd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (fd < 0) return;
-  currentOps->fsync(fd);
-  ::close(fd);
+// The last part of a path.
+std::string nameOf(const std::string& path) {
+  const auto slash = path.rfind('/');
+  return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+constexpr std::string_view kTemporaryMark = ".tmp";
+constexpr std::size_t kRandomLetters = 6;
+constexpr std::string_view kLetters = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+
+// A temporary name for `target`: "<target>.tmp-" and six random letters.
+std::string temporaryName(const std::string& target) {
+  std::random_device entropy;
+  std::string name = target + std::string(kTemporaryMark) + "-";
+  for (std::size_t i = 0; i < kRandomLetters; ++i) name += kLetters[entropy() % kLetters.size()];
+  return name;
+}
+
+// True for the names temporaryName gives `target`, and for the fixed "<target>.tmp" of older versions.
+bool isTemporaryName(std::string_view entry, const std::string& target) {
+  if (entry.substr(0, target.size()) != target) return false;
+  entry.remove_prefix(target.size());
+  if (entry.substr(0, kTemporaryMark.size()) != kTemporaryMark) return false;
+  entry.remove_prefix(kTemporaryMark.size());
+  if (entry.empty()) return true;
+  return entry.size() == kRandomLetters + 1 && entry[0] == '-' &&
+         entry.substr(1).find_first_not_of(kLetters) == std::string_view::npos;
+}
+
+// Removes the temporary files of `target` that a killed writer left in the
+// directory. Only under the save lock, when no other writer can be using one;
+// unlinking removes the name only, so a link there never touches its target.
+void removeLeftTemporaries(int dirFd, const std::string& target) {
+  const int listFd = ::dup(dirFd);
+  if (listFd < 0) return;
+  DIR* dir = ::fdopendir(listFd);
+  if (!dir) {
+    ::close(listFd);
+    return;
+  }
+  std::vector<std::string> left;
+  while (const dirent* e = ::readdir(dir))
+    if (isTemporaryName(e->d_name, target)) left.emplace_back(e->d_name);
+  ::closedir(dir);
+  for (const std::string& name : left) ::unlinkat(dirFd, name.c_str(), 0);  // a directory there stays
+}
+
+// Creates a new temporary file for `target` in the directory, for the user
+// alone; another name is tried while something already stands at one.
+int createTemporary(int dirFd, const std::string& target, std::string& name) {
+  constexpr int kAttempts = 32;
+  for (int i = 0; i < kAttempts; ++i) {
+    name = temporaryName(target);
+    // O_EXCL makes a new regular file and never follows a link, as O_NOFOLLOW says once more.
+    const int fd = currentOps->openat(dirFd, name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC,
+                                      S_IRUSR | S_IWUSR);
+    if (fd >= 0 || errno != EEXIST) return fd;
+  }
+  errno = EEXIST;
+  return -1;
 }
 
 }  // namespace
 
+int FileOps::openat(int dirFd, const char* name, int flags, mode_t mode) { return ::openat(dirFd, name, flags, mode); }
 ssize_t FileOps::write(int fd, const void* data, std::size_t size) { return ::write(fd, data, size); }
 int FileOps::fsync(int fd) { return ::fsync(fd); }
-int FileOps::rename(const char* from, const char* to) { return ::rename(from, to); }
+int FileOps::rename(int dirFd, const char* from, const char* to) { return ::renameat(dirFd, from, dirFd, to); }
 
 ScopedFileOps::ScopedFileOps(FileOps& ops) : previous_(currentOps) { currentOps = &ops; }
 ScopedFileOps::~ScopedFileOps() { currentOps = previous_; }
@@ -126,38 +186,47 @@ bool readWholeFile(const std::string& path, std::size_t maxBytes, std::vector<st
 
 bool writeFileAtomically(const std::string& path, std::span<const std::uint8_t> bytes, std::string& reason,
                          int* systemError) {
-  const std::string temp = path + ".tmp";
-  int error = 0;
-  FdGuard fd(::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644));
-  if (fd.get() < 0) {
-    error = errno;
-    reason = "cannot create " + temp + ": " + errnoText();
+  // The errno of the call that failed, kept before the cleanup can change it.
+  auto failed = [&](std::string why) {
+    const int error = errno;
+    reason = std::move(why);
     if (systemError) *systemError = error;
     return false;
+  };
+  // Every step works inside the one directory opened here, whatever its path names meanwhile.
+  const std::string dir = directoryOf(path), target = nameOf(path);
+  FdGuard dirFd(::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+  if (dirFd.get() < 0) return failed("cannot create a file in " + dir + ": " + errnoText());
+  const SaveLock lock(dirFd.get());
+  if (lock.busy()) {
+    errno = EBUSY;
+    return failed("another program kept " + dir + " locked for " + std::to_string(kSaveLockPatienceMs / 1000) + " s");
   }
-  bool ok = writeAll(fd.get(), bytes, reason);
-  if (!ok) error = errno;
+  if (lock.held()) removeLeftTemporaries(dirFd.get(), target);
+  std::string temp;
+  FdGuard fd(createTemporary(dirFd.get(), target, temp));
+  if (fd.get() < 0) return failed("cannot create " + dir + "/" + temp + ": " + errnoText());
+  std::string why;
+  bool ok = writeAll(fd.get(), bytes, why);
   if (ok && currentOps->fsync(fd.get()) != 0) {
-    error = errno;
-    reason = "flush failed: " + errnoText();
+    why = "flush failed: " + errnoText();
     ok = false;
   }
-  if (!fd.closeNow() && ok) {
-    error = errno;
-    reason = "close failed: " + errnoText();
+  if (ok && !fd.closeNow()) {
+    why = "close failed: " + errnoText();
     ok = false;
   }
-  if (ok && currentOps->rename(temp.c_str(), path.c_str()) != 0) {
-    error = errno;
-    reason = "cannot replace the file: " + errnoText();
+  if (ok && currentOps->rename(dirFd.get(), temp.c_str(), target.c_str()) != 0) {
+    why = "cannot replace the file: " + errnoText();
     ok = false;
   }
   if (!ok) {
-    ::unlink(temp.c_str());
-    if (systemError) *systemError = error;
+    failed(why);
+    ::unlinkat(dirFd.get(), temp.c_str(), 0);
     return false;
   }
-  syncDirectory(directoryOf(path));
+  // Flushes the rename itself; best effort, since some file systems refuse it.
+  currentOps->fsync(dirFd.get());
   return true;
 }
 

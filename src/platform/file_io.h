@@ -3,7 +3,12 @@
 // A save must never destroy the previous one, so writeFileAtomically puts the
 // new bytes in a temporary file next to the target, flushes it to disk and
 // renames it over the target: the file on disk is always the old one or the
-// new one. The system calls go through FileOps so that tests can make them fail.
+// new one. The temporary file has a fresh name and is created exclusively for
+// the user alone, so no link, pipe or other process's file standing at a name
+// in the directory is ever written through. Writers of several processes take
+// turns through the directory's save lock (directory_lock.h), which also makes
+// it safe to remove the temporary files that a killed writer left behind.
+// The system calls go through FileOps so that tests can make them fail.
 //
 //   std::string reason;
 //   if (!writeFileAtomically(path, bytes, reason)) std::fprintf(stderr, "%s\n", reason.c_str());
@@ -23,9 +28,10 @@ namespace gs {
 class FileOps {
  public:
   virtual ~FileOps() = default;
+  virtual int openat(int dirFd, const char* name, int flags, mode_t mode);
   virtual ssize_t write(int fd, const void* data, std::size_t size);
   virtual int fsync(int fd);
-  virtual int rename(const char* from, const char* to);
+  virtual int rename(int dirFd, const char* from, const char* to);
 };
 
 // Puts `ops` in place of the real system calls for its lifetime (tests only).
@@ -46,10 +52,12 @@ class ScopedFileOps {
 bool readWholeFile(const std::string& path, std::size_t maxBytes, std::vector<std::uint8_t>& out,
                    std::string& reason);
 
-// Replaces the file at `path` with `bytes` through "<path>.tmp" in the same
-// directory. On failure the previous file is untouched, the temporary file is
-// removed, `reason` says what went wrong and `systemError` (when given) gets
-// the errno of the call that failed (0 when none set one).
+// Replaces the file at `path` with `bytes` through a temporary file
+// "<name>.tmp-XXXXXX" in the same directory, after removing the ones of that
+// pattern (and the older "<name>.tmp") that a crashed writer left. On failure
+// the previous file is untouched, the temporary file is removed, `reason`
+// says what went wrong and `systemError` (when given) gets the errno of the
+// call that failed (0 when none set one).
 bool writeFileAtomically(const std::string& path, std::span<const std::uint8_t> bytes, std::string& reason,
                          int* systemError = nullptr);
 

@@ -3,17 +3,21 @@
 
 #include "platform/behaviour.h"
 #include "platform/field_values.h"
+#include "platform/json_input.h"
 
-#include <fstream>
 #include <map>
 #include <set>
-#include <sstream>
 
 namespace gs {
 
 using nlohmann::json;
 
 namespace {
+
+// Objects nest at most this deep; a file reaches the nesting limit of its JSON
+// first (every level of children is an object in an array), so only a document
+// built in memory meets this one.
+constexpr int kMaxObjectDepth = kMaxJsonDepth / 2;
 
 struct PendingRef {
   std::string object;
@@ -41,7 +45,7 @@ class Checker {
     for (auto& [key, value] : doc.items())
       if (key != "objects") fail("", key, "unknown key");
     if (!doc.contains("objects") || !doc["objects"].is_array()) fail("", "objects", "must be an array of objects");
-    for (const json& j : doc["objects"]) out.objects.push_back(object(j, false));
+    for (const json& j : doc["objects"]) out.objects.push_back(object(j, false, 1));
     for (const ObjectDesc& o : out.objects) index(o);
     resolveReferences();
     for (const ObjectDesc& o : out.objects) checkButtons(o);
@@ -50,12 +54,14 @@ class Checker {
 
  private:
   // ---- Objects ----
-  ObjectDesc object(const json& j, bool insideTemplate) {
+  ObjectDesc object(const json& j, bool insideTemplate, int depth) {
     if (!j.is_object()) fail("", "", "every entry of objects and children must be a JSON object");
     if (!j.contains("name") || !j["name"].is_string() || j["name"].get<std::string>().empty())
       fail("", "name", "every object needs a non-empty name");
     ObjectDesc o;
     o.name = j["name"].get<std::string>();
+    if (depth > kMaxObjectDepth)
+      fail(o.name, "", "children nested deeper than " + std::to_string(kMaxObjectDepth) + " levels");
     static const std::set<std::string> keys = {"name", "tag", "active", "template", "position", "rotation", "scale",
                                                "look", "label", "button", "collider", "sound", "behaviours",
                                                "children"};
@@ -78,7 +84,7 @@ class Checker {
     }
     if (j.contains("children")) {
       if (!j["children"].is_array()) fail(o.name, "children", "must be an array");
-      for (const json& c : j["children"]) o.children.push_back(object(c, insideTemplate || o.isTemplate));
+      for (const json& c : j["children"]) o.children.push_back(object(c, insideTemplate || o.isTemplate, depth + 1));
     }
     return o;
   }
@@ -238,42 +244,43 @@ class Checker {
   }
 
   void checkValue(const FieldInfo& f, const json& v, const std::string& obj, const std::string& where) {
-    auto wrong = [&] { fail(obj, where, std::string("expected ") + fieldKindName(f.kind)); };
-    auto checkArray = [&](auto&& element) {
-      if (!v.is_array()) wrong();
-      if (v.size() < f.minLength)
+    auto needsSlots = [&] {
+      if (v.is_array() && v.size() < f.minLength)
         fail(obj, where, "needs at least " + std::to_string(f.minLength) + " entries, has " + std::to_string(v.size()));
-      for (const json& e : v)
-        if (!element(e)) wrong();
     };
-    auto isInt = [](const json& e) {
-      if (!e.is_number_integer()) return false;
-      const auto n = e.get<std::int64_t>();
-      return n >= INT32_MIN && n <= INT32_MAX;
-    };
+    if (f.kind == FieldKind::Vector) {
+      vec(v, obj, where);
+      return;
+    }
+    // Plain values follow the same rules as the runner's (field_values.h).
+    if (!isReferenceKind(f.kind)) {
+      if (const std::string fault = checkPlainValue(f, v); !fault.empty()) fail(obj, where, fault);
+      needsSlots();
+      return;
+    }
+    auto wrong = [&] { fail(obj, where, std::string("expected ") + fieldKindName(f.kind)); };
     auto refName = [&](const json& e, RefKind kind) {
       if (e.is_null()) return true;
       if (!e.is_string()) return false;
       refs_.push_back({obj, where, e.get<std::string>(), kind});
       return true;
     };
+    auto checkArray = [&](RefKind kind) {
+      if (!v.is_array()) wrong();
+      needsSlots();
+      for (const json& e : v)
+        if (!refName(e, kind)) wrong();
+    };
     switch (f.kind) {
-      case FieldKind::Int: if (!isInt(v)) wrong(); break;
-      case FieldKind::Float: if (!v.is_number()) wrong(); break;
-      case FieldKind::Bool: if (!v.is_boolean()) wrong(); break;
-      case FieldKind::String: if (!v.is_string()) wrong(); break;
-      case FieldKind::Vector: vec(v, obj, where); break;
-      case FieldKind::IntArray: checkArray(isInt); break;
-      case FieldKind::FloatArray: checkArray([](const json& e) { return e.is_number(); }); break;
-      case FieldKind::StringArray: checkArray([](const json& e) { return e.is_string(); }); break;
       case FieldKind::Object: if (!refName(v, RefKind::Object)) wrong(); break;
       case FieldKind::Template: if (!refName(v, RefKind::Template)) wrong(); break;
       case FieldKind::Sound: if (!refName(v, RefKind::Sound)) wrong(); break;
       case FieldKind::Label: if (!refName(v, RefKind::Label)) wrong(); break;
-      case FieldKind::ObjectArray: checkArray([&](const json& e) { return refName(e, RefKind::Object); }); break;
-      case FieldKind::TemplateArray: checkArray([&](const json& e) { return refName(e, RefKind::Template); }); break;
-      case FieldKind::SoundArray: checkArray([&](const json& e) { return refName(e, RefKind::Sound); }); break;
-      case FieldKind::LabelArray: checkArray([&](const json& e) { return refName(e, RefKind::Label); }); break;
+      case FieldKind::ObjectArray: checkArray(RefKind::Object); break;
+      case FieldKind::TemplateArray: checkArray(RefKind::Template); break;
+      case FieldKind::SoundArray: checkArray(RefKind::Sound); break;
+      case FieldKind::LabelArray: checkArray(RefKind::Label); break;
+      default: break;
     }
   }
 
@@ -321,17 +328,17 @@ class Checker {
     return v.get<bool>();
   }
   float number(const json& v, const std::string& obj, const std::string& field) {
-    if (!v.is_number()) fail(obj, field, "expected a number");
+    if (!fitsFloat(v)) fail(obj, field, "expected a number within the range of a 32-bit float");
     return v.get<float>();
   }
   int integer(const json& v, const std::string& obj, const std::string& field) {
-    if (!v.is_number_integer()) fail(obj, field, "expected an integer");
+    if (!fitsInt(v)) fail(obj, field, "expected a 32-bit integer");
     return v.get<int>();
   }
   Vec3 vec(const json& v, const std::string& obj, const std::string& field, float defaultZ = 0.0f) {
     if (!v.is_array() || v.size() < 2 || v.size() > 3) fail(obj, field, "expected [x, y] or [x, y, z]");
     for (const json& e : v)
-      if (!e.is_number()) fail(obj, field, "expected numbers");
+      if (!fitsFloat(e)) fail(obj, field, "expected numbers within the range of a 32-bit float");
     return {v[0].get<float>(), v[1].get<float>(), v.size() == 3 ? v[2].get<float>() : defaultZ};
   }
   Color color(const json& v, const std::string& obj, const std::string& field) {
@@ -378,20 +385,18 @@ SceneDesc checkScene(const std::string& name, const std::string& file, const jso
   return checker.scene(name, doc);
 }
 
+SceneDesc checkSceneText(const std::string& name, const std::string& file, std::string_view text,
+                         const ClassRegistry& classes) {
+  json doc;
+  JsonFault fault;
+  if (!parseJsonInput(text, doc, fault)) throw SceneError(describeFault(file, fault));
+  return checkScene(name, file, doc, classes);
+}
+
 SceneDesc readSceneFile(const std::string& name, const std::string& file, const ClassRegistry& classes) {
-  std::ifstream in(file, std::ios::binary);
-  if (!in) throw SceneError(file + ": cannot open the scene file");
-  std::stringstream text;
-  text << in.rdbuf();
-  json doc = json::parse(text.str(), nullptr, false);
-  if (doc.is_discarded()) {
-    // Parse again with exceptions only to learn where the fault is.
-    try {
-      doc = json::parse(text.str());
-    } catch (const json::parse_error& e) {
-      throw SceneError(file + ": not valid JSON (" + e.what() + ")");
-    }
-  }
+  json doc;
+  JsonFault fault;
+  if (!readJsonFile(file, doc, fault)) throw SceneError(describeFault(file, fault));
   return checkScene(name, file, doc, classes);
 }
 

@@ -5,7 +5,8 @@
 //   "scale", "look", "label", "button", "collider", "sound",
 //   "behaviours": [ { "class": NAME, "fields": { FIELD: VALUE } } ], "children": [ OBJECT ]
 // Reference fields name objects of the same file. Every fault is a SceneError
-// naming the file, the object and the field; nothing half-read is ever used.
+// naming the file, the object and the field (or the line, for text that is not
+// JSON or nests too deep); nothing half-read is ever used.
 //
 // Drawing (read by the front end):
 //   "look": { "shape": rect|roundRect|circle|polygon|line|image, "size": [w, h],
@@ -41,6 +42,7 @@
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/components.h"
@@ -89,6 +91,10 @@ struct SceneDesc {
 
 // Reads and checks a scene file against the registered classes.
 SceneDesc readSceneFile(const std::string& name, const std::string& file, const ClassRegistry& classes);
+
+// Checks the text of a scene file; `file` names it in the errors.
+SceneDesc checkSceneText(const std::string& name, const std::string& file, std::string_view text,
+                         const ClassRegistry& classes);
 
 // Checks an already-parsed document (used by the reader and by tests).
 SceneDesc checkScene(const std::string& name, const std::string& file, const nlohmann::json& doc,

@@ -1,17 +1,18 @@
 // translations.cpp: reads the translation file.
 #include "platform/translations.h"
 
-#include <fstream>
 #include <nlohmann/json.hpp>
 #include <stdexcept>
+
+#include "platform/json_input.h"
 
 namespace gs {
 
 void Translations::load(const std::string& path) {
-  std::ifstream in(path);
-  if (!in) throw std::runtime_error(path + ": cannot open the translation file");
-  nlohmann::json doc = nlohmann::json::parse(in, nullptr, false);
-  if (doc.is_discarded() || !doc.is_object()) throw std::runtime_error(path + ": not a JSON object");
+  nlohmann::json doc;
+  JsonFault fault;
+  if (!readJsonFile(path, doc, fault)) throw std::runtime_error(describeFault(path, fault));
+  if (!doc.is_object()) throw std::runtime_error(path + ": not a JSON object");
   texts_.clear();
   for (auto& [key, byLanguage] : doc.items()) {
     if (!byLanguage.is_object()) throw std::runtime_error(path + ": \"" + key + "\" must map languages to texts");

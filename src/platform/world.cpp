@@ -224,6 +224,17 @@ bool World::call(Behaviour& behaviour, std::string_view operation, std::optional
   return true;
 }
 
+void World::callButton(ObjectId button, std::string_view operation) {
+  GameObject* b = get(button);
+  if (!b || !b->button || operation.empty()) return;
+  const Button& desc = *b->button;
+  GameObject* target = desc.target.valid() ? get(desc.target) : b;
+  if (!target) return;
+  const std::optional<int> arg = desc.hasArg ? std::optional<int>(desc.arg) : std::nullopt;
+  for (const auto& behaviour : target->behaviours())
+    if (call(*behaviour, operation, arg)) return;
+}
+
 void World::invoke(Behaviour& behaviour, std::string_view operation, float seconds) {
   invokes_.push_back({behaviour.self().id(), &behaviour, std::string(operation), time_ + seconds, invokeSequence_++});
 }
@@ -247,8 +258,11 @@ void World::runDueInvokes() {
   std::sort(dueScratch_.begin(), dueScratch_.end(), [](const Invoke& a, const Invoke& b) {
     return a.due != b.due ? a.due < b.due : a.sequence < b.sequence;
   });
-  for (const Invoke& inv : dueScratch_)
-    if (get(inv.owner)) call(*inv.behaviour, inv.operation);
+  for (const Invoke& inv : dueScratch_) {
+    if (!get(inv.owner)) continue;
+    if (delayedCallObserver_) delayedCallObserver_(inv.operation);
+    call(*inv.behaviour, inv.operation);
+  }
 }
 
 // ---------------------------------------------------------------------------

@@ -12,6 +12,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -94,12 +95,19 @@ class World {
   Behaviour* findBehaviour(const ClassInfo& cls) const;
   // Calls a public operation; false when the behaviour does not offer it.
   bool call(Behaviour& behaviour, std::string_view operation, std::optional<int> arg = std::nullopt);
+  // Calls one of a button's operations (click, press or release) with its argument on the first
+  // behaviour of its target that offers it, as a tap does; nothing when the button or target is gone.
+  void callButton(ObjectId button, std::string_view operation);
   // Schedules `operation` of `behaviour` after `seconds`; dropped if its object is destroyed.
   void invoke(Behaviour& behaviour, std::string_view operation, float seconds);
   std::size_t pendingInvokes() const { return invokes_.size(); }
   // True while a scene load is requested or a delayed operation that loads one
   // (ClassBuilder::changesScene) waits; cosmetic delayed calls do not count.
   bool sceneChangePending() const;
+  // Told the name of each delayed operation right before it runs (the soak counts the game's events by them).
+  void observeDelayedCalls(std::function<void(std::string_view operation)> observer) {
+    delayedCallObserver_ = std::move(observer);
+  }
 
   // ---- Frame loop and scenes ----
   void step(float dt);
@@ -181,6 +189,7 @@ class World {
   Random random_;
   Physics2D physics_;
   AudioBackend* audio_ = nullptr;
+  std::function<void(std::string_view)> delayedCallObserver_;
 
   std::vector<Slot> slots_;
   std::vector<std::uint32_t> freeSlots_;

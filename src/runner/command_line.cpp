@@ -2,6 +2,7 @@
 #include "runner/command_line.h"
 
 #include <cmath>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 
@@ -24,7 +25,7 @@ constexpr HelpLine kOptionHelp[] = {
     {"--soak HOURS", "press random buttons for HOURS of game time, checking the game after every frame"},
     {"--data-dir DIR",
      "keep the save file playerInfo.dat in DIR (default $XDG_DATA_HOME/generation-ship, else "
-     "~/.local/share/generation-ship)"},
+     "$HOME/.local/share/generation-ship, each only when absolute)"},
     {"--assets DIR", "read the game's own files from DIR (default $GENERATION_SHIP_ASSETS, else found beside the program)"},
 };
 
@@ -93,14 +94,15 @@ int runHeadless(const ProgramOptions& options, std::istream& in, std::ostream& o
                 const RunnerSetup& setup) {
   if (options.soakHours > 0.0) return runSoakProgram(options, out, err);
   WorldDesc desc;
-  desc.dataDirectory = options.dataDirectory.empty() ? defaultDataDirectory() : options.dataDirectory;
-  desc.scenesDir = options.scenesDirectory;
-  desc.seed = options.seed.value_or(0);  // scripts replay the same game
-  std::string reason;
-  if (!ensureDirectory(desc.dataDirectory, reason)) {
-    err << "generation-ship: cannot use the data directory " << desc.dataDirectory << ": " << reason << "\n";
+  const DataDirectoryChoice data = chooseDataDirectory(options.dataDirectory);
+  if (!data.error.empty()) {
+    err << "generation-ship: " << data.error << "\n";
     return 2;
   }
+  if (!data.warning.empty()) err << "generation-ship: " << data.warning << "\n";
+  desc.dataDirectory = data.path;
+  desc.scenesDir = options.scenesDirectory;
+  desc.seed = options.seed.value_or(0);  // scripts replay the same game
   try {
     World world(desc);
     // Every shipped scene is checked up front, so a broken file stops the game before play starts.
@@ -109,12 +111,20 @@ int runHeadless(const ProgramOptions& options, std::istream& in, std::ostream& o
     if (setup) setup(runner, world);
     if (!options.startScene.empty()) runner.execute("scene " + options.startScene);
     if (options.script.empty()) return runner.run(in, "stdin", err);
-    std::ifstream file(options.script);
-    if (!file) {
+    // A directory opens as a stream that reads nothing, so it is refused by name.
+    std::error_code ec;
+    std::ifstream file;
+    if (!std::filesystem::is_directory(options.script, ec)) file.open(options.script);
+    if (!file.is_open()) {
       err << "generation-ship: cannot read the script " << options.script << "\n";
       return 2;
     }
-    return runner.run(file, options.script, err);
+    const int status = runner.run(file, options.script, err);
+    if (file.bad()) {
+      err << "generation-ship: reading the script " << options.script << " failed\n";
+      return 2;
+    }
+    return status;
   } catch (const std::exception& e) {
     err << "generation-ship: " << e.what() << "\n";
     return 2;

@@ -6,8 +6,10 @@
 #include <sstream>
 
 #include "platform/field_values.h"
+#include "platform/json_input.h"
 #include "platform/world.h"
 #include "runner/json_text.h"
+#include "state/colony_state.h"
 #include "state/game_manager.h"
 
 namespace gs {
@@ -48,6 +50,17 @@ long parseCount(const std::string& text, const char* what) {
   return value;
 }
 
+// Most frames that one command steps: over 46 hours of game at 60 frames a
+// second. A larger count is a typing slip that would keep the run busy for days.
+constexpr double kMostFrames = 10'000'000;
+
+// Refuses a frame count that no run should wait for.
+void checkFrames(double frames, const std::string& asked) {
+  if (frames > kMostFrames)
+    throw RunnerError("'" + asked + "' asks for more than " + std::to_string(static_cast<long>(kMostFrames)) +
+                      " frames in one command");
+}
+
 int parseInt(const std::string& text) {
   int value = 0;
   auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
@@ -56,17 +69,17 @@ int parseInt(const std::string& text) {
   return value;
 }
 
-json parseValue(const std::string& text) {
+// The VALUE of a set or an expect, with the nesting limit of every outside JSON.
+template <class Json>
+Json parseValue(const std::string& text) {
   if (text.empty()) throw RunnerError("a VALUE is missing");
-  json value = json::parse(text, nullptr, false);
-  if (value.is_discarded()) throw RunnerError("VALUE '" + text + "' is not JSON (write strings in double quotes)");
-  return value;
-}
-
-ordered_json parseExpected(const std::string& text) {
-  if (text.empty()) throw RunnerError("a VALUE is missing");
-  ordered_json value = ordered_json::parse(text, nullptr, false);
-  if (value.is_discarded()) throw RunnerError("VALUE '" + text + "' is not JSON (write strings in double quotes)");
+  Json value;
+  JsonFault fault;
+  if (!parseJsonInput(text, value, fault)) {
+    if (fault.what.rfind("not valid JSON", 0) == 0)
+      throw RunnerError("VALUE '" + text + "' is not JSON (write strings in double quotes)");
+    throw RunnerError("VALUE is " + fault.what);
+  }
   return value;
 }
 
@@ -74,14 +87,50 @@ void requireArgs(const std::vector<std::string>& args, std::size_t count, const 
   if (args.size() != count) throw RunnerError(std::string("usage: ") + usage);
 }
 
+// A line without its comment.
+std::string codeOf(const std::string& line) {
+  const std::size_t hash = line.find('#');
+  return hash == std::string::npos ? line : line.substr(0, hash);
+}
+
+// The command word of a line, or empty.
+std::string commandOf(const std::string& line) {
+  const std::vector<std::string> words = splitWords(codeOf(line));
+  return words.empty() ? std::string() : words.front();
+}
+
+constexpr const char* kRepeatUsage = "usage: repeat N [until PATH VALUE] ... end";
+
+// An `until` value holds when the field matches it or, written ">= NUMBER" or
+// "<= NUMBER", when the field is at least or at most that number.
+bool conditionHolds(const ordered_json& actual, const std::string& value) {
+  const bool atLeast = value.rfind(">=", 0) == 0, atMost = value.rfind("<=", 0) == 0;
+  if (!atLeast && !atMost) return jsonMatches(parseValue<ordered_json>(value), actual);
+  const ordered_json bound = parseValue<ordered_json>(restAfter(value.substr(2), 0));
+  if (!bound.is_number()) throw RunnerError("'" + value.substr(0, 2) + "' needs a number, not '" + value + "'");
+  if (!actual.is_number()) return false;
+  return atLeast ? actual.get<double>() >= bound.get<double>() : actual.get<double>() <= bound.get<double>();
+}
+
+// A condition as a failed expect names it: the JSON on one line, or the comparison as written.
+std::string describeCondition(const std::string& value) {
+  if (value.rfind(">=", 0) == 0 || value.rfind("<=", 0) == 0) return value;
+  return jsonText(parseValue<ordered_json>(value));
+}
+
 constexpr HelpLine kCommandHelp[] = {
     {"scene NAME", "load a scene as at program start (one-time steps run, no frame yet)"},
-    {"frames N", "run N frames"},
-    {"run SECONDS", "run frames until that much game time has passed"},
+    {"frames N", "run N frames (at most 10,000,000)"},
+    {"run SECONDS", "run frames until that much game time has passed (at most 10,000,000 frames)"},
     {"press [CLASS.]OPERATION [INT]", "call a public operation as its button would"},
-    {"set PATH VALUE", "set a field: SpaceShipManager.resourcesQuant[1], Player.health; VALUE is JSON"},
+    {"set PATH VALUE",
+     "set a field: SpaceShipManager.resourcesQuant[1], Player.health; VALUE is JSON, refused if the field or the "
+     "save file cannot hold it"},
     {"get PATH", "print a field as JSON"},
-    {"expect PATH VALUE", "stop with status 1 unless the field matches VALUE"},
+    {"expect PATH VALUE",
+     "stop with status 1 unless the field matches VALUE (or, written >= N or <= N, is at least or at most N)"},
+    {"repeat N [until PATH VALUE] ... end",
+     "play the lines up to end N times, or fewer once PATH matches VALUE before a round"},
     {"object NAME", "print a scene object: name, flags, tag, position, label text, sound plays"},
     {"dump", "print every class-wide field on one line"},
     {"scene?", "print the current scene"},
@@ -110,14 +159,27 @@ std::vector<std::string> Runner::commandNames() const {
 int Runner::run(std::istream& script, const std::string& scriptName, std::ostream& err) {
   std::string line;
   for (long number = 1; std::getline(script, line); ++number) {
+    lineNumber_ = number;
     try {
-      execute(line);
+      if (commandOf(line) == "repeat") {
+        // A block is read whole, up to its end, before its first round.
+        std::vector<ScriptLine> block{{number, line}};
+        for (int depth = 1; depth > 0;) {
+          if (!std::getline(script, line)) throw RunnerError("'repeat' without its 'end'");
+          block.push_back({++number, line});
+          const std::string word = commandOf(line);
+          depth += word == "repeat" ? 1 : word == "end" ? -1 : 0;
+        }
+        runRepeat(block, 0);
+      } else {
+        execute(line);
+      }
       out_.flush();  // a person typing at the prompt sees each answer at once
     } catch (const ExpectFailed& e) {
-      err << scriptName << ":" << number << ": " << e.what() << "\n";
+      err << scriptName << ":" << lineNumber_ << ": " << e.what() << "\n";
       return 1;
     } catch (const std::exception& e) {
-      err << scriptName << ":" << number << ": " << e.what() << "\n";
+      err << scriptName << ":" << lineNumber_ << ": " << e.what() << "\n";
       return 2;
     }
     if (world_.quitRequested()) break;
@@ -125,11 +187,43 @@ int Runner::run(std::istream& script, const std::string& scriptName, std::ostrea
   return 0;
 }
 
+// Plays the block that starts at `head` for its rounds; returns the index after its end.
+std::size_t Runner::runRepeat(const std::vector<ScriptLine>& lines, std::size_t head) {
+  std::size_t end = head + 1;
+  for (int depth = 1;; ++end) {
+    const std::string word = commandOf(lines[end].text);
+    depth += word == "repeat" ? 1 : word == "end" ? -1 : 0;
+    if (depth == 0) break;
+  }
+  lineNumber_ = lines[head].number;
+  const std::string code = codeOf(lines[head].text);
+  const std::vector<std::string> words = splitWords(code);
+  if (words.size() < 2 || (words.size() > 2 && (words[2] != "until" || words.size() < 5)))
+    throw RunnerError(kRepeatUsage);
+  const long rounds = parseCount(words[1], "N");
+  const std::string until = words.size() > 2 ? words[3] : std::string();
+  const std::string value = words.size() > 2 ? restAfter(code, 4) : std::string();
+  for (long round = 0; round < rounds && !world_.quitRequested(); ++round) {
+    lineNumber_ = lines[head].number;
+    if (!until.empty() && conditionHolds(get(until), value)) break;
+    for (std::size_t i = head + 1; i < end && !world_.quitRequested();) {
+      if (commandOf(lines[i].text) == "repeat") {
+        i = runRepeat(lines, i);
+        continue;
+      }
+      lineNumber_ = lines[i].number;
+      execute(lines[i].text);
+      ++i;
+    }
+  }
+  return end + 1;
+}
+
 void Runner::execute(const std::string& line) {
-  const std::size_t hash = line.find('#');
-  const std::string code = hash == std::string::npos ? line : line.substr(0, hash);
+  const std::string code = codeOf(line);
   std::vector<std::string> words = splitWords(code);
   if (words.empty()) return;
+  if (words[0] == "end") throw RunnerError("'end' without a 'repeat'");
   auto it = commands_.find(words[0]);
   if (it == commands_.end()) throw RunnerError("unknown command '" + words[0] + "'");
   const std::string rest = restAfter(code, 1);
@@ -146,7 +240,9 @@ void Runner::addBuiltInCommands() {
   });
   addCommand("frames", [this](const std::vector<std::string>& args, const std::string&) {
     requireArgs(args, 1, "frames N");
-    runFrames(parseCount(args[0], "N"));
+    const long frames = parseCount(args[0], "N");
+    checkFrames(static_cast<double>(frames), "frames " + args[0]);
+    runFrames(frames);
   });
   addCommand("run", [this](const std::vector<std::string>& args, const std::string&) {
     requireArgs(args, 1, "run SECONDS");
@@ -155,7 +251,9 @@ void Runner::addBuiltInCommands() {
     if (*end != '\0' || !(seconds >= 0) || !std::isfinite(seconds))
       throw RunnerError("SECONDS must be a number of at least 0, not '" + args[0] + "'");
     // The tolerance keeps "run 2" at 60 frames per second at exactly 120 frames.
-    runFrames(static_cast<long>(std::ceil(seconds / dt_ - 1e-6)));
+    const double frames = std::ceil(seconds / dt_ - 1e-6);
+    checkFrames(frames, "run " + args[0]);
+    runFrames(static_cast<long>(frames));
   });
   addCommand("press", [this](const std::vector<std::string>& args, const std::string&) {
     if (args.empty() || args.size() > 2) throw RunnerError("usage: press [CLASS.]OPERATION [INT]");
@@ -167,14 +265,18 @@ void Runner::addBuiltInCommands() {
   });
   addCommand("set", [this](const std::vector<std::string>& args, const std::string& rest) {
     if (args.size() < 2) throw RunnerError("usage: set PATH VALUE");
-    set(args[0], parseValue(restAfter(rest, 1)));
+    set(args[0], parseValue<json>(restAfter(rest, 1)));
   });
   addCommand("expect", [this](const std::vector<std::string>& args, const std::string& rest) {
     if (args.size() < 2) throw RunnerError("usage: expect PATH VALUE");
-    const ordered_json expected = parseExpected(restAfter(rest, 1));
+    const std::string expected = restAfter(rest, 1);
     const ordered_json actual = get(args[0]);
-    if (!jsonMatches(expected, actual))
-      throw ExpectFailed("expect " + args[0] + ": expected " + jsonText(expected) + ", got " + jsonText(actual));
+    if (!conditionHolds(actual, expected))
+      throw ExpectFailed("expect " + args[0] + ": expected " + describeCondition(expected) + ", got " + jsonText(actual));
+  });
+  // A block is played by run(), which reads it whole; a line alone cannot hold one.
+  addCommand("repeat", [](const std::vector<std::string>&, const std::string&) {
+    throw RunnerError("'repeat' needs its lines up to 'end' in the same script");
   });
   addCommand("object", [this](const std::vector<std::string>& args, const std::string& rest) {
     if (args.empty()) throw RunnerError("usage: object NAME");
@@ -302,7 +404,16 @@ void Runner::set(const std::string& path, const json& value) {
     if (whole.size() < t.field->minLength)
       throw RunnerError("PATH '" + path + "' needs at least " + std::to_string(t.field->minLength) + " entries");
   }
+  // A class-wide field is colony state: a value that the save could not hold back is refused and undone.
+  std::vector<std::uint8_t> bytes;
+  std::string before, after;
+  const ColonyState previous = colony();
+  const bool savable = !t.field->isStatic() || encodeSave(previous, bytes, before);
   assignField(*t.field, t.address, whole, [](const std::string&) { return ObjectId{}; });
+  if (savable && t.field->isStatic() && !encodeSave(colony(), bytes, after)) {
+    colony() = previous;
+    throw RunnerError("PATH '" + path + "': " + after);
+  }
 }
 
 }  // namespace gs

@@ -3,8 +3,12 @@
 //   scene NAME | frames N | run SECONDS | press [CLASS.]OPERATION [INT]
 //   set PATH VALUE | get PATH | expect PATH VALUE | object NAME | dump | scene?
 //   save | load
+//   repeat N [until PATH VALUE]  ...lines...  end
+// A VALUE to expect or repeat until may also read ">= NUMBER" or "<= NUMBER".
 // PATH is CLASS.FIELD or CLASS.FIELD[INDEX]; VALUE is JSON. A failed expect
 // stops the run with status 1; any other fault with status 2, naming the line.
+// One command steps at most 10,000,000 frames; set refuses a value that does
+// not fit its field or that the save file could not hold.
 #pragma once
 
 #include <functional>
@@ -57,6 +61,12 @@ class Runner {
     std::size_t index = 0;
   };
   Target resolve(const std::string& path) const;
+  struct ScriptLine {
+    long number;
+    std::string text;
+  };
+  // Plays the repeat block whose first line is lines[head]; returns the index after its end.
+  std::size_t runRepeat(const std::vector<ScriptLine>& lines, std::size_t head);
   void press(const std::string& operation, const std::vector<std::string>& args);
   void runFrames(long frames);
   void addBuiltInCommands();
@@ -65,6 +75,7 @@ class Runner {
   float dt_;
   std::ostream& out_;
   std::map<std::string, Command> commands_;
+  long lineNumber_ = 0;  // the script line being played, for messages
 
   struct ExpectFailed : std::runtime_error {
     using std::runtime_error::runtime_error;

@@ -1,6 +1,7 @@
-// soak.cpp: the soak driver: random button presses, program starts, the
-// checks after every frame (soak_checks.h) and the growth comparison between
-// the two halves of the run.
+// soak.cpp: the soak driver: random button presses leaned by each leg's goal
+// (soak_play.h), program starts, the checks after every frame (soak_checks.h),
+// the count of what the run reached and the growth comparison between the two
+// halves of the run.
 #include "runner/soak.h"
 
 #include <algorithm>
@@ -17,6 +18,7 @@
 #include "platform/world.h"
 #include "runner/command_line.h"
 #include "runner/soak_checks.h"
+#include "runner/soak_play.h"
 #include "state/colony_state.h"
 #include "state/game_manager.h"
 
@@ -33,6 +35,25 @@ constexpr std::size_t kMostInvokes = 5000;
 constexpr std::size_t kGrowthSlack = 256;
 constexpr const char* kShipScene = "GenerationShip";
 constexpr double kLeaveWindow = 2.5;  // seconds from a press to the scene change it may have caused
+constexpr double kAfterGoal = 60.0;   // a leg goes on this long once its goal is reached
+constexpr int kJourneyStock = 600;    // capacities of a colony stocked for the dearest journey
+
+// How a leg starts: the program started again from its save, or as a new game
+// (the save removed, as on a fresh install), perhaps handed a full stock, and
+// perhaps landed at once on a body of another scene.
+enum class LegStart { FromSave, NewGame, Stocked, StockedLanding };
+
+struct Leg {
+  LegStart start;
+  SoakGoal goal;
+};
+
+// The legs of a run, in turn; the program's first start is the first leg.
+constexpr Leg kLegs[] = {
+    {LegStart::NewGame, SoakGoal::Riot},    {LegStart::Stocked, SoakGoal::Journey},
+    {LegStart::NewGame, SoakGoal::Neglect}, {LegStart::StockedLanding, SoakGoal::Wander},
+    {LegStart::FromSave, SoakGoal::Wander}, {LegStart::Stocked, SoakGoal::Journey},
+};
 
 // The checks, with the array slots noted from a new game.
 SoakChecks newGameChecks(const ClassRegistry& classes, std::string savePath, SoakChecks::FaultSink fault) {
@@ -68,14 +89,17 @@ class Soak {
   };
 
   WorldDesc worldDesc(std::uint64_t leg) const;
-  void startLeg(bool stockedNewGame);
-  void stockColony();
+  void startLeg();
+  void startProgram(LegStart start);
+  void stockColony(bool forJourneys);
   const std::string& landingScene();
+  void observe();
+  void heard(std::string_view operation);
+  void countKills();
   bool chooseStartScene();
   void frame();
   void press();
   void releaseDue();
-  void callButton(ObjectId button, const std::string& operation);
   void sample();
   void newVisit();
   void markLeaving();
@@ -92,7 +116,16 @@ class Soak {
   std::string start_;
   std::vector<std::string> others_;  // the scenes besides the start scene
 
+  SoakPlay play_;
+  std::size_t legIndex_ = 0;
+  std::uint64_t journeyLegs_ = 0;
+  std::uint64_t landingLegs_ = 0;
+  double nextLegAt_ = 0.0;
+  double reachedAt_ = -1.0;  // when the leg's goal was reached, or -1
+  int lastKills_ = 0;
+
   std::vector<ObjectId> buttons_;
+  std::vector<SoakLean> leans_;
   std::vector<float> weights_;  // running sums of the buttons' weights
   std::map<std::string, std::uint32_t, std::less<>> pressCounts_;  // by button name, over the whole run
   std::vector<Held> held_;
@@ -135,18 +168,23 @@ SoakReport Soak::run() {
     fault(start_.empty() ? "no scene to start: the game ships none" : "no scene called '" + start_ + "' to start");
     return report_;
   }
+  observe();
+  play_.begin(kLegs[0].goal, 0);
   try {
     world_->loadSceneNow(start_);
   } catch (const std::exception& e) {
     fault(std::string("the start scene does not load: ") + e.what());
     return report_;
   }
+  lastKills_ = colony().npc.inimigosMortos;
   nextSave_ = o_.saveEverySeconds;
   nextProgress_ = o_.progressEverySeconds;
+  nextLegAt_ = o_.legSeconds;
   const auto frames = static_cast<std::uint64_t>(std::llround(o_.gameSeconds / o_.dt));
-  const auto legFrames = o_.legSeconds > 0.0 ? static_cast<std::uint64_t>(std::llround(o_.legSeconds / o_.dt)) : 0;
   while (report_.frames < frames && report_.faults.size() < kMostFaults) {
-    if (legFrames && report_.frames > 0 && report_.frames % legFrames == 0) startLeg(report_.frames / legFrames % 2 == 1);
+    if (play_.reached() && reachedAt_ < 0.0) reachedAt_ = elapsed_;
+    const bool goalLongReached = reachedAt_ >= 0.0 && elapsed_ - reachedAt_ >= kAfterGoal;
+    if (o_.legSeconds > 0.0 && (elapsed_ >= nextLegAt_ || goalLongReached)) startLeg();
     frame();
     checks_.colony();
     checks_.objects(*world_);
@@ -160,13 +198,58 @@ SoakReport Soak::run() {
     }
   }
   compareHalves();
+  if (o_.requireEveryOutcome) {
+    std::string missing;
+    for (const std::string& m : missingOutcomes(report_.outcomes, others_)) missing += (missing.empty() ? "" : ", ") + m;
+    if (!missing.empty()) fault("the run never reached " + missing);
+  }
   return report_;
 }
 
-// Ends the program and starts it again: from its save, or as a new game (the
-// save removed, as on a fresh install) handed a full stock, so that journeys,
-// landings and purchases come within reach of random presses.
-void Soak::startLeg(bool stockedNewGame) {
+// The next leg of the turn, with its goal; a journey heads for the next star in turn.
+void Soak::startLeg() {
+  const Leg& leg = kLegs[++legIndex_ % std::size(kLegs)];
+  const std::uint64_t stars = std::max<std::size_t>(others_.size(), 1);
+  play_.begin(leg.goal, leg.goal == SoakGoal::Journey ? static_cast<int>(journeyLegs_++ % stars) : 0);
+  reachedAt_ = -1.0;
+  nextLegAt_ = elapsed_ + o_.legSeconds;
+  startProgram(leg.start);
+}
+
+// The soak hears the game's delayed operations, which carry out its events.
+void Soak::observe() {
+  world_->observeDelayedCalls([this](std::string_view operation) { heard(operation); });
+}
+
+// Counts an event by the delayed operation that carries it out (it runs right after), and tells the goal.
+void Soak::heard(std::string_view operation) {
+  SoakOutcomes& out = report_.outcomes;
+  const ShipState& s = colony().ship;
+  if (operation == "Star") {
+    ++out.journeys[s.nomeDoSistema];
+  } else if (operation == "Body") {
+    ++out.landings;
+    if (s.populationIsInConflict) ++out.riotLandings;
+  } else if (operation == "ResetarCena" && s.populationIsInConflict) {
+    ++out.calmedRiots;
+  } else if (operation == "CallPlayer") {
+    ++out.deaths;
+  } else if (operation == "TodosMorrem") {
+    ++out.colonyLosses;
+  }
+  play_.heard(operation);
+}
+
+// Hostiles killed since the last frame; the count goes back to 0 when a riot is calmed or the colony lost.
+void Soak::countKills() {
+  const int kills = colony().npc.inimigosMortos;
+  if (kills > lastKills_) report_.outcomes.kills += static_cast<std::uint64_t>(kills - lastKills_);
+  lastKills_ = kills;
+}
+
+// Ends the program and starts it again, as a leg asks; a stock puts journeys,
+// landings and purchases within reach of the presses.
+void Soak::startProgram(LegStart start) {
   ++report_.legs;
   held_.clear();
   lastScene_.clear();
@@ -174,32 +257,35 @@ void Soak::startLeg(bool stockedNewGame) {
   newVisit();
   world_.reset();
   resetColonyToNewGame();
-  if (stockedNewGame) {
-    checks_.removeSave();
-  }
+  if (start != LegStart::FromSave) checks_.removeSave();
   try {
     world_ = std::make_unique<World>(worldDesc(report_.legs));
-    world_->loadSceneNow(stockedNewGame ? landingScene() : start_);
-    if (stockedNewGame) stockColony();
+    observe();
+    world_->loadSceneNow(start == LegStart::StockedLanding ? landingScene() : start_);
+    if (start == LegStart::Stocked || start == LegStart::StockedLanding) stockColony(start == LegStart::Stocked);
   } catch (const std::exception& e) {
     fault(std::string("the game does not start again: ") + e.what());
   }
+  lastKills_ = colony().npc.inimigosMortos;
 }
 
-// Every other stocked new game lands at once on a random body of the next
-// other scene in turn, so that every system's surface gets played.
+// A landing leg lands on a random body of the next other scene in turn, so that every system's surface gets played.
 const std::string& Soak::landingScene() {
-  if (report_.stockedLegs % 2 == 0 || others_.empty()) return start_;
-  colony().ship.bodySelection = random_.rangeInt(1, 4);
-  return others_[(report_.stockedLegs / 2) % others_.size()];
+  if (others_.empty()) return start_;
+  colony().ship.bodySelection = random_.rangeInt(1, 5);
+  return others_[landingLegs_++ % others_.size()];
 }
 
-// Fills the ship's resources to their capacities and gives it raw materials and science.
-void Soak::stockColony() {
+// Fills the ship's resources to their capacities and gives it raw materials and
+// science. For a journey the capacities are raised first and the hold filled,
+// so that even the dearest star can be paid for.
+void Soak::stockColony(bool forJourneys) {
   ShipState& s = colony().ship;
+  if (forJourneys)
+    for (int& capacity : s.maxResourcesQuant) capacity = std::max(capacity, kJourneyStock);
   for (std::size_t i = 0; i < s.resourcesQuant.size() && i < s.maxResourcesQuant.size(); ++i)
-    s.resourcesQuant[i] = static_cast<float>(s.maxResourcesQuant[i]);
-  for (std::size_t i = 0; i + 1 < s.rawResources.size(); ++i) s.rawResources[i] = 15.0f;
+    s.resourcesQuant[i] = static_cast<float>(s.maxResourcesQuant[i]) * (forJourneys ? 0.85f : 1.0f);
+  for (std::size_t i = 0; i + 1 < s.rawResources.size(); ++i) s.rawResources[i] = forJourneys ? 85.0f : 15.0f;
   s.rawResources[DadosCientificos] = 500.0f;
   AtualizarCarga();
   ++report_.stockedLegs;
@@ -218,9 +304,10 @@ void Soak::frame() {
       ++report_.saves;
     }
     world_->step(o_.dt);
+    countKills();
     if (world_->quitRequested()) {
       markLeaving();
-      startLeg(false);  // the player starts the game again
+      startProgram(LegStart::FromSave);  // the player starts the game again
     }
   } catch (const std::exception& e) {
     fault(std::string("exception: ") + e.what());
@@ -236,6 +323,7 @@ void Soak::frame() {
     }
     lastScene_ = world_->currentScene();
     newVisit();
+    play_.sceneChanged();
   }
 }
 
@@ -250,31 +338,42 @@ void Soak::markLeaving() {
   if (!lastPressed_.empty() && elapsed_ - lastPressedAt_ < kLeaveWindow) report_.leavingButtons.insert(lastPressed_);
 }
 
-// Presses one of the buttons shown, favouring the less pressed; a button with a release holds for a while first.
+// Presses one of the buttons shown, as the leg's goal leans and favouring the less pressed;
+// a button with a release holds for a while first.
 void Soak::press() {
   buttons_.clear();
+  leans_.clear();
+  play_.look(*world_);
   bool shown = false;
   for (ObjectId id : world_->objects()) {
     const GameObject* o = world_->get(id);
     if (!o || !o->button || o->isTemplate() || o->destroyPending() || !o->activeInHierarchy()) continue;
     shown = true;
-    if (elapsed_ - visitStart_ < dwell_ && report_.leavingButtons.count(o->name)) continue;
+    const SoakLean lean = play_.lean(*o);
+    if (lean.weight <= 0.0f) continue;
+    // Buttons known to leave a scene wait a while into each stay, unless the goal wants them.
+    if (lean.weight <= 1.0f && elapsed_ - visitStart_ < dwell_ && report_.leavingButtons.count(o->name)) continue;
     buttons_.push_back(id);
+    leans_.push_back(lean);
   }
   if (shown) lastButtonsSeen_ = elapsed_;
   if (!shown && elapsed_ - lastButtonsSeen_ > kStuckSeconds) restart("no button for a minute in " + world_->currentScene());
   if (buttons_.empty()) return;
   // A button pressed less often so far is likelier, so that buttons shown only briefly
-  // (a landing, a purchase) get their turn among the ones always there.
+  // (a landing, a purchase) get their turn among the ones always there; one the goal wants
+  // keeps its full weight however often it was pressed.
   weights_.clear();
   float total = 0.0f;
-  for (ObjectId b : buttons_) {
-    total += 1.0f / static_cast<float>(1 + pressCounts_[world_->get(b)->name]);
+  for (std::size_t i = 0; i < buttons_.size(); ++i) {
+    const float w = leans_[i].weight;
+    total += w > 1.0f ? w : w / static_cast<float>(1 + pressCounts_[world_->get(buttons_[i])->name]);
     weights_.push_back(total);
   }
   const float pick = random_.rangeFloat(0.0f, total);
-  const auto chosen = std::lower_bound(weights_.begin(), weights_.end(), pick) - weights_.begin();
-  const ObjectId id = buttons_[std::min(static_cast<std::size_t>(chosen), buttons_.size() - 1)];
+  const auto chosen = std::min(static_cast<std::size_t>(std::lower_bound(weights_.begin(), weights_.end(), pick) -
+                                                        weights_.begin()),
+                               buttons_.size() - 1);
+  const ObjectId id = buttons_[chosen];
   for (const Held& h : held_)
     if (h.button == id) return;  // already held down
   const Button& b = *world_->get(id)->button;
@@ -282,9 +381,10 @@ void Soak::press() {
   ++pressCounts_[world_->get(id)->name];
   lastPressed_ = world_->get(id)->name;
   lastPressedAt_ = elapsed_;
-  if (b.press.empty() && b.release.empty()) return callButton(id, b.click);
-  callButton(id, b.press);
-  held_.push_back({id, elapsed_ + random_.rangeFloat(0.05f, 3.0f)});
+  play_.pressed(*world_->get(id));
+  if (b.press.empty() && b.release.empty()) return world_->callButton(id, b.click);
+  world_->callButton(id, b.press);
+  held_.push_back({id, elapsed_ + random_.rangeFloat(0.05f, std::max(0.05f, leans_[chosen].longestHold))});
 }
 
 // Lets go of the buttons whose hold is over: their release, then their click.
@@ -298,21 +398,10 @@ void Soak::releaseDue() {
     held_.erase(held_.begin() + static_cast<std::ptrdiff_t>(i));
     if (const GameObject* o = world_->get(id); o && o->button) {
       const Button b = *o->button;
-      callButton(id, b.release);
-      callButton(id, b.click);
+      world_->callButton(id, b.release);
+      world_->callButton(id, b.click);
     }
   }
-}
-
-// Calls a button's operation on the first behaviour of its target that offers it, as a tap does.
-void Soak::callButton(ObjectId button, const std::string& operation) {
-  const GameObject* b = world_->get(button);
-  if (!b || !b->button || operation.empty()) return;
-  GameObject* target = b->button->target.valid() ? world_->get(b->button->target) : world_->get(button);
-  if (!target) return;
-  const std::optional<int> arg = b->button->hasArg ? std::optional<int>(b->button->arg) : std::nullopt;
-  for (const auto& behaviour : target->behaviours())
-    if (world_->call(*behaviour, operation, arg)) return;
 }
 
 // Notes the counts of this frame against its scene and half of the run; too many is a fault at once.
@@ -358,6 +447,7 @@ void Soak::restart(const std::string& why) {
   } catch (const std::exception& e) {
     fault(std::string("the start scene does not load again: ") + e.what());
   }
+  lastKills_ = colony().npc.inimigosMortos;
 }
 
 // Records a fault once, with where and when it first showed.
@@ -373,12 +463,32 @@ void Soak::fault(const std::string& what) {
 
 SoakReport runSoak(const SoakOptions& options, std::ostream& log) { return Soak(options, log).run(); }
 
+std::vector<std::string> missingOutcomes(const SoakOutcomes& o, const std::vector<std::string>& systems) {
+  std::vector<std::string> missing;
+  for (const std::string& system : systems)
+    if (!o.journeys.count(system)) missing.push_back("a journey to " + system);
+  const std::pair<std::uint64_t, const char*> counts[] = {{o.riotLandings, "a landing in a riot"},
+                                                          {o.kills, "a hostile killed"},
+                                                          {o.calmedRiots, "a calmed riot"},
+                                                          {o.deaths, "an astronaut's death"},
+                                                          {o.colonyLosses, "a lost colony"}};
+  for (const auto& [count, what] : counts)
+    if (count == 0) missing.push_back(what);
+  return missing;
+}
+
 void printSoakReport(const SoakReport& r, std::ostream& out) {
   out << "soak: " << r.frames << " frames, " << r.presses << " presses, " << r.saves << " saves, " << r.sceneChanges
       << " scene changes, " << r.legs << " program starts (" << r.stockedLegs << " stocked), " << r.restarts
       << " restarts\n";
   out << "soak: frames per scene:";
   for (const auto& [scene, frames] : r.framesPerScene) out << " " << scene << "=" << frames;
+  const SoakOutcomes& o = r.outcomes;
+  out << "\nsoak: journeys:";
+  for (const auto& [system, count] : o.journeys) out << " " << system << "=" << count;
+  out << "\nsoak: " << o.landings << " landings (" << o.riotLandings << " in a riot), " << o.kills
+      << " hostiles killed, " << o.calmedRiots << " riots calmed, " << o.deaths << " astronaut deaths, "
+      << o.colonyLosses << " colonies lost";
   out << "\nsoak: peaks: " << r.peakObjects << " objects, " << r.peakInvokes << " delayed calls, "
       << r.peakHeapBytes / 1024 << " KiB heap\n";
   out << "soak: buttons that left a scene:";
@@ -396,6 +506,7 @@ int runSoakProgram(const ProgramOptions& options, std::ostream& out, std::ostrea
   o.scenesDirectory = options.scenesDirectory;
   o.startScene = options.startScene;
   o.dataDirectory = options.dataDirectory;
+  o.requireEveryOutcome = options.soakHours >= 10.0;
   // A fresh directory unless one is given, so a soak never touches the player's save.
   std::string temporary;
   if (o.dataDirectory.empty()) {

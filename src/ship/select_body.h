@@ -12,7 +12,8 @@ class SelectBody : public Behaviour {
  public:
   std::vector<ObjectRef> bodies;  // body number n at entry n - 1
 
-  // Activates the chosen body, destroys the others and refills the astronaut's health.
+  // Starts the live-enemy count afresh, activates the chosen body, destroys the
+  // others and refills the astronaut's health.
   void onCreate() override;
 
   // Names the fields and operations for scenes, buttons and the runner.

@@ -4,6 +4,7 @@
 #include "ship/ship_classes.h"
 
 #include "platform/reflection.h"
+#include "ship/conflict_notice.h"
 #include "ship/effect_lifetime.h"
 #include "ship/select_body.h"
 #include "ship/space_ship_manager.h"
@@ -98,6 +99,7 @@ void registerShipClasses(ClassRegistry& registry) {
   registry.add<SpaceShipManager>("SpaceShipManager");
   registry.add<EffectLifetime>("EffectLifetime");
   registry.add<SelectBody>("SelectBody");
+  registry.add<ConflictNotice>("ConflictNotice");
 }
 
 }  // namespace gs

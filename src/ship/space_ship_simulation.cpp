@@ -3,6 +3,7 @@
 // and the colony-loss reset.
 #include "platform/number_text.h"
 #include "platform/world.h"
+#include "platform/wrapping_int.h"
 #include "ship/space_ship_manager.h"
 
 namespace gs {
@@ -14,6 +15,13 @@ bool overCapacity(float amount, int capacity) { return truncateToInt(amount) > c
 
 // Low: below a quarter of the capacity, the quarter taken in integer division.
 bool low(float amount, int capacity) { return amount < static_cast<float>(capacity / 4); }
+
+// The sum of the first `count` dissatisfaction points; a saved point may hold any int, so it wraps.
+int pointsTotal(const std::vector<int>& points, int count) {
+  int total = 0;
+  for (int i = 0; i < count; ++i) total = wrappingAdd(total, points[i]);
+  return total;
+}
 
 // Status objects of a resource.
 constexpr int kNormal = 0;
@@ -126,7 +134,7 @@ void SpaceShipManager::onFrame() {
   }
 
   // 10. Recovery after valorRandomico seconds of good supply.
-  if (q[Consumivel] >= static_cast<float>(cap[Consumivel] - 10) && !s.populationIsHealthy) {
+  if (q[Consumivel] >= static_cast<float>(wrappingSub(cap[Consumivel], 10)) && !s.populationIsHealthy) {
     s.counterOne += dt;
     if (s.counterOne >= s.valorRandomico) {
       s.counterOne = 0.0f;
@@ -139,7 +147,7 @@ void SpaceShipManager::onFrame() {
 
   // 11. Unrest: three points for 15 s start a conflict. The save follows the
   // reload request, so it holds the conflict and the 20.
-  if (s.populationIsHealthy && points[0] + points[1] + points[2] + points[3] + points[4] >= 3) {
+  if (s.populationIsHealthy && pointsTotal(points, 5) >= 3) {
     s.counter += dt;
     if (truncateToInt(s.counter) == 15) {
       setShown(objects[16], true);
@@ -161,7 +169,7 @@ void SpaceShipManager::onFrame() {
   }
 
   // 13. Twenty enemies killed with every resource in order clear the unrest.
-  if (colony().npc.inimigosMortos >= 20 && points[0] + points[1] + points[2] + points[3] == 0) invoke("ResetarCena", 2.0f);
+  if (colony().npc.inimigosMortos >= kKillsThatClearUnrest && pointsTotal(points, 4) == 0) invoke("ResetarCena", 2.0f);
 
   // 14. Colony loss.
   if (q[Populacao] < 1.0f) {

@@ -108,10 +108,12 @@ void SpaceShipManager::GoToStarSystem() {
   travelPending = true;
 }
 
-// Shows the landing and schedules it, unless the colony is in conflict.
+// Shows the landing and schedules it. A colony in conflict may land too: the
+// riot is calmed only by enemies killed on a surface, so refusing the landing
+// would leave the colony nothing to do but die out.
 void SpaceShipManager::GoToPlanet() {
   // A landing already ordered waits for its scene; a second tap schedules nothing more.
-  if (landingPending || colony().ship.populationIsInConflict || !landingScene()) return;
+  if (landingPending || !landingScene()) return;
   setShown(objects[15], true);
   setShown(objects[0], false);
   setShown(objects[13], false);

@@ -2,6 +2,7 @@
 // upgrade button follows.
 #include "ship/upgrade_catalog.h"
 
+#include "platform/wrapping_int.h"
 #include "ship/space_ship_manager.h"
 
 namespace gs {
@@ -113,13 +114,19 @@ void SpaceShipManager::comprar(Upgrade upgrade) {
   for (const CostPart* p = begin; p != end; ++p) stockOf(state, *p) -= static_cast<float>(costOf(state, *p));
   AtualizarCarga();
 
-  if (row.effect == EffectKind::Capacity)
-    state.ship.maxResourcesQuant[row.capacitySlot] += row.capacityStep;
-  else
+  // Saved ints may stand anywhere, INT_MAX included: the rises wrap as 32-bit ints do.
+  if (row.effect == EffectKind::Capacity) {
+    int& capacity = state.ship.maxResourcesQuant[row.capacitySlot];
+    capacity = wrappingAdd(capacity, row.capacityStep);
+  } else {
     row.amount(state) += row.amountStep;
+  }
 
-  for (const CostPart* p = begin; p != end; ++p) costOf(state, *p) += p->step;
-  if (row.cargaRandomSlot >= 0) state.ship.cargaRandom[row.cargaRandomSlot] += 1;
+  for (const CostPart* p = begin; p != end; ++p) costOf(state, *p) = wrappingAdd(costOf(state, *p), p->step);
+  if (row.cargaRandomSlot >= 0) {
+    int& bound = state.ship.cargaRandom[row.cargaRandomSlot];
+    bound = wrappingAdd(bound, 1);
+  }
   playSound(2);
 }
 

@@ -2,6 +2,7 @@
 // from the upgrade table every frame.
 #include "platform/number_text.h"
 #include "platform/world.h"
+#include "platform/wrapping_int.h"
 #include "ship/space_ship_manager.h"
 
 namespace gs {
@@ -23,7 +24,7 @@ void appendEffectText(std::string& out, const UpgradeRow& row, ColonyState& stat
       const int before = state.ship.maxResourcesQuant[row.capacitySlot];
       appendIntText(out, before);
       out += "-->";
-      appendIntText(out, before + row.capacityStep);
+      appendIntText(out, wrappingAdd(before, row.capacityStep));
       break;
     }
     case EffectKind::Amount: {
@@ -37,7 +38,7 @@ void appendEffectText(std::string& out, const UpgradeRow& row, ColonyState& stat
       const int before = truncateToInt(row.amount(state));
       appendIntText(out, before);
       out += "-->";
-      appendIntText(out, before + truncateToInt(row.amountStep));
+      appendIntText(out, wrappingAdd(before, truncateToInt(row.amountStep)));
       break;
     }
   }

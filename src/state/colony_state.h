@@ -78,6 +78,9 @@ struct NpcState {
   int inimigosMortos = 0;
 };
 
+// Enemies killed that, with every ship resource in order, clear the unrest.
+inline constexpr int kKillsThatClearUnrest = 20;
+
 // Class-wide field of Spawner.
 struct SpawnerState {
   int maximo = 0;

@@ -24,6 +24,22 @@ void reportFailure(const char* action, const std::string& path, const std::strin
 
 }  // namespace
 
+bool encodeSave(const ColonyState& state, std::vector<std::uint8_t>& bytes, std::string& reason) {
+  bytes = writeSaveStream(capturePlayerData(state));
+  if (bytes.size() > kMaxSaveFileBytes) {
+    reason = "the save would be larger than the " + std::to_string(kMaxSaveFileBytes) + " bytes that a load reads";
+    return false;
+  }
+  // The very checks of Load: a save that it would refuse is never written.
+  PlayerData check;
+  std::string why;
+  if (!readSaveStream(bytes, check, why)) {
+    reason = "the save could not be loaded again: " + why;
+    return false;
+  }
+  return true;
+}
+
 GameManager::~GameManager() {
   if (gm == this) gm = nullptr;
 }
@@ -42,16 +58,21 @@ void GameManager::onCreate() {
     world().destroy(self().id());
   }
   world().keepAcrossLoads(self().id());
-  filePath = world().dataDirectory() + "/playerInfo.dat";
-  if (fileExists(filePath)) Load();
+  // Without a data directory the game plays on and saves nothing (the program start said why).
+  const std::string& dir = world().dataDirectory();
+  filePath = dir.empty() ? std::string() : dir + "/playerInfo.dat";
+  if (!filePath.empty() && fileExists(filePath)) Load();
 }
 
 void GameManager::Save() {
-  const std::vector<std::uint8_t> bytes = writeSaveStream(capturePlayerData(colony()));
+  SaveOutcome outcome;
+  std::vector<std::uint8_t> bytes;
   std::string reason;
   int error = 0;
-  SaveOutcome outcome;
-  if (!writeFileAtomically(filePath, bytes, reason, &error)) {
+  if (filePath.empty()) {
+    std::fprintf(stderr, "GameManager: cannot save: the game has no data directory\n");
+    outcome = {SaveProblem::Other, "the game has no data directory"};
+  } else if (!encodeSave(colony(), bytes, reason) || !writeFileAtomically(filePath, bytes, reason, &error)) {
     reportFailure("save", filePath, reason);
     outcome = {saveProblemOf(error), reason};
   }

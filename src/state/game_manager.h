@@ -7,7 +7,9 @@
 //   if (GameManager::gm) GameManager::gm->Save();
 #pragma once
 
+#include <cstdint>
 #include <string>
+#include <vector>
 
 #include "platform/behaviour.h"
 #include "platform/reflection.h"
@@ -19,7 +21,8 @@ class GameManager : public Behaviour {
   // The registered save manager; null until the first one is created and after it is gone.
   static GameManager* gm;
 
-  // Full path of the save file: the data directory followed by "/playerInfo.dat".
+  // Full path of the save file: the data directory followed by "/playerInfo.dat";
+  // empty when the game has no data directory, and then nothing is saved.
   std::string filePath;
 
   GameManager() = default;
@@ -40,5 +43,12 @@ class GameManager : public Behaviour {
 
 // Largest save file that Load reads; a real one is under 2 KB.
 inline constexpr std::size_t kMaxSaveFileBytes = 1 << 20;
+
+struct ColonyState;
+
+// The save file's bytes for `state`; false with `reason` when Load would refuse
+// them (an amount that is not a finite number, a file past kMaxSaveFileBytes),
+// so that Save never writes a file that the game cannot read back.
+bool encodeSave(const ColonyState& state, std::vector<std::uint8_t>& bytes, std::string& reason);
 
 }  // namespace gs

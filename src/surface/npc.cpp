@@ -2,6 +2,7 @@
 #include "surface/npc.h"
 
 #include "platform/world.h"
+#include "platform/wrapping_int.h"
 #include "state/colony_state.h"
 #include "surface/scene_refs.h"
 
@@ -47,8 +48,9 @@ void NPC::onFrame() {
   ColonyState& c = colony();
   if (self().tag == "Enemy" && health <= 0) {
     c.player.health += 0.25f;
-    c.spawner.maximo -= 1;
-    c.npc.inimigosMortos += 1;
+    // Both counts come from the save file and may stand at either end of the int range.
+    c.spawner.maximo = wrappingSub(c.spawner.maximo, 1);
+    c.npc.inimigosMortos = wrappingAdd(c.npc.inimigosMortos, 1);
     c.ship.resourcesQuant[Populacao] -= 1.0f;
     self().tag = "Dead";
   }

@@ -7,24 +7,12 @@
 //   node tests/frontend/web_smoke.cjs SITE_DIR SCREENSHOT_DIR
 // SITE_DIR is the installed build (./dev web-test makes build/web-site).
 const fs = require('fs');
-const http = require('http');
 const os = require('os');
 const path = require('path');
 const h = require('./web_harness.cjs');
 
 const site = path.resolve(process.argv[2] || 'build/web-site');
 const shots = path.resolve(process.argv[3] || 'build/web-shots');
-
-// One GET without any decoding: the status, the headers and the bytes as sent.
-function rawGet(port, name, encoding) {
-  return new Promise((resolve, reject) => {
-    http.get({ host: '127.0.0.1', port, path: '/' + name, headers: encoding ? { 'Accept-Encoding': encoding } : {} }, (r) => {
-      const parts = [];
-      r.on('data', (d) => parts.push(d));
-      r.on('end', () => resolve({ status: r.statusCode, headers: r.headers, body: Buffer.concat(parts) }));
-    }).on('error', reject);
-  });
-}
 
 const energy = (page) => h.inspect(page, 'get SpaceShipManager.resourcesQuant[1]');
 
@@ -198,26 +186,14 @@ const ownServerCases = {
     }
   },
 
-  async 'the site holds the game files only, and they are served compressed'() {
+  async 'the installed site holds the game files and nothing else'() {
+    // What the offline copy keeps is what the install puts on a host (the server's own checks
+    // are static_server_check.cjs): every file the game needs and no build leftovers.
     const worker = fs.readFileSync(path.join(site, 'service-worker.js'), 'utf8');
     const kept = JSON.parse(worker.match(/const FILES = (\[[^\]]*\])/)[1].replace(/'/g, '"'));
     const files = fs.readdirSync(site).sort();
     const expected = kept.concat(['service-worker.js']).sort();
     if (JSON.stringify(files) !== JSON.stringify(expected)) throw new Error(`the site holds ${files}, not ${expected}`);
-    const harness = await h.startHarness(site);
-    try {
-      const port = harness.server.address().port;
-      for (const [encoding, name] of [['br', 'generation-ship.wasm'], ['gzip', 'generation-ship.data'], ['', 'index.html']]) {
-        const r = await rawGet(port, name, encoding);
-        const size = fs.statSync(path.join(site, name)).size;
-        if (r.status !== 200 || (r.headers['content-encoding'] || '') !== encoding || (encoding && !(r.body.length < size)))
-          throw new Error(`${name} was not sent as '${encoding}' (${r.headers['content-encoding']}, ${r.body.length} of ${size})`);
-      }
-      for (const name of ['CMakeCache.txt', '..%2FCMakeLists.txt', '%2e%2e/dev', 'nothing.js', 'sub/index.html'])
-        if ((await rawGet(port, name, '')).status !== 404) throw new Error(`${name} was served`);
-    } finally {
-      await harness.close();
-    }
   },
 };
 

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <filesystem>
 #include <fstream>
@@ -27,6 +28,14 @@ class FileIoTest : public ::testing::Test {
   void TearDown() override { fs::remove_all(dir_); }
 
   std::string path(const char* name) const { return (dir_ / name).string(); }
+
+  // Every name in the test's directory, sorted.
+  std::vector<std::string> names() const {
+    std::vector<std::string> out;
+    for (const auto& e : fs::directory_iterator(dir_)) out.push_back(e.path().filename().string());
+    std::sort(out.begin(), out.end());
+    return out;
+  }
 
   // The file's bytes, read independently of the code under test.
   static Bytes contents(const std::string& p) {
@@ -65,8 +74,8 @@ class FailingStep : public FileOps {
     errno = EIO;
     return -1;
   }
-  int rename(const char* from, const char* to) override {
-    if (!failRename) return FileOps::rename(from, to);
+  int rename(int dirFd, const char* from, const char* to) override {
+    if (!failRename) return FileOps::rename(dirFd, from, to);
     errno = EXDEV;
     return -1;
   }
@@ -79,7 +88,7 @@ TEST_F(FileIoTest, WriteThenReadGivesTheSameBytes) {
   Bytes back;
   ASSERT_TRUE(readWholeFile(path("a.dat"), 100, back, reason)) << reason;
   EXPECT_EQ(back, bytes);
-  EXPECT_FALSE(fs::exists(path("a.dat.tmp")));
+  EXPECT_EQ(names(), std::vector<std::string>{"a.dat"});
 }
 
 TEST_F(FileIoTest, WriteReplacesAnExistingLongerFile) {
@@ -119,7 +128,7 @@ TEST_F(FileIoTest, EveryFailedStepLeavesThePreviousFileIntact) {
     }
     EXPECT_NE(reason.find(c.reason), std::string::npos) << reason;
     EXPECT_EQ(contents(path("a.dat")), old);
-    EXPECT_FALSE(fs::exists(path("a.dat.tmp")));
+    EXPECT_EQ(names(), std::vector<std::string>{"a.dat"});
   }
 }
 
@@ -127,6 +136,88 @@ TEST_F(FileIoTest, WriteIntoAMissingDirectoryFails) {
   std::string reason;
   EXPECT_FALSE(writeFileAtomically(path("no/such/a.dat"), Bytes{1}, reason));
   EXPECT_NE(reason.find("cannot create"), std::string::npos) << reason;
+}
+
+// What a hostile process may put at a temporary file's name.
+enum class Trap { Symlink, HardLink, Pipe };
+
+// Puts the trap at `at`; links point at `outside`, a file beyond the directory.
+void plant(Trap trap, const std::string& at, const std::string& outside) {
+  switch (trap) {
+    case Trap::Symlink: fs::create_symlink(outside, at); break;
+    case Trap::HardLink: fs::create_hard_link(outside, at); break;
+    case Trap::Pipe: ASSERT_EQ(::mkfifo(at.c_str(), 0600), 0); break;
+  }
+}
+
+// Plants the trap at the very name the writer is about to create, as if another
+// process had guessed it just in time.
+class TrapAtTheChosenName : public FileOps {
+ public:
+  TrapAtTheChosenName(Trap trap, std::string dir, std::string outside)
+      : trap_(trap), dir_(std::move(dir)), outside_(std::move(outside)) {}
+  int openat(int dirFd, const char* name, int flags, mode_t mode) override {
+    if (planted_++ == 0) plant(trap_, dir_ + "/" + name, outside_);
+    return FileOps::openat(dirFd, name, flags, mode);
+  }
+
+ private:
+  Trap trap_;
+  std::string dir_, outside_;
+  int planted_ = 0;
+};
+
+TEST_F(FileIoTest, LinksAndPipesAtTemporaryNamesAreNeverWrittenThrough) {
+  const fs::path outsideDir = dir_.string() + "-outside";
+  fs::create_directories(outsideDir);
+  const std::string outside = (outsideDir / "precious.txt").string();
+  const Bytes precious{'k', 'e', 'e', 'p'};
+  const Bytes save(40, 0x5A);
+  const struct {
+    const char* name;
+    Trap trap;
+  } traps[] = {{"symbolic link", Trap::Symlink}, {"hard link", Trap::HardLink}, {"named pipe", Trap::Pipe}};
+  for (const auto& t : traps) {
+    SCOPED_TRACE(t.name);
+    fs::remove_all(dir_);
+    fs::create_directories(dir_);
+    std::ofstream(outside, std::ios::binary).write(reinterpret_cast<const char*>(precious.data()), 4);
+    std::string reason;
+    // At the fixed name of earlier versions, left before the save.
+    plant(t.trap, path("a.dat.tmp"), outside);
+    ASSERT_TRUE(writeFileAtomically(path("a.dat"), save, reason)) << reason;
+    EXPECT_EQ(names(), std::vector<std::string>{"a.dat"});
+    // At the name the writer picks, put there while it saves.
+    TrapAtTheChosenName trap(t.trap, dir_.string(), outside);
+    {
+      ScopedFileOps racing(trap);
+      ASSERT_TRUE(writeFileAtomically(path("a.dat"), save, reason)) << reason;
+    }
+    EXPECT_EQ(names().size(), 2u);  // the trap stays until the next save
+    ASSERT_TRUE(writeFileAtomically(path("a.dat"), save, reason)) << reason;
+    EXPECT_EQ(names(), std::vector<std::string>{"a.dat"});
+    EXPECT_EQ(contents(path("a.dat")), save);
+    EXPECT_EQ(contents(outside), precious);
+    EXPECT_EQ(fs::hard_link_count(outside), 1u);
+  }
+  fs::remove_all(outsideDir);
+}
+
+TEST_F(FileIoTest, OnlyTemporaryFilesOfTheTargetArePutAway) {
+  for (const char* name : {"a.dat.tmp", "a.dat.tmp-Ab3xY9", "a.dat.tmp-Ab3xY9z", "a.dat.tmp-Ab3x_9", "a.dat.tmpx",
+                           "a.dat.tmp-", "b.dat.tmp-Ab3xY9", "a.dat.old"})
+    std::ofstream(path(name)) << "x";
+  fs::create_directory(path("a.dat.tmp-Dir000"));
+  std::string reason;
+  ASSERT_TRUE(writeFileAtomically(path("a.dat"), Bytes{1}, reason)) << reason;
+  EXPECT_EQ(names(), (std::vector<std::string>{"a.dat", "a.dat.old", "a.dat.tmp-", "a.dat.tmp-Ab3xY9z", "a.dat.tmp-Ab3x_9",
+                                                "a.dat.tmp-Dir000", "a.dat.tmpx", "b.dat.tmp-Ab3xY9"}));
+}
+
+TEST_F(FileIoTest, TheWrittenFileIsTheUsersAlone) {
+  std::string reason;
+  ASSERT_TRUE(writeFileAtomically(path("a.dat"), Bytes{1}, reason)) << reason;
+  EXPECT_EQ(fs::status(path("a.dat")).permissions() & fs::perms::all, fs::perms::owner_read | fs::perms::owner_write);
 }
 
 TEST_F(FileIoTest, ReadRefusesMissingOversizedAndNonRegularFiles) {

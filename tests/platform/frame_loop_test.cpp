@@ -60,6 +60,8 @@ TEST_F(WorldTest, DelayedCallRunsOnTheFrameItFallsDue) {
 }
 
 TEST_F(WorldTest, DelayedCallIsDroppedWithItsObject) {
+  std::vector<std::string> observed;
+  world->observeDelayedCalls([&](std::string_view op) { observed.emplace_back(op); });
   probe("Root").Schedule();
   probe("Child").Schedule();
   world->destroy(object("Root").id());  // the child goes with it
@@ -68,6 +70,19 @@ TEST_F(WorldTest, DelayedCallIsDroppedWithItsObject) {
   for (int i = 0; i < 8; ++i) world->step(kDt);
   EXPECT_EQ(logCount("ping:Root"), 0);
   EXPECT_EQ(logCount("ping:Child"), 0);
+  EXPECT_TRUE(observed.empty()) << "a dropped call is not reported";
+}
+
+TEST_F(WorldTest, AnObserverHearsEachDelayedCallRightBeforeItRuns) {
+  std::vector<std::string> observed;
+  world->observeDelayedCalls([&](std::string_view op) {
+    observed.emplace_back(op);
+    observed.push_back(std::to_string(logCount("ping:Root")));
+  });
+  probe("Root").Schedule();
+  for (int i = 0; i < 4; ++i) world->step(kDt);
+  EXPECT_EQ(observed, (std::vector<std::string>{"Ping", "0"}));
+  EXPECT_EQ(logCount("ping:Root"), 1);
 }
 
 }  // namespace

@@ -58,7 +58,59 @@ INSTANTIATE_TEST_SUITE_P(
                     "plain file name"},
         BrokenScene{R"({"objects": [{"name": "A", "look": {"color": "red"}}]})", "expected a colour"},
         BrokenScene{R"({"objects": [{"name": "A", "look": {"reactions": [{"param": "Dead", "above": 0, "below": 0}]}}]})",
-                    "above or below, not both"}));
+                    "above or below, not both"},
+        // Numbers that do not fit the game's 32-bit fields.
+        BrokenScene{R"({"objects": [{"name": "A", "look": {"size": [1e39, 1]}}]})",
+                    "field 'look.size': expected numbers within the range of a 32-bit float"},
+        BrokenScene{R"({"objects": [{"name": "A", "look": {"radius": -1e39}}]})", "within the range of a 32-bit float"},
+        BrokenScene{R"({"objects": [{"name": "A", "look": {"layer": 4294967297}}]})", "expected a 32-bit integer"},
+        BrokenScene{R"({"objects": [{"name": "A", "behaviours": [{"class": "Probe", "fields": {"speed": 1e39}}]}]})",
+                    "field 'Probe.speed': expected float within the range of a 32-bit float"},
+        BrokenScene{R"({"objects": [{"name": "A", "behaviours": [{"class": "Probe", "fields": {"count": 18446744073709551615}}]}]})",
+                    "field 'Probe.count': expected int"}));
+
+// A scene whose objects nest `depth` levels deep through "children", one line per level.
+std::string nestedScene(int depth) {
+  std::string text = "{\"objects\": [\n";
+  for (int i = 0; i < depth; ++i) text += "{\"name\": \"N" + std::to_string(i) + "\", \"children\": [\n";
+  for (int i = 0; i < depth; ++i) text += "]}";
+  return text + "]}\n";
+}
+
+TEST(SceneFileTest, TextThatIsNotJsonOrNestsTooDeepNamesFileAndLine) {
+  const struct {
+    std::string text;
+    const char* message;
+  } cases[] = {
+      {nestedScene(10000), "T.json:33: nested deeper than 64 levels"},
+      {"{\"objects\": [\n{\"name\": \"A\", \"position\": [1e400, 0]}]}", "T.json:2: not valid JSON (number overflow"},
+      {"{\"objects\": [\n\n{\"name\": \"A\",}]}", "T.json:3: not valid JSON (syntax error"},
+      {"", "T.json:1: not valid JSON"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.message);
+    try {
+      checkSceneText("T", "T.json", c.text, testClasses());
+      FAIL() << "accepted";
+    } catch (const SceneError& e) {
+      EXPECT_EQ(std::string(e.what()).rfind(c.message, 0), 0u) << e.what();
+    }
+  }
+  // Nesting within the limit is taken.
+  EXPECT_NO_THROW(checkSceneText("T", "T.json", nestedScene(20), testClasses()));
+}
+
+TEST(SceneFileTest, ObjectsBuiltInMemoryNestAtMost32Deep) {
+  // A document that never was text meets the objects' own limit.
+  nlohmann::json doc = {{"name", "Leaf"}};
+  for (int i = 0; i < 1000; ++i) doc = {{"name", "N" + std::to_string(i)}, {"children", nlohmann::json::array({doc})}};
+  try {
+    checkScene("T", "T.json", {{"objects", nlohmann::json::array({doc})}}, testClasses());
+    FAIL() << "accepted";
+  } catch (const SceneError& e) {
+    EXPECT_NE(std::string(e.what()).find("children nested deeper than 32 levels"), std::string::npos) << e.what();
+  }
+}
 
 TEST(SceneFileTest, UnreadableFileAndBadJsonAreSceneErrors) {
   EXPECT_THROW(readSceneFile("X", std::string(GS_TEST_DATA_DIR) + "/no-such.json", testClasses()), SceneError);

@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "platform/file_io.h"
 #include "platform/session.h"
 #include "platform/world.h"
 #include "support/fresh_dir.h"
@@ -114,14 +115,26 @@ TEST_F(SessionSettings, AnUnreadableFileGivesTheDefaultsAndOneLine) {
   EXPECT_NE(err.find("not a regular file"), std::string::npos) << err;
 }
 
+// A file system that refuses to create files, as a full or read-only one does.
+class RefusedCreate : public FileOps {
+ public:
+  int openat(int, const char*, int, mode_t) override {
+    errno = EROFS;
+    return -1;
+  }
+};
+
 TEST_F(SessionSettings, AStoreThatFailsIsSaidOnceAndTheSettingsStillApply) {
   start();
-  fs::create_directory(file() + ".tmp");  // every write of the file fails
   Settings s = world->session().settings();
+  RefusedCreate refused;
   ::testing::internal::CaptureStderr();
-  for (int volume : {90, 80, 70}) {
-    s.musicVolume = volume;
-    world->session().changeSettings(s);
+  {
+    ScopedFileOps noCreate(refused);
+    for (int volume : {90, 80, 70}) {
+      s.musicVolume = volume;
+      world->session().changeSettings(s);
+    }
   }
   const std::string err = ::testing::internal::GetCapturedStderr();
   EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << err;

@@ -7,6 +7,7 @@
 #include "platform/world.h"
 #include "runner/runner.h"
 #include "state/colony_state.h"
+#include "state/game_manager.h"
 
 namespace gs::test {
 namespace {
@@ -53,6 +54,36 @@ TEST(RunnerSaveTest, WithoutAManagerOneIsCreatedAsAtProgramStart) {
                  "set SpaceShipManager.language \"English\"\n"
                  "load\n"
                  "expect SpaceShipManager.language \"Portuguese\"\n",
+                 err),
+            0)
+      << err;
+}
+
+TEST(RunnerSaveTest, ASetThatTheSaveCouldNotHoldIsRefusedAndUndone) {
+  const std::string huge(kMaxSaveFileBytes, 'x');
+  const struct {
+    std::string line;
+    const char* fault;
+  } cases[] = {
+      {"set SpaceShipManager.counter 1e39", "within the range of a 32-bit float"},
+      {"set SpaceShipManager.language \"" + huge + "\"", "larger than the 1048576 bytes that a load reads"},
+      {"set SpaceShipManager.maxResourcesQuant[1] 4294967296", "expected array of int"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.fault);
+    std::string err;
+    EXPECT_EQ(play("runner-save-refused",
+                   "scene SaveRoom\nsave\n" + c.line + "\nexpect SpaceShipManager.language \"English\"\n", err),
+              2);
+    EXPECT_EQ(err.rfind("save.gs:3: ", 0), 0u) << err.substr(0, 200);
+    EXPECT_NE(err.find(c.fault), std::string::npos) << err.substr(0, 200);
+  }
+  // What the save can hold is set as before, and the file written holds it.
+  std::string err;
+  EXPECT_EQ(play("runner-save-refused",
+                 "scene SaveRoom\nset SpaceShipManager.counter 3.4028234e38\n"
+                 "set SpaceShipManager.language \"" + std::string(1000, 'y') + "\"\nsave\n"
+                 "set SpaceShipManager.counter 0\nload\nexpect SpaceShipManager.counter 3.4028234e38\n",
                  err),
             0)
       << err;

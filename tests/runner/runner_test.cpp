@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <filesystem>
+#include <fstream>
 #include <sstream>
 
 #include "runner/runner.h"
@@ -79,7 +81,65 @@ INSTANTIATE_TEST_SUITE_P(Faults, RunnerFaultTest,
                                            FaultyLine{"press Choose", "takes one INT"},
                                            FaultyLine{"frames -2", "whole number"},
                                            FaultyLine{"scene Elsewhere", "no scene called 'Elsewhere'"},
-                                           FaultyLine{"save", "no save manager"}));
+                                           FaultyLine{"save", "no save manager"},
+                                           FaultyLine{"repeat 2\nframes 1", "'repeat' without its 'end'"},
+                                           FaultyLine{"end", "'end' without a 'repeat'"},
+                                           FaultyLine{"repeat x\nend", "whole number"},
+                                           FaultyLine{"repeat 2 until Probe.frames\nend", "usage: repeat N"},
+                                           FaultyLine{"expect Probe.frames >= many", "is not JSON"},
+                                           // Values that do not fit their 32-bit fields.
+                                           FaultyLine{"set Probe.speed 1e39", "within the range of a 32-bit float"},
+                                           FaultyLine{"set Probe.slots[0] 2147483648", "expected array of int"},
+                                           FaultyLine{"set Probe.count 18446744073709551615", "expected int"},
+                                           // Frame counts that a run would wait days for, or that are no number.
+                                           FaultyLine{"run 1e300", "'run 1e300' asks for more than 10000000 frames"},
+                                           FaultyLine{"run 1e17", "asks for more than 10000000 frames"},
+                                           FaultyLine{"frames 100000000000", "asks for more than 10000000 frames"},
+                                           FaultyLine{"run 1e400", "at least 0"},
+                                           FaultyLine{"run nan", "at least 0"},
+                                           FaultyLine{"run -0.5", "at least 0"}));
+
+TEST_F(RunnerTest, RepeatPlaysItsBlockAndStopsOnceItsConditionHolds) {
+  EXPECT_EQ(play("repeat 3\n"
+                 "  frames 2\n"
+                 "  repeat 2  # nested\n"
+                 "    frames 1\n"
+                 "  end\n"
+                 "end\n"
+                 "expect Probe.frames 12\n"
+                 "repeat 100 until Probe.frames >= 20\n"
+                 "  frames 3\n"
+                 "end\n"
+                 "expect Probe.frames 21\n"
+                 "expect Probe.frames >= 21\n"
+                 "expect Probe.frames <= 21\n"
+                 "repeat 5 until Probe.frames 21\n"
+                 "  frames 1\n"
+                 "end\n"
+                 "expect Probe.frames 21\n"),
+            0)
+      << err.str();
+}
+
+TEST_F(RunnerTest, AFailureInARepeatNamesItsOwnLine) {
+  EXPECT_EQ(play("frames 1\nrepeat 2\n  frames 1\n  expect Probe.frames <= 2\nend\n"), 1);
+  EXPECT_EQ(err.str(), "test.gs:4: expect Probe.frames: expected <= 2, got 3\n");
+}
+
+TEST_F(RunnerTest, ValuesNestedTooDeepStopTheRunNamingTheLine) {
+  const std::string deep = std::string(10000, '[') + "0" + std::string(10000, ']');
+  for (const char* command : {"set Probe.slots ", "expect Probe.slots "}) {
+    SCOPED_TRACE(command);
+    err.str("");
+    EXPECT_EQ(play("frames 1\n" + std::string(command) + deep + "\n"), 2);
+    EXPECT_EQ(err.str(), "test.gs:2: VALUE is nested deeper than 64 levels\n");
+  }
+}
+
+TEST_F(RunnerTest, AFrameCountAtTheLimitStillRuns) {
+  EXPECT_EQ(play("run 0\nframes 0\nrun 2.5\n"), 0) << err.str();
+  EXPECT_EQ(probe("Root").frames, 10);
+}
 
 TEST_F(RunnerTest, RunAdvancesWholeFramesOfGameTime) {
   EXPECT_EQ(play("run 1\nscene?\nobject Caption\n"), 0) << err.str();
@@ -95,6 +155,29 @@ TEST(ProgramTest, BrokenSceneFileStopsTheProgramWithOneLine) {
   EXPECT_NE(run.status, 0);
   EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1) << run.err;
   EXPECT_NE(run.err.find("Broken.json: object 'Ship'"), std::string::npos) << run.err;
+}
+
+TEST(ProgramTest, AScriptThatIsADirectoryOrMissingIsRefusedWithOneLine) {
+  for (const std::string& script : {std::string(GS_TEST_DATA_DIR), ::testing::TempDir() + "/no-such-script"}) {
+    SCOPED_TRACE(script);
+    const ProgramRun run = runProgram("--headless --data-dir " + ::testing::TempDir() + " --script " + script);
+    EXPECT_EQ(run.status, 2);
+    EXPECT_EQ(run.err, "generation-ship: cannot read the script " + script + "\n");
+  }
+}
+
+TEST(ProgramTest, WithoutHomeOrXdgDataHomeItSaysSoAndSavesNowhere) {
+  const std::string dir = ::testing::TempDir() + "/no-home";
+  std::filesystem::remove_all(dir);
+  std::filesystem::create_directories(dir + "/cwd");
+  std::ofstream(dir + "/save.script") << "save\n";
+  const ProgramRun run =
+      runProgram("--headless --script " + dir + "/save.script", "cd " + dir + "/cwd && env -u HOME XDG_DATA_HOME=relative");
+  EXPECT_EQ(run.status, 0);
+  EXPECT_EQ(run.err,
+            "generation-ship: no data directory: neither XDG_DATA_HOME nor HOME is an absolute path; the game will "
+            "not be saved\nGameManager: cannot save: the game has no data directory\n");
+  EXPECT_TRUE(std::filesystem::is_empty(dir + "/cwd"));
 }
 
 }  // namespace

@@ -141,6 +141,29 @@ TEST_F(SoakTest, EachCheckCatchesItsFault) {
   }
 }
 
+TEST_F(SoakTest, ARunThatMustReachEveryOutcomeSaysWhatItMissed) {
+  SoakOptions o = breakerRun("Nothing");
+  o.requireEveryOutcome = true;
+  std::ostringstream log;
+  const SoakReport r = runSoak(o, log);
+  ASSERT_FALSE(r.ok());
+  EXPECT_NE(r.faults.back().find("the run never reached a landing in a riot, a hostile killed, a calmed riot, "
+                                 "an astronaut's death, a lost colony"),
+            std::string::npos)
+      << faultText(r);
+}
+
+TEST(SoakOutcomesTest, MissingNamesEverySystemWithoutAJourneyAndEveryEventNeverSeen) {
+  SoakOutcomes o;
+  o.journeys = {{"Rigel", 2}, {"Alnitak", 1}};
+  o.riotLandings = o.kills = o.deaths = 1;
+  EXPECT_EQ(missingOutcomes(o, {"Rigel", "Mintaka", "Alnilam", "Alnitak"}),
+            (std::vector<std::string>{"a journey to Mintaka", "a journey to Alnilam", "a calmed riot", "a lost colony"}));
+  o.journeys["Mintaka"] = o.journeys["Alnilam"] = 1;
+  o.calmedRiots = o.colonyLosses = 3;
+  EXPECT_TRUE(missingOutcomes(o, {"Rigel", "Mintaka", "Alnilam", "Alnitak"}).empty());
+}
+
 TEST_F(SoakTest, TheSameSeedPlaysTheSameRun) {
   std::ostringstream log;
   const SoakReport a = runSoak(breakerRun("Nothing"), log);
@@ -175,6 +198,8 @@ TEST_F(SoakTest, ShortSoakOfTheShippedGameFindsNothing) {
   EXPECT_TRUE(r.ok()) << faultText(r) << log.str();
   EXPECT_GT(r.presses, 300u);
   EXPECT_EQ(r.stockedLegs, 1u);
+  // The stocked minute leans toward a journey, and makes it.
+  EXPECT_EQ(r.outcomes.journeys.size(), 1u) << faultText(r);
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
-// select_body_test.cpp: a star-system scene keeps only the chosen body and refills health.
+// select_body_test.cpp: a star-system scene keeps only the chosen body, refills
+// health and starts the live-enemy count afresh.
 #include "ship/select_body.h"
 
 #include <gtest/gtest.h>
@@ -16,8 +17,9 @@ struct Choice {
 
 class SelectBodyTest : public ::testing::TestWithParam<Choice> {};
 
-TEST_P(SelectBodyTest, KeepsEntryBodySelectionMinusOneAndRefillsHealth) {
+TEST_P(SelectBodyTest, KeepsEntryBodySelectionMinusOneRefillsHealthAndCountsNoEnemies) {
   resetColonyToNewGame();
+  colony().spawner.maximo = 21;
   colony().ship.bodySelection = GetParam().bodySelection;
   colony().player.maxHealth = 12.5f;
   colony().player.health = 3.0f;
@@ -27,6 +29,7 @@ TEST_P(SelectBodyTest, KeepsEntryBodySelectionMinusOneAndRefillsHealth) {
   World world(desc);
   world.loadSceneNow("Landing");
   EXPECT_EQ(colony().player.health, 12.5f);
+  EXPECT_EQ(colony().spawner.maximo, 0);
   world.step(1.0f / 60.0f);
   for (const char* name : {"BodyA", "BodyB", "BodyC"}) {
     const GameObject* body = world.findByName(name);

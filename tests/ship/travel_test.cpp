@@ -146,25 +146,18 @@ TEST_F(ShipTravel, StarShowsTheArrivalScreenBeforeTheLoad) {
   EXPECT_TRUE(world_->sceneLoadPending());
 }
 
-TEST_F(ShipTravel, LandingIsRefusedInConflict) {
-  loadShip();
-  s().populationIsInConflict = true;
-  const std::string before = flagsOf(*this, ship().objects);
-  press("GoToPlanet");
-  EXPECT_EQ(flagsOf(*this, ship().objects), before);
-  EXPECT_EQ(world_->pendingInvokes(), 0u);
-  EXPECT_EQ(allSoundPlays(), std::vector<int>(8, 0));
-}
-
+// A colony in conflict lands as any other: its riot is calmed only by enemies killed on a surface.
 TEST_F(ShipTravel, LandingSavesAndLoadsTheSystemSceneTwoSecondsLater) {
   struct Case {
     const char* system;
+    bool conflict;
   };
-  for (const Case c : {Case{"Rigel"}, Case{"Alnitak"}}) {
-    SCOPED_TRACE(c.system);
+  for (const Case c : {Case{"Rigel", false}, Case{"Alnitak", false}, Case{"Rigel", true}}) {
+    SCOPED_TRACE(testing::Message() << c.system << (c.conflict ? " in conflict" : ""));
     resetColonyToNewGame();
     loadShip();
     s().nomeDoSistema = c.system;
+    s().populationIsInConflict = c.conflict;
     press("GoToPlanet");
     press("GoToPlanet");  // a double tap schedules one landing
     EXPECT_EQ(world_->pendingInvokes(), 1u);

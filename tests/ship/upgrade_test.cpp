@@ -1,6 +1,7 @@
 // upgrade_test.cpp: the purchase rule of all eleven upgrades: exact stocks
 // are enough, any short stock or a sick population refuses with only the
 // refusal sound, prices rise by their steps and each effect is applied.
+#include <climits>
 #include <functional>
 
 #include "ship_test_support.h"
@@ -147,6 +148,30 @@ TEST_F(ShipUpgrades, ExactStocksBuyAndRaiseThePrices) {
     std::vector<int> expected = sounds;
     ++expected[2];
     EXPECT_EQ(allSoundPlays(), expected);
+  }
+}
+
+TEST_F(ShipUpgrades, PricesAndCapacitiesAtTheIntLimitWrapAsThirtyTwoBitInts) {
+  // Only a hand-edited save holds such values; the rises must wrap, not overflow.
+  loadShip();
+  for (const UpgradeCase& c : cases()) {
+    SCOPED_TRACE(c.operation);
+    resetColonyToNewGame();
+    for (const PricePart& p : c.parts) {
+      (s().*p.table)[p.entry] = INT_MAX;
+      stock(s(), p) = 3e9f;
+    }
+    s().maxResourcesQuant = {INT_MAX, INT_MAX, INT_MAX, INT_MAX};
+    s().cargaRandom = {INT_MAX, INT_MAX, INT_MAX};
+    const int bought = soundPlays(2);
+    press(c.operation);
+    EXPECT_EQ(soundPlays(2), bought + 1);
+    for (const PricePart& p : c.parts) EXPECT_EQ((s().*p.table)[p.entry], INT_MIN + p.step - 1);
+    if (c.yieldSlot >= 0) {
+      EXPECT_EQ(s().cargaRandom[c.yieldSlot], INT_MIN);
+    }
+    for (int capacity : s().maxResourcesQuant) EXPECT_TRUE(capacity == INT_MAX || capacity < 0) << capacity;
+    step();  // the panel shows the next capacity, wrapped as well
   }
 }
 

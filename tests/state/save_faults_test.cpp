@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cerrno>
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -122,8 +123,11 @@ class SaveFaultTest : public ::testing::Test {
     EXPECT_EQ(news->problem, problem) << news->detail;
   }
 
-  // The temporary file of a failed save is gone.
-  void expectNoTemporaryFile() const { EXPECT_FALSE(fs::exists(savePath() + ".tmp")); }
+  // The temporary file of a failed save is gone: the save file is all there is.
+  void expectNoTemporaryFile() const {
+    for (const auto& e : fs::directory_iterator(root_ / "data"))
+      EXPECT_EQ(e.path().filename(), "playerInfo.dat");
+  }
 
   fs::path root_;
   std::unique_ptr<World> world_;
@@ -165,7 +169,7 @@ TEST_F(SaveFaultTest, AFullDiskKeepsThePreviousSave) {
 TEST_F(SaveFaultTest, AReadOnlyDataDirectoryKeepsThePreviousSave) {
   if (::geteuid() == 0)
     GTEST_SKIP() << "running as root, where a read-only directory does not stop writes; "
-                    "TemporaryFileThatCannotBeCreated covers the same refused create";
+                    "TemporaryFileThatCannotBeCreated covers the same refused create through the file system hook";
   start();
   const Bytes previous = writePreviousSave();
   fs::permissions(root_ / "data", fs::perms::owner_read | fs::perms::owner_exec);
@@ -181,16 +185,75 @@ TEST_F(SaveFaultTest, AReadOnlyDataDirectoryKeepsThePreviousSave) {
   EXPECT_EQ(colony().ship.counter, changedColony().ship.counter);
 }
 
+// A file system that refuses to create files, whoever asks.
+class RefusedCreate : public FileOps {
+ public:
+  int openat(int, const char*, int, mode_t) override {
+    errno = EACCES;
+    return -1;
+  }
+};
+
 TEST_F(SaveFaultTest, TemporaryFileThatCannotBeCreated) {
-  // A directory in the temporary file's place refuses the create, even for root.
   start();
   const Bytes previous = writePreviousSave();
-  fs::create_directory(savePath() + ".tmp");
-  const std::string err = callManager("Save");
+  RefusedCreate refused;
+  std::string err;
+  {
+    ScopedFileOps noCreate(refused);
+    err = callManager("Save");
+  }
   expectOneLine(err, "cannot create");
-  expectPlayerTold(SaveProblem::Other);
+  expectOneLine(err, "Permission denied");
+  expectPlayerTold(SaveProblem::Denied);
   EXPECT_EQ(saveFile(), previous);
+  expectTheGameGoesOn();
+}
+
+TEST_F(SaveFaultTest, ADirectoryAtTheOldTemporaryNameNoLongerStopsSaves) {
+  start();
+  writePreviousSave();
+  fs::create_directory(savePath() + ".tmp");
+  colony().ship.counter = 99.0f;
+  EXPECT_EQ(callManager("Save"), "");
   EXPECT_TRUE(fs::is_directory(savePath() + ".tmp"));
+  PlayerData back;
+  std::string reason;
+  ASSERT_TRUE(readSaveStream(saveFile(), back, reason)) << reason;
+  EXPECT_EQ(back.counterSave, 99.0f);
+}
+
+TEST_F(SaveFaultTest, AStateThatLoadWouldRefuseIsNotWritten) {
+  const struct {
+    const char* name;
+    void (*spoil)(ColonyState&);
+    const char* cause;
+  } cases[] = {
+      {"an infinite amount", [](ColonyState& c) { c.ship.resourcesQuant[Energia] = INFINITY; },
+       "could not be loaded again: an amount that is not a finite number"},
+      {"a NaN", [](ColonyState& c) { c.player.suitTemperature[1] = NAN; }, "not a finite number"},
+      {"a language too long for a save", [](ColonyState& c) { c.ship.language.assign(kMaxSaveFileBytes, 'x'); },
+       "larger than the 1048576 bytes that a load reads"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    start();
+    const Bytes previous = writePreviousSave();
+    c.spoil(colony());
+    expectOneLine(callManager("Save"), c.cause);
+    EXPECT_EQ(saveFile(), previous);
+    expectNoTemporaryFile();
+    expectTheGameGoesOn();
+  }
+}
+
+TEST_F(SaveFaultTest, WithoutADataDirectoryNothingIsReadOrWritten) {
+  ::testing::internal::CaptureStderr();
+  world_ = std::make_unique<World>(WorldDesc{&managerClasses(), (root_ / "scenes").string(), {}, "", 3});
+  world_->loadSceneNow("Manager");
+  EXPECT_EQ(::testing::internal::GetCapturedStderr(), "");
+  EXPECT_EQ(GameManager::gm->filePath, "");
+  EXPECT_EQ(callManager("Save"), "GameManager: cannot save: the game has no data directory\n");
   expectTheGameGoesOn();
 }
 

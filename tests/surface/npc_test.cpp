@@ -1,6 +1,8 @@
 // npc_test.cpp: the creatures' chase band, turning, contact damage, death per kind and removal.
 #include <gtest/gtest.h>
 
+#include <climits>
+
 #include "surface/npc.h"
 #include "surface_fixture.h"
 
@@ -109,6 +111,17 @@ TEST_F(Creatures, ContactDamageByTag) {
     world().destroy(npc.self().id());
     frames(1);
   }
+}
+
+TEST_F(Creatures, AKillWrapsCountsThatAHandEditedSaveLeftAtTheEndsOfTheIntRange) {
+  colony().ship.populationIsInConflict = true;
+  colony().spawner.maximo = INT_MIN;
+  colony().npc.inimigosMortos = INT_MAX;
+  NPC& npc = creature("Enemy", {30, 0, 0});
+  npc.health = 0;
+  frames(1);
+  EXPECT_EQ(colony().spawner.maximo, INT_MAX);
+  EXPECT_EQ(colony().npc.inimigosMortos, INT_MIN);
 }
 
 TEST_F(Creatures, AnEnemyKilledInAConflictPaysRewardsSpinsAndGoes40SecondsLater) {

@@ -159,6 +159,31 @@ TEST_P(StarSystemScenes, WithoutAChosenBodyEveryBodyGoes) {
   EXPECT_NE(world->findByName("Astronaut"), nullptr);
 }
 
+// In a conflict the HUD counts the kills toward calming the colony, and a note
+// stands where a near hostile hides the return button; in peace neither shows.
+TEST_P(StarSystemScenes, ShowTheRiotsKillCountInAConflictOnly) {
+  for (const bool conflict : {false, true}) {
+    SCOPED_TRACE(conflict ? "in conflict" : "in peace");
+    resetColonyToNewGame();
+    colony().ship.populationIsInConflict = conflict;
+    colony().npc.inimigosMortos = 7;
+    colony().ship.bodySelection = 1;
+    auto world = makeWorld();
+    world->loadSceneNow(GetParam());
+    for (const char* name : {"ConflictCounter", "ReturnBlocked"})
+      EXPECT_EQ(world->findByName(name)->activeSelf(), conflict) << name;
+    EXPECT_EQ(world->labelText(*world->findByName("ConflictCounterKills")), "7/20");
+    // The note lies under the return button, which covers it whenever it shows.
+    const GameObject& button = *world->findByName("ReturnButton");
+    const GameObject& note = *world->findByName("ReturnBlocked");
+    EXPECT_EQ(note.localPosition, button.localPosition);
+    EXPECT_EQ(note.look->size, button.look->size);
+    EXPECT_LT(note.look->layer, button.look->layer);
+    EXPECT_EQ(note.look->color.a, 1.0f);
+    EXPECT_EQ(button.look->color.a, 1.0f);
+  }
+}
+
 INSTANTIATE_TEST_SUITE_P(Systems, StarSystemScenes, ::testing::ValuesIn(kSystems));
 
 }  // namespace
