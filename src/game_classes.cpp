@@ -2,6 +2,9 @@
 // Each subsystem registers its own classes in its *_classes.cpp file.
 #include "platform/localization_service.h"
 #include "platform/panel_toggle.h"
+#include "platform/pause_control.h"
+#include "platform/session_notices.h"
+#include "platform/settings_panel.h"
 #include "platform/sound_on_create.h"
 #include "platform/reflection.h"
 #include "ship/ship_classes.h"
@@ -18,6 +21,9 @@ const ClassRegistry& gameClasses() {
     r.add<LocalizationService>("LocalizationService");
     r.add<PanelToggle>("PanelToggle");
     r.add<SoundOnCreate>("SoundOnCreate");
+    r.add<PauseControl>("PauseControl");
+    r.add<SettingsPanel>("SettingsPanel");
+    r.add<SessionNotices>("SessionNotices");
     registerStateClasses(r);
     registerShipClasses(r);
     registerSurfaceClasses(r);

@@ -13,6 +13,10 @@ Run from the repository root:  python3 tools/make_surface_scenes.py
 
 import json
 import pathlib
+import sys
+
+sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent))
+import session_controls  # noqa: E402
 
 OUT = pathlib.Path(__file__).resolve().parent.parent / "assets" / "scenes"
 
@@ -184,12 +188,14 @@ def world_decor(name, position, look):
     return {"name": name, "position": position, "look": look}
 
 
-def sound(clip, loop=False, autoplay=False):
+def sound(clip, loop=False, autoplay=False, music=False):
     s = {"clip": clip}
     if loop:
         s["loop"] = True
     if autoplay:
         s["autoplay"] = True
+    if music:
+        s["music"] = True
     return s
 
 
@@ -517,7 +523,7 @@ def scene(name, system, with_save_manager):
     # A camera of y scale 1.4 shows 14 world units of height: room to see what comes.
     objs.append({"name": "Main Camera", "position": [0, 0, -10], "scale": [1.4, 1.4, 1],
                  "behaviours": [{"class": "CameraFollow"}]})
-    objs.append({"name": "Music", "sound": sound("bg_" + name, loop=True, autoplay=True)})
+    objs.append({"name": "Music", "sound": sound("bg_" + name, loop=True, autoplay=True, music=True)})
     # The astronaut comes before the bodies: its creation clears EVA, the body's sets it.
     objs.append(astronaut(system))
     objs += hud()
@@ -526,11 +532,10 @@ def scene(name, system, with_save_manager):
     objs.append({"name": "BodySelector", "behaviours": [{"class": "SelectBody",
                                                          "fields": {"bodies": [b["name"] for b in bodies]}}]})
     objs += bodies
-    return {"objects": objs}
+    return {"objects": objs + session_controls.controls("surface")}
 
 
 def main():
-    import sys
     with_save_manager = "--no-save-manager" not in sys.argv
     for name, system in SYSTEMS.items():
         content = json.dumps(scene(name, system, with_save_manager), indent=1, ensure_ascii=False)

@@ -18,6 +18,7 @@ import sys
 
 sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent))
 import scene_json  # noqa: E402
+import session_controls  # noqa: E402
 from make_surface_scenes import SYSTEMS, body_has_hostiles, body_nature, body_hazards  # noqa: E402
 
 SCENE = pathlib.Path(__file__).resolve().parent.parent / "assets" / "scenes" / "GenerationShip.json"
@@ -383,7 +384,8 @@ def conflict_notice():
 
 
 def is_added(obj):
-    return obj["name"].startswith("Decor") or obj["name"] in ("HelpButton", "HowToPlayCard", "ConflictNotice")
+    return (obj["name"].startswith("Decor") or obj["name"] in ("HelpButton", "HowToPlayCard", "ConflictNotice")
+            or obj["name"] in session_controls.ROOTS)
 
 
 def apply(obj):
@@ -425,6 +427,16 @@ def bind_escape(obj):
         bind_escape(c)
 
 
+def session_roles(obj):
+    """The exit button asks first; the backgrounds' loops follow the music volume."""
+    if obj["name"] == "ExitButton":
+        session_controls.exit_opens_card(obj)
+    if obj["name"].startswith("Background") and "sound" in obj:
+        obj["sound"]["music"] = True
+    for c in obj.get("children", []):
+        session_roles(c)
+
+
 def main():
     scene = json.loads(SCENE.read_text(encoding="utf-8"))
     backgrounds(), exterior(), resource_bar(), top_controls(), nav_buttons(), interior()
@@ -440,7 +452,8 @@ def main():
     for o in objs:
         apply(o)
         bind_escape(o)
-    objs += help_card() + [conflict_notice()]
+        session_roles(o)
+    objs += help_card() + [conflict_notice()] + session_controls.controls("ship")
     missing = set(STYLE) - STYLE_USED
     if missing:
         sys.exit("no objects called " + ", ".join(sorted(missing)))

@@ -67,7 +67,12 @@ void GameApp::resize(int pixelWidth, int pixelHeight) {
 }
 
 void GameApp::setHidden(bool hidden) {
-  if (hidden && !hidden_) input_.releaseAll();
+  if (hidden && !hidden_) {
+    input_.releaseAll();
+    // Coming back, the player finds the pause card and chooses when play goes on.
+    const ClassInfo* pause = world_.classes().find("PauseControl");
+    if (Behaviour* b = pause ? world_.findBehaviour(*pause) : nullptr) world_.call(*b, "Pause");
+  }
   hidden_ = hidden;
 }
 
@@ -143,7 +148,7 @@ void GameApp::key(std::string_view name, bool down) {
     if (down) toggleMute();
     return;
   }
-  if (down) input_.keyDown(name);
+  if (down) input_.keyDown(name, layout_);
   else input_.keyUp(name);
 }
 

@@ -34,7 +34,8 @@ class GameApp {
   // when there was nothing new to show (the screen keeps its last picture).
   bool frame(float seconds);
   void resize(int pixelWidth, int pixelHeight);
-  // The window is minimised or the page hidden: no game time passes meanwhile.
+  // The window is minimised or the page hidden: no game time passes meanwhile,
+  // and the scene's pause card is up when the player comes back.
   void setHidden(bool hidden);
   // Hidden, or paused by the player (the pause card).
   bool paused() const;

@@ -1,6 +1,7 @@
 // desktop_leaving_test.cpp: the real window under Xvfb, played with clicks and
 // keys (tests/tools/x_window): closing the window right after a tap keeps the
-// tap, so does a stop signal, and the settings stay from one start to the next.
+// tap, so does a stop signal, Exit asks before it saves and quits, and the
+// settings stay from one start to the next.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -85,6 +86,14 @@ TEST_F(DesktopLeaving, ClosingTheWindowRightAfterATapKeepsIt) {
 TEST_F(DesktopLeaving, AStopSignalLeavesAsClosingDoes) {
   // The language switch never saves by itself.
   ASSERT_EQ(play(click("LanguageButton") + " sleep 0.3", "kill -TERM $game"), 0) << out;
+  const std::optional<PlayerData> saved = save();
+  ASSERT_TRUE(saved) << out;
+  EXPECT_EQ(saved->linguagemSave, "Portuguese");
+}
+
+TEST_F(DesktopLeaving, ExitAsksFirstThenSavesAndCloses) {
+  // Quitting needs the answer: the language tap before it is in the save it makes.
+  ASSERT_EQ(play(click("LanguageButton") + click("ExitButton") + " sleep 0.3" + click("SaveAndQuitButton")), 0) << out;
   const std::optional<PlayerData> saved = save();
   ASSERT_TRUE(saved) << out;
   EXPECT_EQ(saved->linguagemSave, "Portuguese");

@@ -2,8 +2,9 @@
 // with touch, as a player meets it: taps through the ship, keeps every tap
 // across a reload, hiding the page or a killed tab, plays a new game in every
 // fresh profile, starts from its offline copy at once on a stalled network,
-// announces and then runs a new version, works from a subfolder, and goes back
-// to its start card when the player quits. Every case fails on a console error.
+// comes back paused, keeps the sound settings, says why a refused save failed,
+// announces and then runs a new version, works from a subfolder, and asks
+// before it quits back to its start card. Every case fails on a console error.
 //   node tests/frontend/web_smoke.cjs SITE_DIR SCREENSHOT_DIR
 // SITE_DIR is the installed build (./dev web-test makes build/web-site).
 const fs = require('fs');
@@ -13,6 +14,15 @@ const h = require('./web_harness.cjs');
 
 const site = path.resolve(process.argv[2] || 'build/web-site');
 const shots = path.resolve(process.argv[3] || 'build/web-shots');
+
+// Sends the page to the background or brings it back, as a phone's home button does.
+function setHidden(page, hidden) {
+  return page.evaluate((hide) => {
+    Object.defineProperty(document, 'visibilityState', { value: hide ? 'hidden' : 'visible', configurable: true });
+    Object.defineProperty(document, 'hidden', { value: hide, configurable: true });
+    document.dispatchEvent(new Event('visibilitychange'));
+  }, hidden);
+}
 
 const energy = (page) => h.inspect(page, 'get SpaceShipManager.resourcesQuant[1]');
 
@@ -71,11 +81,7 @@ const cases = {
     await h.tap(page, 'InteriorViewButton');
     await h.tap(page, 'ObterEnergiaButton');
     const tapped = await energy(page);
-    await page.evaluate(() => {
-      Object.defineProperty(document, 'visibilityState', { value: 'hidden', configurable: true });
-      Object.defineProperty(document, 'hidden', { value: true, configurable: true });
-      document.dispatchEvent(new Event('visibilitychange'));
-    });
+    await setHidden(page, true);
     await page.waitForTimeout(500);
     // A phone kills a background tab without an unload: the renderer just goes.
     const cdp = await context.newCDPSession(page);
@@ -120,11 +126,80 @@ const cases = {
     await context.close();
   },
 
+  async 'coming back to a hidden page finds the game paused'(harness, errors) {
+    const context = await h.phoneProfile(harness, errors);
+    const page = await context.newPage();
+    await h.openGame(page, harness.url);
+    await setHidden(page, true);
+    await setHidden(page, false);
+    await page.waitForTimeout(200);
+    if (!(await h.screenPoint(page, 'PauseCard'))) throw new Error('no pause card after the page came back');
+    await page.screenshot({ path: path.join(shots, 'pause-phone.png') });
+    await h.tap(page, 'ResumeButton');
+    if (await h.screenPoint(page, 'PauseCard')) throw new Error('the pause card stayed');
+    await context.close();
+  },
+
+  async 'the sound switch and the volumes survive a reload'(harness, errors) {
+    const context = await h.phoneProfile(harness, errors);
+    const page = await context.newPage();
+    await h.openGame(page, harness.url);
+    await h.tap(page, 'PauseButton');
+    await h.tap(page, 'OpenSettingsButton');
+    await h.tap(page, 'EffectsQuieterButton');
+    await h.tap(page, 'EffectsQuieterButton');
+    await h.tap(page, 'MusicQuieterButton');
+    await h.tap(page, 'SoundButton');
+    await page.screenshot({ path: path.join(shots, 'settings-phone.png') });
+    await page.reload();
+    await h.firstFrame(page);
+    await page.waitForTimeout(200);
+    const gain = await page.evaluate(() => AL.currentCtx ? AL.currentCtx.gain.gain.value : null);
+    if (gain !== 0) throw new Error(`the sound is on again after the reload (listener gain ${gain})`);
+    await h.tapStartCard(page);
+    await h.tap(page, 'PauseButton');
+    await h.tap(page, 'OpenSettingsButton');
+    const shown = [(await h.inspect(page, 'object EffectsValue')).text, (await h.inspect(page, 'object MusicValue')).text,
+                   !!(await h.screenPoint(page, 'SoundOffValue'))];
+    if (JSON.stringify(shown) !== JSON.stringify(['80%', '90%', true]))
+      throw new Error(`the settings came back as ${JSON.stringify(shown)}`);
+    await h.tap(page, 'SoundButton');
+    const on = await page.evaluate(() => AL.currentCtx.gain.gain.value);
+    if (on !== 1) throw new Error(`the sound switch did not turn the sound on (listener gain ${on})`);
+    await context.close();
+  },
+
+  async 'a save refused by the browser storage shows why'(harness, errors) {
+    const context = await h.phoneProfile(harness, errors);
+    // Storage that refuses every write, as a private window or a locked profile does.
+    await context.addInitScript(() => {
+      IDBObjectStore.prototype.put = function () { throw new DOMException('the storage is read-only', 'ReadOnlyError'); };
+      Storage.prototype.setItem = function () { throw new DOMException('the storage is read-only', 'QuotaExceededError'); };
+    });
+    const page = await context.newPage();
+    const warnings = [];
+    page.on('console', (m) => { if (m.type() === 'warning') warnings.push(m.text()); });
+    await h.openGame(page, harness.url);
+    await h.tap(page, 'InteriorViewButton');
+    await page.waitForFunction(() => JSON.parse(Module.ccall('gs_screen_point', 'string', ['string'], ['SaveFailedCard'])));
+    if (!(await h.screenPoint(page, 'SaveFailedReadOnly'))) throw new Error('the card does not say the storage is read-only');
+    if (await h.screenPoint(page, 'SavedMark')) throw new Error('a refused save was marked as saved');
+    await page.screenshot({ path: path.join(shots, 'save-failed-phone.png') });
+    await h.tap(page, 'DismissSaveFailedButton');
+    if (await h.screenPoint(page, 'SaveFailedCard')) throw new Error('the card did not go');
+    if (!warnings.some((w) => /saving to IndexedDB failed/.test(w))) throw new Error('no line about the refused save');
+    await context.close();
+  },
+
   async 'the player quitting goes back to the start card and plays again'(harness, errors) {
     const context = await h.phoneProfile(harness, errors);
     const page = await context.newPage();
     await h.openGame(page, harness.url);
     await h.tap(page, 'ExitButton');
+    await page.screenshot({ path: path.join(shots, 'exit-phone.png') });
+    if (await page.evaluate(() => document.getElementById('start').style.display !== 'none'))
+      throw new Error('Exit quit without asking');
+    await h.tap(page, 'SaveAndQuitButton');
     await page.waitForFunction(() => document.getElementById('start').style.display !== 'none');
     const status = await page.evaluate(() => document.getElementById('status').textContent);
     if (!/Tap to play/.test(status)) throw new Error(`the start card says '${status}'`);
@@ -154,7 +229,12 @@ const ownServerCases = {
       fs.writeFileSync(worker, fs.readFileSync(worker, 'utf8').replace(/const VERSION = '[^']*'/, "const VERSION = 'next'"));
       await page.reload();
       await h.firstFrame(page);
+      await h.tapStartCard(page);
       if (await page.evaluate(() => window.gsBuild)) throw new Error('the new version ran before it was kept');
+      // The game says so while it plays on.
+      await page.waitForFunction(() => JSON.parse(Module.ccall('gs_screen_point', 'string', ['string'], ['UpdateNote'])),
+                                 null, { timeout: 30000 });
+      await page.screenshot({ path: path.join(shots, 'update-note-phone.png') });
       // The new worker keeps its files in the background, then takes over from the old one.
       const kept = () => page.evaluate(async () => (await caches.keys()).join());
       for (let tries = 0; (await kept()) !== 'generation-ship-next'; ++tries) {
