@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "alloc_count.h"
+#include "game_classes.h"
 #include "platform/asset_paths.h"
 #include "platform/scene_catalog.h"
 
@@ -19,7 +20,7 @@ BenchWorld::BenchWorld(const ClassRegistry* classes, std::uint64_t seed) {
   if (!::mkdtemp(pattern.data())) throw std::runtime_error("cannot create a data directory for the benchmark");
   dir_ = pattern;
   WorldDesc desc;
-  desc.classes = classes;
+  desc.classes = classes ? classes : &gameClasses();
   desc.dataDirectory = dir_;
   desc.seed = seed;
   world_ = std::make_unique<World>(desc);
@@ -31,7 +32,7 @@ BenchWorld::~BenchWorld() {
   std::filesystem::remove_all(dir_, ec);
 }
 
-bool sceneShipped(const std::string& name) {
+bool sceneShipped(std::string_view name) {
   return SceneCatalog(assetsDirectory() + "/scenes").fileOf(name) != nullptr;
 }
 

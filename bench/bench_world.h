@@ -8,6 +8,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "platform/world.h"
 
@@ -31,7 +32,7 @@ class BenchWorld {
 };
 
 // True when the game ships a scene of this name.
-bool sceneShipped(const std::string& name);
+bool sceneShipped(std::string_view name);
 
 // Times one world step per iteration. Before each step, untimed, `keepUp`
 // puts the scene back into the state being measured (it may reload it).

@@ -1,31 +1,34 @@
 // fight.cpp: setting up and keeping the surface fight of the benchmarks.
 #include "fight.h"
 
+#include <algorithm>
 #include <array>
+#include <string>
 #include <string_view>
 
 #include "bench_world.h"
+#include "ship/star_systems.h"
 #include "state/colony_state.h"
+#include "state/shared_names.h"
+#include "surface/creature_kinds.h"
 
 namespace gs::bench {
 namespace {
 
-// The busiest system first; the first one shipped is used.
-constexpr std::array<const char*, 4> kSystemScenes{"Mintaka", "Alnitak", "Alnilam", "Rigel"};
+// The busiest system, where the fight is measured; else the first system of the star table shipped.
+constexpr std::string_view kBusiestSystem = "Mintaka";
 constexpr int kCreatures = 21;
 constexpr int kShots = 40;
-// Dead creatures count too: they stay in the scene for a while before they are removed.
-constexpr std::array<std::string_view, 4> kCreatureTags{"Enemy", "alien", "Ally", "Dead"};
 constexpr std::array<std::string_view, 2> kShotTags{"PlayerShot", "EnemyShot"};
 
-// Live scene objects whose tag is one of `tags`.
-template <std::size_t N>
-int countTagged(const World& world, const std::array<std::string_view, N>& tags) {
+// Live scene objects whose tag passes `counts`.
+template <class Counts>
+int countTagged(const World& world, Counts counts) {
   int n = 0;
   for (ObjectId id : world.objects()) {
     const GameObject* o = world.get(id);
     if (o->isTemplate() || o->destroyPending() || !o->activeInHierarchy()) continue;
-    for (std::string_view t : tags) n += o->tag == t;
+    n += counts(o->tag);
   }
   return n;
 }
@@ -40,8 +43,9 @@ void spawnNear(World& world, const GameObject& astronaut, const char* templateNa
 }  // namespace
 
 const char* fightScene() {
-  for (const char* s : kSystemScenes)
-    if (sceneShipped(s)) return s;
+  if (sceneShipped(kBusiestSystem)) return kBusiestSystem.data();
+  for (const StarSystem& star : starSystems())
+    if (sceneShipped(star.name)) return star.name.data();
   return nullptr;
 }
 
@@ -60,7 +64,7 @@ void keepTheFight(World& world, const char* scene) {
   if (world.currentScene() != scene || world.sceneLoadPending()) world.loadSceneNow(scene);
   colony().ship.populationIsInConflict = true;  // enemies only live during a conflict
   colony().player.health = colony().player.maxHealth;  // as after a landing, and kept so
-  const GameObject* astronaut = world.findWithTag("Player");
+  const GameObject* astronaut = world.findWithTag(kPlayerTag);
   if (!astronaut) return;
   for (int n = creatureCount(world); n < kCreatures; ++n)
     spawnNear(world, *astronaut, "EnemyPrefab", world.random().rangeFloat(4.0f, 12.0f), 0.0f);
@@ -69,7 +73,14 @@ void keepTheFight(World& world, const char* scene) {
               world.random().rangeFloat(0.0f, 360.0f));
 }
 
-int creatureCount(const World& world) { return countTagged(world, kCreatureTags); }
-int shotCount(const World& world) { return countTagged(world, kShotTags); }
+// Every kind of creature; dead ones count too: they stay in the scene for a while before they are removed.
+int creatureCount(const World& world) {
+  return countTagged(world, [](std::string_view tag) { return creatureKind(tag) != nullptr || tag == kDeadTag; });
+}
+int shotCount(const World& world) {
+  return countTagged(world, [](std::string_view tag) {
+    return std::find(kShotTags.begin(), kShotTags.end(), tag) != kShotTags.end();
+  });
+}
 
 }  // namespace gs::bench

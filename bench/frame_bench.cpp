@@ -5,11 +5,11 @@
 #include "bench_world.h"
 #include "fight.h"
 #include "state/colony_state.h"
+#include "state/shared_names.h"
 
 namespace gs::bench {
 namespace {
 
-constexpr const char* kShipScene = "GenerationShip";
 
 void ShipFrame(benchmark::State& state) {
   if (!sceneShipped(kShipScene)) return state.SkipWithError("the ship scene is not shipped yet");

@@ -11,6 +11,7 @@
 #include "alloc_count.h"
 #include "bench_world.h"
 #include "fight.h"
+#include "state/shared_names.h"
 #include "frontend/draw_list.h"
 #include "frontend/font.h"
 #include "frontend/gl.h"
@@ -80,9 +81,9 @@ void drawView(benchmark::State& state, const std::function<const char*(World&)>&
 // The ship scene in one of its views.
 std::function<const char*(World&)> shipView(const char* operation) {
   return [operation](World& world) -> const char* {
-    if (!sceneShipped("GenerationShip")) return "the ship scene is not shipped";
+    if (!sceneShipped(kShipScene)) return "the ship scene is not shipped";
     resetColonyToNewGame();
-    world.loadSceneNow("GenerationShip");
+    world.loadSceneNow(kShipScene);
     world.step(kFrame);
     if (*operation) callShip(world, operation);
     world.step(kFrame);

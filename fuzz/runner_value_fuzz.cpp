@@ -9,6 +9,7 @@
 #include <sstream>
 #include <string>
 
+#include "game_classes.h"
 #include "platform/world.h"
 #include "runner/runner.h"
 #include "state/colony_state.h"
@@ -18,7 +19,7 @@ namespace {
 
 // A world without scenes or a data directory: the colony's class-wide fields are all it offers.
 gs::Runner& runner() {
-  static gs::World world(gs::WorldDesc{nullptr, {}, {}, {}, 1});
+  static gs::World world(gs::WorldDesc{&gs::gameClasses(), {}, {}, {}, 1});
   static std::ostringstream out;
   static gs::Runner r(world, 1.0f / 60.0f, out);
   return r;

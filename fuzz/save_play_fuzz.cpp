@@ -10,6 +10,7 @@
 #include <string>
 
 #include "platform/file_io.h"
+#include "game_classes.h"
 #include "platform/world.h"
 #include "state/colony_state.h"
 #include "state/player_data.h"
@@ -35,7 +36,7 @@ const std::string& dataDirectory() {
 gs::World& world() {
   static NoFlush noFlush;
   static gs::ScopedFileOps fast(noFlush);
-  static gs::World w(gs::WorldDesc{nullptr, {}, {}, dataDirectory(), 1});
+  static gs::World w(gs::WorldDesc{&gs::gameClasses(), {}, {}, dataDirectory(), 1});
   return w;
 }
 

@@ -1,12 +1,13 @@
 // game_classes.cpp: every behaviour class of the game, registered by name.
 // Each subsystem registers its own classes in its *_classes.cpp file.
+#include "game_classes.h"
+
 #include "platform/localization_service.h"
 #include "platform/panel_toggle.h"
 #include "platform/pause_control.h"
 #include "platform/session_notices.h"
 #include "platform/settings_panel.h"
 #include "platform/sound_on_create.h"
-#include "platform/reflection.h"
 #include "ship/ship_classes.h"
 #include "state/colony_fields.h"
 #include "state/state_classes.h"

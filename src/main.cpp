@@ -9,7 +9,9 @@
 #include "frontend/program_help.h"
 #include "frontend/screen_commands.h"
 #include "platform/asset_paths.h"
+#include "platform/log.h"
 #include "runner/command_line.h"
+#include "runner/soak.h"
 
 int main(int argc, char** argv) {
   std::vector<std::string> args(argv + 1, argv + argc);
@@ -28,7 +30,7 @@ int main(int argc, char** argv) {
   std::optional<gs::ProgramOptions> options;
   if (gs::takeDesktopOptions(args, desktop, error)) options = gs::parseProgramOptions(args, error);
   if (!options) {
-    std::cerr << "generation-ship: " << error << "\n";
+    gs::logFault(error);
     if (error.starts_with(gs::kUnknownOption))
       gs::printUsage(std::cerr);
     else
@@ -36,9 +38,10 @@ int main(int argc, char** argv) {
     return 2;
   }
   if (!gs::locateAssets(options->assetsDirectory, error)) {
-    std::cerr << "generation-ship: " << error << "\n";
+    gs::logFault(error);
     return 2;
   }
+  if (options->soakHours > 0.0) return gs::runSoakProgram(*options, std::cout, std::cerr);
   if (!options->headless) return gs::runDesktop(*options, desktop);
   return gs::runHeadless(*options, std::cin, std::cout, std::cerr, gs::addScreenCommands);
 }

@@ -5,8 +5,10 @@ Every picture is a few shapes on tools/png_canvas.py's canvas: the resource
 and material icons, the status and hazard signs, the ship's hull and its
 eight parts, the planets of the maps, the stars, the astronaut and the three
 creature kinds. Run from the repository root:  python3 tools/make_images.py
+(--out DIR writes elsewhere; tools/check-generated uses it).
 """
 
+import argparse
 import math
 import pathlib
 import sys
@@ -426,18 +428,22 @@ PEOPLE = {"deck_empty": (deck, 480, 240), "crowd": (crowd(7), 480, 240), "crowd_
 
 
 def main():
-    OUT.mkdir(parents=True, exist_ok=True)
+    parser = argparse.ArgumentParser(description="Draws the game's images.")
+    parser.add_argument("names", nargs="*", help="only these images (default: all)")
+    parser.add_argument("--out", type=pathlib.Path, default=OUT, help="folder to write to (default: assets/images)")
+    args = parser.parse_args()
+    args.out.mkdir(parents=True, exist_ok=True)
     jobs = {n: (f, 64, 64) for n, f in {**ICONS, **DEPOSITS}.items()}
     jobs.update({n: (f, 96, 96) for n, f in PLANETS.items()})
     jobs.update(SHIP)
     jobs.update(PEOPLE)
-    only = set(sys.argv[1:])
+    only = set(args.names)
     for name, (draw, w, h) in sorted(jobs.items()):
         if only and name not in only:
             continue
         c = Canvas(w, h)
         draw(c)
-        c.save(OUT / (name + ".png"))
+        c.save(args.out / (name + ".png"))
 
 
 if __name__ == "__main__":

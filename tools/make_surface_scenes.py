@@ -1,21 +1,25 @@
 #!/usr/bin/env python3
-"""Writes the four star-system scenes (assets/scenes/Rigel.json and siblings).
+"""Writes the star-system scenes (assets/scenes/Rigel.json and siblings).
 
 Every system shares one astronaut, one heads-up display and one set of
 templates; only the bodies differ. The SYSTEMS table below holds what makes
 each system worth a landing: landing costs, exposure, sickness threshold,
-deposits and their gain bounds, hazards and creatures. LOOKS gives each
-system its sky and light; a body's ground marks follow its nature (see
-body_nature), and the pictures come from tools/make_images.py.
+deposits and their gain bounds, hazards and creatures, and how it looks (its
+sky, the tint of its light, its sun on the ship's view and its place on the
+galaxy map); a body's ground marks follow its nature (see body_nature), and
+the pictures come from tools/make_images.py. Which systems there are, in
+which order, and their music come from the game's star table (--tables).
 
-Run from the repository root:  python3 tools/make_surface_scenes.py
+Run through ./dev scenes (or: python3 tools/make_surface_scenes.py --tables FILE [--out DIR]).
 """
 
+import argparse
 import json
 import pathlib
 import sys
 
 sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent))
+import game_tables  # noqa: E402
 import session_controls  # noqa: E402
 
 OUT = pathlib.Path(__file__).resolve().parent.parent / "assets" / "scenes"
@@ -32,16 +36,15 @@ MATERIALS = [  # (collect operation, short name), in RawResource order
     ("ColetarHelio3", "Helium3"),
     ("ColetarUranio", "Uranium"),
 ]
-ICONS = ["carbon", "water", "hydrogen", "metal", "helium3", "uranium"]  # by material: assets/images/icon_*, deposit_*
-
-# How each system looks: the sky beyond the ground and the tint of its star's light on the ground.
-LOOKS = {"Rigel": {"sky": "#0b1530", "light": "#9ac8ff20"}, "Mintaka": {"sky": "#26101a", "light": "#ff604026"},
-         "Alnilam": {"sky": "#0a2228", "light": "#60ffd01c"}, "Alnitak": {"sky": "#261a0a", "light": "#ffb04026"}}
-ALWAYS = "always"  # no object sets it: a reaction "above -1" holds for good
+ICONS = game_tables.RAW_ICONS[:6]  # by material: assets/images/icon_*, deposit_*
+ALWAYS = "always"  # no behaviour sets it (kSteadyParam): a reaction "above -1" holds for good
 HUD_FILL, TEXT, CONFLICT_FILL = "#0e1524", "#ffffff", "#8c2a2a"
 
 # ---------------------------------------------------------------------------
-# The systems. Deposits: (material index, x, y, gain bound, science bound or 0).
+# The systems. Looks: "sky" beyond the ground (and behind the ship), "light" the
+# tint of its star's light on the ground, "sun" its star's picture, where it
+# stands behind the ship and how large, "galaxyAt" its place on the galaxy map.
+# Deposits: (material index, x, y, gain bound, science bound or 0).
 # Creatures: (kind, x, y, speed, fire delay); aliens keep beyond the chase band of the
 # landing site (16 or more away) and only come for an astronaut who walks toward them.
 # Volcanoes: (x, y, quiet-phase bounds).
@@ -49,6 +52,8 @@ HUD_FILL, TEXT, CONFLICT_FILL = "#0e1524", "#ffffff", "#8c2a2a"
 SYSTEMS = {
     # The home system: cheap, mild, small yields.
     "Rigel": {
+        "sky": "#0b1530", "light": "#9ac8ff20", "sun": "star_blue", "sunAt": [-460, 170], "sunSize": 300,
+        "galaxyAt": [-420, -20],
         "moveSpeed": 1.8, "enemySpeed": 1.5, "enemyFireDelay": 2.5, "spawnDelay": 25.0,
         "bodies": [
             {"name": "Rigel I", "ground": "#8a6d4b", "costs": [5, 5, 0, 0, 0], "radiation": 0.02,
@@ -68,6 +73,8 @@ SYSTEMS = {
     },
     # The dearest journey: harsh bodies with the richest deposits.
     "Mintaka": {
+        "sky": "#26101a", "light": "#ff604026", "sun": "star_red", "sunAt": [430, 150], "sunSize": 380,
+        "galaxyAt": [-140, 90],
         "moveSpeed": 1.6, "enemySpeed": 2.4, "enemyFireDelay": 1.5, "spawnDelay": 15.0,
         "bodies": [
             {"name": "Mintaka I", "ground": "#5a4a3a", "costs": [15, 10, 3, 3, 3], "radiation": 0.12,
@@ -95,6 +102,8 @@ SYSTEMS = {
     },
     # Mid-way in price: moderate exposure and yields, one volcano, one belt.
     "Alnilam": {
+        "sky": "#0a2228", "light": "#60ffd01c", "sun": "star_white", "sunAt": [-420, -120], "sunSize": 240,
+        "galaxyAt": [140, -20],
         "moveSpeed": 1.9, "enemySpeed": 1.8, "enemyFireDelay": 2.0, "spawnDelay": 20.0,
         "bodies": [
             {"name": "Alnilam I", "ground": "#6b7b4b", "costs": [8, 8, 2, 1, 1], "radiation": 0.05,
@@ -111,6 +120,8 @@ SYSTEMS = {
     },
     # Hot and well defended, good yields of the rare materials.
     "Alnitak": {
+        "sky": "#261a0a", "light": "#ffb04026", "sun": "star_gold", "sunAt": [460, -60], "sunSize": 340,
+        "galaxyAt": [420, 90],
         "moveSpeed": 1.7, "enemySpeed": 2.0, "enemyFireDelay": 1.8, "spawnDelay": 18.0,
         "bodies": [
             {"name": "Alnitak I", "ground": "#a04a20", "costs": [12, 8, 2, 2, 2], "radiation": 0.07,
@@ -188,13 +199,13 @@ def world_decor(name, position, look):
     return {"name": name, "position": position, "look": look}
 
 
-def sound(clip, loop=False, autoplay=False, music=False):
+def sound(clip, loop=False, autoplay=False, music_volume=False):
     s = {"clip": clip}
     if loop:
         s["loop"] = True
     if autoplay:
         s["autoplay"] = True
-    if music:
+    if music_volume:
         s["music"] = True
     return s
 
@@ -424,12 +435,11 @@ def ground_marks(p, desc, number):
 
 def body(number, desc, system, star):
     p = "Body%d" % number
-    looks = LOOKS[star]
     children = [{"name": p + "Ground", "look": {"shape": "rect", "size": [60, 40], "color": desc["ground"],
                                                 "layer": -10}},
-                world_decor(p + "Sky", [0, 0], {"shape": "rect", "size": [400, 300], "color": looks["sky"],
+                world_decor(p + "Sky", [0, 0], {"shape": "rect", "size": [400, 300], "color": system["sky"],
                                                 "layer": -20}),
-                world_decor(p + "Light", [0, 0], {"shape": "rect", "size": [60, 40], "color": looks["light"],
+                world_decor(p + "Light", [0, 0], {"shape": "rect", "size": [60, 40], "color": system["light"],
                                                   "layer": -8})]
     children += ground_marks(p, desc, number)
     symbols = [p + "NameSymbol"]
@@ -516,14 +526,12 @@ def body(number, desc, system, star):
             "children": children}
 
 
-def scene(name, system, with_save_manager):
-    objs = []
-    if with_save_manager:
-        objs.append({"name": "GameManager", "behaviours": [{"class": "GameManager"}]})
+def scene(name, system, music):
+    objs = [{"name": "GameManager", "behaviours": [{"class": "GameManager"}]}]
     # A camera of y scale 1.4 shows 14 world units of height: room to see what comes.
     objs.append({"name": "Main Camera", "position": [0, 0, -10], "scale": [1.4, 1.4, 1],
                  "behaviours": [{"class": "CameraFollow"}]})
-    objs.append({"name": "Music", "sound": sound("bg_" + name, loop=True, autoplay=True, music=True)})
+    objs.append({"name": "Music", "sound": sound(music, loop=True, autoplay=True, music_volume=True)})
     # The astronaut comes before the bodies: its creation clears EVA, the body's sets it.
     objs.append(astronaut(system))
     objs += hud()
@@ -536,10 +544,16 @@ def scene(name, system, with_save_manager):
 
 
 def main():
-    with_save_manager = "--no-save-manager" not in sys.argv
-    for name, system in SYSTEMS.items():
-        content = json.dumps(scene(name, system, with_save_manager), indent=1, ensure_ascii=False)
-        (OUT / (name + ".json")).write_text(content + "\n", encoding="utf-8")
+    parser = argparse.ArgumentParser(description="Writes the star-system scenes.")
+    parser.add_argument("--tables", required=True, help="the game's tables (tools/print_tables.cpp prints them)")
+    parser.add_argument("--out", type=pathlib.Path, default=OUT, help="folder to write to (default: assets/scenes)")
+    args = parser.parse_args()
+    tables = game_tables.load(args.tables)
+    game_tables.check_systems(tables, SYSTEMS)
+    args.out.mkdir(parents=True, exist_ok=True)
+    for star in tables["stars"]:
+        content = json.dumps(scene(star["name"], SYSTEMS[star["name"]], star["music"]), indent=1, ensure_ascii=False)
+        (args.out / (star["name"] + ".json")).write_text(content + "\n", encoding="utf-8")
 
 
 if __name__ == "__main__":

@@ -1,25 +1,30 @@
 #!/usr/bin/env python3
-"""Gives assets/scenes/GenerationShip.json its look.
+"""Builds the table-driven parts of assets/scenes/GenerationShip.json and gives the scene its look.
 
-The scene file keeps every object, behaviour and field the game relies on;
-this script only sets looks, labels and positions by object name and adds
-purely visual objects (names starting with "Decor", the how-to-play card and
-its button, the riot's notices and the ConflictNotice that shows them).
-Running it again gives the same file. Layout: the 1280 x 720
-reference screen, resource bar anchored to the top, the view buttons to the
-bottom, the language and exit buttons to the top corners.
+The scene file keeps the objects, behaviours and fields of the game's rules.
+This script writes the parts that follow the game's tables (--tables): one
+background, system map with its body buttons and highlights, and galaxy-map
+star button and marker per star system, one row of the upgrade panel per
+upgrade, and the controller's arrays that list them. It sets the looks, labels
+and positions by object name and adds purely visual objects (names starting
+with "Decor", the how-to-play card and its button, the riot's notices and the
+ConflictNotice that shows them). Running it again gives the same file. Layout:
+the 1280 x 720 reference screen, resource bar anchored to the top, the view
+buttons to the bottom, the language and exit buttons to the top corners.
 
-Run from the repository root:  python3 tools/style_ship_scene.py
+Run through ./dev scenes (or: python3 tools/style_ship_scene.py --tables FILE [--out DIR]).
 """
 
+import argparse
 import json
 import pathlib
 import sys
 
 sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent))
+import game_tables  # noqa: E402
 import scene_json  # noqa: E402
 import session_controls  # noqa: E402
-from make_surface_scenes import SYSTEMS, body_has_hostiles, body_nature, body_hazards  # noqa: E402
+from make_surface_scenes import ALWAYS, SYSTEMS, body_has_hostiles, body_nature, body_hazards  # noqa: E402
 
 SCENE = pathlib.Path(__file__).resolve().parent.parent / "assets" / "scenes" / "GenerationShip.json"
 
@@ -27,11 +32,7 @@ SCENE = pathlib.Path(__file__).resolve().parent.parent / "assets" / "scenes" / "
 PANEL, PANEL_DARK, BAR, STRIPE = "#141d30", "#0b1222", "#0e1524", "#1b2740"
 BUTTON, GO, DANGER, LANGUAGE = "#2a5a8c", "#1d6a44", "#8c2a2a", "#5a2d86"
 GOLD, TEXT, FULL = "#ffd23c", "#ffffff", [2600, 1500]
-STARS = ["Rigel", "Mintaka", "Alnilam", "Alnitak"]
-SKY = {"Rigel": ("#0b1530", "star_blue", [-460, 170], 300), "Mintaka": ("#26101a", "star_red", [430, 150], 380),
-       "Alnilam": ("#0a2228", "star_white", [-420, -120], 240), "Alnitak": ("#261a0a", "star_gold", [460, -60], 340)}
-STAR_IMAGE = {"Rigel": "star_blue", "Mintaka": "star_red", "Alnilam": "star_white", "Alnitak": "star_gold"}
-ALWAYS = "always"  # no object sets it, so a reaction "above -1" holds for good: a steady animation
+CONTROLLER = "ShipController"  # the object whose SpaceShipManager every button calls
 RIOT_DARK = "#5a1616"
 
 
@@ -81,12 +82,12 @@ def style(name, position=None, look_=None, label_=None, children=(), drop_label=
                    "drop_label": drop_label}
 
 
-def backgrounds():
-    for star in STARS:
-        fill, sun, at, size = SKY[star]
-        style("Background" + star, [0, 0], look("rect", FULL, fill, -10), children=[
+def backgrounds(stars):
+    for star in stars:
+        system = SYSTEMS[star]
+        style("Background" + star, [0, 0], look("rect", FULL, system["sky"], -10), children=[
             decor(star + "Stars", [0, 0], image("starfield", [1280, 720], -9)),
-            decor(star + "Sun", at, image(sun, [size, size], -8))])
+            decor(star + "Sun", system["sunAt"], image(system["sun"], [system["sunSize"]] * 2, -8))])
 
 
 def tally(name, position, layer):
@@ -206,7 +207,7 @@ def interior():
           label(18, [320, 40], "ship.view.crew"))
 
 
-def system_maps():
+def system_maps(stars):
     # Shown by ConflictNotice while the colony riots, between the back and land buttons.
     note = decor("SystemMapConflictNote", [0, -262], look("roundRect", [680, 64], DANGER, 7, radius=12), active=False,
                  children=[decor("SystemMapConflictIcon", [-305, 0], image("creature_enemy", [44, 44], 8)),
@@ -217,10 +218,10 @@ def system_maps():
     style("SystemMapView", [0, -36], look("rect", [2600, 648], PANEL_DARK, 6), children=[note])
     style("LandButton", [470, -262], button_look([220, 60], GO, 5), label(20, [200, 52], "ship.map.land"))
     style("CloseSystemMapButton", [-470, -262], button_look([220, 60], BUTTON, 5), label(20, [200, 52], "ship.map.back"))
-    for star in STARS:
+    for star in stars:
         system = SYSTEMS[star]
         style("SystemMap" + star, [0, 40], look("roundRect", [1220, 520], PANEL, 2, radius=18), drop_label=True,
-              children=[decor(star + "MapSun", [-640, 0], image(STAR_IMAGE[star], [320, 320], 3)),
+              children=[decor(star + "MapSun", [-640, 0], image(system["sun"], [320, 320], 3)),
                         decor(star + "MapOrbit", [0, 0], look("line", [1, 1], "#3a4a6a", 3, points=[[-480, 0], [600, 0]],
                                                            lineWidth=3)),
                         decor(star + "MapTitle", [0, 215], look("rect", [400, 44], "#00000000", 3),
@@ -249,9 +250,8 @@ def system_maps():
                                  reactions=steady(bob=4)))])
 
 
-def galaxy_map():
-    places = {"Rigel": [-420, -20], "Mintaka": [-140, 90], "Alnilam": [140, -20], "Alnitak": [420, 90]}
-    route = [places[s] for s in STARS]
+def galaxy_map(stars):
+    route = [SYSTEMS[s]["galaxyAt"] for s in stars]
     style("GalaxyMapView", [0, 0], look("rect", FULL, "#050914", 10), children=[
         decor("GalaxyStars", [0, 0], image("starfield", [1280, 720], 10)),
         decor("GalaxyRoute", [0, 0], look("line", [1, 1], "#34446a", 10, points=route, lineWidth=4)),
@@ -259,10 +259,10 @@ def galaxy_map():
               label=label(30, [600, 40], "ship.view.galaxyMap")),
         decor("GalaxyHint", [0, 240], look("rect", [800, 32], "#00000000", 10),
               label=label(20, [800, 30], "ship.galaxy.hint"))])
-    for i, star in enumerate(STARS):
-        at = places[star]
+    for star in stars:
+        at = SYSTEMS[star]["galaxyAt"]
         style(star + "StarButton", at, look("circle", [150, 150], "#101a34", 11), drop_label=True, children=[
-            decor(star + "StarGlow", [0, 0], image(STAR_IMAGE[star], [140, 140], 11)),
+            decor(star + "StarGlow", [0, 0], image(SYSTEMS[star]["sun"], [140, 140], 11)),
             decor(star + "StarName", [0, -122], look("roundRect", [170, 40], "#101a34", 11, radius=20),
                   label=label(20, [160, 36], text=star))])
         style(star + "StarMarker", at, look("circle", [186, 186], GOLD, 12, filled=False, lineWidth=6), children=[
@@ -303,19 +303,15 @@ def sequences():
                           label=label(20, [900, 64], "ship.colonyLostDetail"))])
 
 
-def upgrade_panel():
-    rows = ["AumentarCapacidadeCarga", "AumentarCapacidadeEnergia", "AutomatizarEnergia",
-            "AumentarCapacidadeConsumivel", "AutomatizarConsumivel", "AumentarCapacidadePopulacao", "HotPlanets",
-            "ColdPlanets", "RadiationProtection", "DiseaseProtection", "IncreaseMaxHealth"]
-    # The resource each price line is paid from, row by row, as the upgrade table charges it.
-    paid = [["carbon", "metal", "energy"], ["hydrogen", "helium3", "uranium", "metal"],
-            ["hydrogen", "helium3", "uranium", "science"], ["carbon", "water", "metal", "energy"],
-            ["carbon", "water", "energy"], ["carbon", "water", "metal", "energy"],
-            ["science", "water", "metal", "uranium"], ["science", "carbon", "metal", "uranium"],
-            ["science", "carbon", "metal", "helium3"], ["science", "water", "consumables", "hydrogen"],
-            ["science", "water", "consumables", "hydrogen"]]
-    stripes = [decor("UpgradeRow%02d" % i, [0, 239 - 50 * i], look("rect", [2600, 46], STRIPE, 12))
-               for i in range(0, 11, 2)]
+def upgrade_row_y(i, count):
+    """The height of row i: rows 50 apart from the top, closer when more rows must fit above the screen's bottom."""
+    top, lowest = 239, -300  # the lowest row's buy button still ends on a 16:9 screen
+    return round(top - i * min(50, (top - lowest) / max(count - 1, 1)))
+
+
+def upgrade_panel(upgrades):
+    stripes = [decor("UpgradeRow%02d" % i, [0, upgrade_row_y(i, len(upgrades))], look("rect", [2600, 46], STRIPE, 12))
+               for i in range(0, len(upgrades), 2)]
     style("UpgradePanel", [0, -36], look("rect", [2600, 648], PANEL, 12), children=stripes + [
         decor("UpgradeTitle", [-440, 294], look("rect", [340, 44], "#00000000", 12),
               label=label(26, [340, 40], "ship.view.upgrades", align="left")),
@@ -325,17 +321,17 @@ def upgrade_panel():
               label=label(18, [200, 32], "ship.upgrade.effectHeading"))])
     style("CloseUpgradePanelButton", [560, 294], button_look([140, 50], BUTTON, 13), label(20, [130, 44], "ship.map.back"))
     line = 0
-    for i, op in enumerate(rows):
-        y = 239 - 50 * i
+    for i, upgrade in enumerate(upgrades):
+        op, y = upgrade["operation"], upgrade_row_y(i, len(upgrades))
         style(op + "Caption", [-470, y], label_=label(18, [290, 40], "ship.upgrade." + op, align="left"))
-        for j, material in enumerate(paid[i]):
+        # Each price line shows the icon of the stock the catalogue charges it to.
+        for j, material in enumerate(game_tables.price_icons(upgrade)):
             name = "PriceLine%02d" % line
             style(name, [-220 + 150 * j, y], label_=label(18, [96, 40], text="999/999"),
                   children=[decor(name + "Icon", [-66, 0], image("icon_" + material, [30, 30], 13))])
             line += 1
         style("EffectLine%02d" % i, [380, y], label_=label(18, [190, 40], text="0.015-->0.03"))
         style("Buy" + op + "Button", [560, y], button_look([140, 48], GO, 13), label(18, [130, 44], "ship.upgrade.buy"))
-    assert line == 42
 
 
 def effects():
@@ -373,6 +369,100 @@ def help_card():
                    "children": [{"name": "HelpClick", "sound": {"clip": "click"}}]}
     nav = decor("NavStrip", [0, 48], look("rect", [2600, 96], BAR, 0, "bottom"))
     return [nav, help_button, card]
+
+
+# ---------------------------------------------------------------------------
+# The parts that follow the game's tables: bare objects (names, switches,
+# buttons, sounds) that the styles above then dress, and the controller's arrays
+# that list them. They replace whatever the scene held for them before.
+# ---------------------------------------------------------------------------
+def bare(name, shown=True, **parts):
+    out = {"name": name}
+    if not shown:
+        out["active"] = False
+    out.update(parts)
+    return out
+
+
+def calls(operation, arg=None):
+    button = {"target": CONTROLLER, "click": operation}
+    if arg is not None:
+        button["arg"] = arg
+    return button
+
+
+def star_parts(stars, music):
+    """Per system, by star index: its background, its system map and its galaxy-map button and marker.
+    The home system's background and map are the ones shown in the file; the scene start keeps the current one."""
+    backgrounds_, maps, galaxy = [], [], []
+    for k, star in enumerate(stars):
+        backgrounds_.append(bare("Background" + star, k == 0,
+                                 sound={"clip": music[star], "loop": True, "autoplay": True, "volume": 0.6}))
+        bodies = []
+        for n in range(1, len(SYSTEMS[star]["bodies"]) + 1):
+            bodies += [bare("%sBody%dButton" % (star, n), button=calls("SelecionarCorpoCeleste", n)),
+                       bare("%sBody%dHighlight" % (star, n), False)]
+        maps.append(bare("SystemMap" + star, k == 0, children=[bare(star + "ChooseBodyHint")] + bodies))
+        galaxy += [bare(star + "StarButton", button=calls("SelecionarEstrela", k)), bare(star + "StarMarker", False)]
+    return backgrounds_, maps, galaxy
+
+
+def upgrade_rows(upgrades):
+    """Per upgrade, in catalogue order: its caption, one price line per price part, its effect line and buy button."""
+    rows, line = [], 0
+    for i, upgrade in enumerate(upgrades):
+        op = upgrade["operation"]
+        rows.append(bare(op + "Caption"))
+        for _ in upgrade["prices"]:
+            rows.append(bare("PriceLine%02d" % line))
+            line += 1
+        rows += [bare("EffectLine%02d" % i), bare("Buy" + op + "Button", button=calls(op))]
+    return rows
+
+
+def controller_arrays(stars, upgrades):
+    """The controller's arrays of one entry per system, per body and per price and effect line."""
+    arrays = {"UpgradeQuantTexts": ["PriceLine%02d" % i for i in range(sum(len(u["prices"]) for u in upgrades))],
+              "UpgratedStatus": ["EffectLine%02d" % i for i in range(len(upgrades))],
+              "estrela": [s + "StarMarker" for s in stars]}
+    for star in stars:
+        arrays[star + "Selected"] = [star + "ChooseBodyHint"] + [
+            "%sBody%dHighlight" % (star, n) for n in range(1, len(SYSTEMS[star]["bodies"]) + 1)]
+    arrays["BG"] = ["Background" + s for s in stars]
+    arrays["SystemMapToActive"] = ["SystemMap" + s for s in stars]
+    return arrays
+
+
+def replace_children(parent, new, old):
+    """The parent's children named by `old` give way to `new`, which come first."""
+    parent["children"] = new + [c for c in parent.get("children", []) if not old(c["name"])]
+
+
+def build_table_parts(objs, tables):
+    stars = [s["name"] for s in tables["stars"]]
+    upgrades = tables["upgrades"]
+    backgrounds_, maps, galaxy = star_parts(stars, {s["name"]: s["music"] for s in tables["stars"]})
+    # The backgrounds stand together at the top level, where the first one was.
+    at = next(i for i, o in enumerate(objs) if o["name"].startswith("Background"))
+    objs[:] = objs[:at] + backgrounds_ + [o for o in objs[at:] if not o["name"].startswith("Background")]
+    by_name = {o["name"]: o for o in objs}
+    replace_children(by_name["SystemMapView"], maps, lambda n: n.startswith("SystemMap"))
+    replace_children(by_name["GalaxyMapView"], galaxy, lambda n: n.endswith(("StarButton", "StarMarker")))
+    replace_children(by_name["UpgradePanel"], upgrade_rows(upgrades), lambda n: n != "CloseUpgradePanelButton")
+    # The controller's fields keep their order; the per-system highlight lists stand together.
+    fields = by_name[CONTROLLER]["behaviours"][0]["fields"]
+    arrays = controller_arrays(stars, upgrades)
+    rebuilt = {}
+    for key, value in fields.items():
+        if key.endswith("Selected"):
+            for star in stars:
+                rebuilt[star + "Selected"] = arrays[star + "Selected"]
+        elif key in arrays:
+            rebuilt[key] = arrays[key]
+        else:
+            rebuilt[key] = value
+    fields.clear()
+    fields.update(rebuilt)
 
 
 # ---------------------------------------------------------------------------
@@ -438,10 +528,19 @@ def session_roles(obj):
 
 
 def main():
+    parser = argparse.ArgumentParser(description="Builds the ship scene's table-driven parts and styles it.")
+    parser.add_argument("--tables", required=True, help="the game's tables (tools/print_tables.cpp prints them)")
+    parser.add_argument("--out", type=pathlib.Path, default=SCENE.parent,
+                        help="folder to write GenerationShip.json to (default: assets/scenes, in place)")
+    args = parser.parse_args()
+    tables = game_tables.load(args.tables)
+    game_tables.check_systems(tables, SYSTEMS)
+    stars = [s["name"] for s in tables["stars"]]
     scene = json.loads(SCENE.read_text(encoding="utf-8"))
-    backgrounds(), exterior(), resource_bar(), top_controls(), nav_buttons(), interior()
-    system_maps(), galaxy_map(), sequences(), upgrade_panel(), effects()
+    backgrounds(stars), exterior(), resource_bar(), top_controls(), nav_buttons(), interior()
+    system_maps(stars), galaxy_map(stars), sequences(), upgrade_panel(tables["upgrades"]), effects()
     objs = [o for o in scene["objects"] if not is_added(o)]
+    build_table_parts(objs, tables)
     # The effect anchor sits in the interior's supply bay, where the gains show.
     anchor = [o for o in objs if o["name"] == "EffectAnchor"]
     objs = [o for o in objs if o["name"] != "EffectAnchor"]
@@ -458,7 +557,8 @@ def main():
     if missing:
         sys.exit("no objects called " + ", ".join(sorted(missing)))
     scene["objects"] = objs
-    scene_json.write(SCENE, scene)
+    args.out.mkdir(parents=True, exist_ok=True)
+    scene_json.write(args.out / SCENE.name, scene)
 
 
 if __name__ == "__main__":

@@ -6,7 +6,6 @@
 #include <stb_image_write.h>
 
 #include <csignal>
-#include <cstdio>
 #include <exception>
 #include <memory>
 
@@ -14,7 +13,9 @@
 #include "frontend/key_names.h"
 #include "frontend/web_page.h"
 #include "platform/directory_lock.h"
+#include "platform/log.h"
 #include "runner/command_line.h"
+#include "state/shared_names.h"
 
 #ifdef __EMSCRIPTEN__
 #include <emscripten.h>
@@ -112,7 +113,7 @@ void writeScreenshot(DesktopSession& s) {
   const int w = static_cast<int>(l.pixelWidth), h = static_cast<int>(l.pixelHeight);
   const std::vector<unsigned char> px = s.app->readPixels();
   if (!stbi_write_png(s.desktop.screenshot.c_str(), w, h, 4, px.data(), w * 4)) {
-    std::fprintf(stderr, "generation-ship: cannot write %s\n", s.desktop.screenshot.c_str());
+    logFault("cannot write " + s.desktop.screenshot);
     s.status = 2;
   }
 }
@@ -151,10 +152,10 @@ bool frame(DesktopSession& s) {
 // Builds the session's game once the window (and in the browser the save directory) is ready.
 bool start(DesktopSession& s) {
   try {
-    const std::string scene = s.options.startScene.empty() ? "GenerationShip" : s.options.startScene;
+    const std::string scene = s.options.startScene.empty() ? std::string(kShipScene) : s.options.startScene;
     s.app = std::make_unique<GameApp>(s.options, scene, webSettingsStore());
   } catch (const std::exception& e) {
-    std::fprintf(stderr, "generation-ship: %s\n", e.what());
+    logFault(e.what());
     s.status = 2;
     return false;
   }
@@ -164,10 +165,8 @@ bool start(DesktopSession& s) {
   if (!dataDirectory.empty()) {
     s.claim = std::make_unique<DataDirectoryClaim>(dataDirectory);
     if (s.claim->anotherGameHoldsIt())
-      std::fprintf(stderr,
-                   "generation-ship: another game is playing on the data directory %s; the save of whichever "
-                   "saves last is the one kept\n",
-                   dataDirectory.c_str());
+      logFault("another game is playing on the data directory " + dataDirectory +
+               "; the save of whichever saves last is the one kept");
   }
 #endif
   int fw, fh;
@@ -208,9 +207,7 @@ void browserFrame(void* arg) {
 
 int runDesktop(const ProgramOptions& options, const DesktopOptions& desktop) {
   if (!glfwInit()) {
-    std::fprintf(stderr,
-                 "generation-ship: no display to open a window on; play in a browser with ./dev web, or run "
-                 "--headless\n");
+    logFault("no display to open a window on; play in a browser with ./dev web, or run --headless");
     return 2;
   }
   static DesktopSession s;  // lives for the whole page in the browser
@@ -222,7 +219,7 @@ int runDesktop(const ProgramOptions& options, const DesktopOptions& desktop) {
   glfwWindowHint(GLFW_RESIZABLE, GLFW_TRUE);
   s.window = glfwCreateWindow(desktop.width, desktop.height, "Generation Ship", nullptr, nullptr);
   if (!s.window) {
-    std::fprintf(stderr, "generation-ship: cannot open an OpenGL ES 2 window\n");
+    logFault("cannot open an OpenGL ES 2 window");
     glfwTerminate();
     return 2;
   }

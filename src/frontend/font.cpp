@@ -189,8 +189,8 @@ void TextLayout::wrap(const Font& font, std::string_view text, float maxWidth, f
   lines_.push_back({lineStart, text.size(), width});
 }
 
-void TextLayout::draw(DrawList& list, const Font& font, const Xform& x, std::string_view text, const TextLabel& label,
-                      Color color) {
+TextLayout::Fit TextLayout::draw(DrawList& list, const Font& font, const Xform& x, std::string_view text,
+                                 const TextLabel& label, Color color) {
   size_ = label.size;
   const float lineHeight = (font.ascent() - font.descent() + font.lineGap()) / Font::kBakedSize;
   // Shrink until the wrapped text fits the box's height (a few tries are plenty).
@@ -231,6 +231,7 @@ void TextLayout::draw(DrawList& list, const Font& font, const Xform& x, std::str
     }
     baseline -= lh;
   }
+  return {lines_.size(), size_};
 }
 
 }  // namespace gs

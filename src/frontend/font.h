@@ -54,11 +54,14 @@ std::uint32_t nextCodepoint(std::string_view s, std::size_t& i);
 // height, aligned, centred on the label's origin.
 class TextLayout {
  public:
-  void draw(DrawList& list, const Font& font, const Xform& x, std::string_view text, const TextLabel& label,
-            Color color);
-  // The lines the last draw produced (for tests).
-  std::size_t lineCount() const { return lines_.size(); }
-  float lastSize() const { return size_; }
+  // How a text was fitted: its lines and the size it was drawn at (below the label's when shrunk).
+  struct Fit {
+    std::size_t lines;
+    float size;
+  };
+
+  Fit draw(DrawList& list, const Font& font, const Xform& x, std::string_view text, const TextLabel& label,
+           Color color);
 
  private:
   // Breaks the text into lines no wider than `maxWidth` (0: only at newlines).

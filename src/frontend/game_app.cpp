@@ -2,29 +2,24 @@
 #include "frontend/game_app.h"
 
 #include <algorithm>
-#include <cstdio>
-#include <stdexcept>
+#include <iostream>
 
 #include "frontend/leaving_save.h"
 #include "platform/asset_paths.h"
-#include "platform/app_paths.h"
+#include "platform/pause_control.h"
+#include "platform/log.h"
 #include "runner/command_line.h"
 
 namespace gs {
 
 namespace {
 
-// The world the options ask for; the data directory is made when missing.
-WorldDesc worldDesc(const ProgramOptions& options, SettingsStore* settings) {
-  WorldDesc desc;
+// The world of a window: the program's, with a fresh seed unless one is asked
+// for, and the settings kept where this window keeps them.
+WorldDesc windowWorldDesc(const ProgramOptions& options, SettingsStore* settings) {
+  WorldDesc desc = gameWorldDesc(options, std::cerr);
+  if (!options.seed) desc.seed = freshSeed();
   desc.settingsStore = settings;
-  const DataDirectoryChoice data = chooseDataDirectory(options.dataDirectory);
-  if (!data.error.empty()) throw std::runtime_error(data.error);
-  if (!data.warning.empty()) std::fprintf(stderr, "generation-ship: %s\n", data.warning.c_str());
-  desc.dataDirectory = data.path;
-  desc.scenesDir = options.scenesDirectory;
-  // Every start plays another game unless a seed is asked for.
-  desc.seed = options.seed ? *options.seed : freshSeed();
   return desc;
 }
 
@@ -32,7 +27,7 @@ WorldDesc worldDesc(const ProgramOptions& options, SettingsStore* settings) {
 Font loadFont() {
   Font f;
   std::string reason;
-  if (!f.load(shippedFontFile(), reason)) throw std::runtime_error(reason);
+  if (!f.load(shippedFontFile(), reason)) throw LoadError(reason);
   return f;
 }
 
@@ -42,7 +37,7 @@ constexpr float kMuteMargin = 8.0f;
 }  // namespace
 
 GameApp::GameApp(const ProgramOptions& options, std::string_view startScene, SettingsStore* settings)
-    : world_(worldDesc(options, settings)), font_(loadFont()), input_(world_), startScene_(startScene) {
+    : world_(windowWorldDesc(options, settings)), font_(loadFont()), input_(world_), startScene_(startScene) {
   // Scenes from elsewhere (tests, tryouts) may bring their own images beside them.
   std::vector<std::string> imageDirs;
   if (!options.scenesDirectory.empty()) imageDirs.push_back(options.scenesDirectory + "/images");
@@ -70,8 +65,7 @@ void GameApp::setHidden(bool hidden) {
   if (hidden && !hidden_) {
     input_.releaseAll();
     // Coming back, the player finds the pause card and chooses when play goes on.
-    const ClassInfo* pause = world_.classes().find("PauseControl");
-    if (Behaviour* b = pause ? world_.findBehaviour(*pause) : nullptr) world_.call(*b, "Pause");
+    if (PauseControl* pause = world_.findBehaviour<PauseControl>()) pause->Pause();
   }
   hidden_ = hidden;
 }

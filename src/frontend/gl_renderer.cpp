@@ -4,10 +4,10 @@
 #include <stb_image.h>
 
 #include <cstddef>
-#include <cstdio>
 #include <utility>
 
 #include "frontend/gl.h"
+#include "platform/log.h"
 
 namespace gs {
 
@@ -57,7 +57,7 @@ GLuint compile(GLenum kind, const char* source) {
   if (!ok) {
     char log[512];
     glGetShaderInfoLog(s, sizeof log, nullptr, log);
-    std::fprintf(stderr, "generation-ship: shader: %s\n", log);
+    logFault(std::string("shader: ") + log);
   }
   return s;
 }
@@ -112,7 +112,7 @@ int GlRenderer::imageTexture(const std::string& name) {
     textures_.push_back(uploadTexture(w, h, px));
     stbi_image_free(px);
   } else {
-    std::fprintf(stderr, "generation-ship: cannot read image %s\n", name.c_str());
+    logFault("cannot read image " + name);
   }
   images_.emplace(name, handle);
   return handle;

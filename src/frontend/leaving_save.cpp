@@ -2,13 +2,14 @@
 #include "frontend/leaving_save.h"
 
 #include "platform/world.h"
+#include "state/shared_names.h"
 
 namespace gs {
 
 bool saveOnLeaving(World& world) {
   // Journeys, landings and resets wait as delayed operations; a save now would land
   // between their steps. Feedback effects waiting to expire change nothing saved.
-  if (world.currentScene() != "GenerationShip" || world.sceneChangePending()) return false;
+  if (world.currentScene() != kShipScene || world.sceneChangePending()) return false;
   const ClassInfo* manager = world.classes().find("GameManager");
   Behaviour* b = manager ? world.findBehaviour(*manager) : nullptr;
   return b && world.call(*b, "Save");

@@ -16,19 +16,22 @@ const AnimatorParams* paramOwner(const GameObject& object, const std::string& pa
   return nullptr;
 }
 
-// Whether a reaction holds. An unset parameter reads 0, but never counts as "at most".
-bool reactionHeld(const GameObject& object, const LookReaction& r) {
-  const AnimatorParams* owner = paramOwner(object, r.param);
-  if (r.below) return owner && owner->getFloat(r.param) <= *r.below;
-  return (owner ? owner->getFloat(r.param) : 0.0f) > r.above;
-}
-
 }  // namespace
 
 float reactionValue(const GameObject& object, const std::string& param) {
   const AnimatorParams* owner = paramOwner(object, param);
   return owner ? owner->getFloat(param) : 0.0f;
 }
+
+namespace {
+
+// Whether a reaction holds. An unset parameter reads 0, but never counts as "at most".
+bool reactionHeld(const GameObject& object, const LookReaction& r) {
+  if (r.below) return paramOwner(object, r.param) && reactionValue(object, r.param) <= *r.below;
+  return reactionValue(object, r.param) > r.above;
+}
+
+}  // namespace
 
 Color pressedColor(Color c) { return {c.r * 0.65f, c.g * 0.65f, c.b * 0.65f, c.a}; }
 

@@ -8,6 +8,7 @@
 
 #include "frontend/synth.h"
 #include "platform/game_object.h"
+#include "platform/log.h"
 
 #ifdef __EMSCRIPTEN__
 #include <emscripten.h>
@@ -42,12 +43,12 @@ ALCdevice* openDevice() {
 OpenAlAudio::OpenAlAudio() {
   ALCdevice* device = openDevice();
   if (!device) {
-    std::fprintf(stderr, "generation-ship: no audio device; playing without sound\n");
+    logFault("no audio device; playing without sound");
     return;
   }
   ALCcontext* context = alcCreateContext(device, nullptr);
   if (!context || !alcMakeContextCurrent(context)) {
-    std::fprintf(stderr, "generation-ship: the audio device cannot be used; playing without sound\n");
+    logFault("the audio device cannot be used; playing without sound");
     if (context) alcDestroyContext(context);
     alcCloseDevice(device);
     return;
@@ -89,7 +90,7 @@ void OpenAlAudio::play(const GameObject& object) {
   if (buffer == buffers_.end()) {
     // Said once per name, so a scene's typo shows without flooding the terminal.
     if (unknownClips_.insert(s.clip).second)
-      std::fprintf(stderr, "generation-ship: no sound clip called '%s'\n", s.clip.c_str());
+      logFault("no sound clip called '" + s.clip + "'");
     return;
   }
   const ALuint id = sourceFor(object.id());

@@ -21,7 +21,6 @@ class OpenAlAudio : public AudioBackend {
   OpenAlAudio(const OpenAlAudio&) = delete;
   OpenAlAudio& operator=(const OpenAlAudio&) = delete;
 
-  bool available() const { return device_ != nullptr; }
   void play(const GameObject& object) override;
   void stop(const GameObject& object) override;
   // Once a frame, also while paused: applies the session's sound settings (on or

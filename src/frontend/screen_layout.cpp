@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "platform/world.h"
+#include "state/shared_names.h"
 
 namespace gs {
 
@@ -39,7 +40,7 @@ WorldView WorldView::of(const World& world, const ScreenLayout& layout) {
   v.pixelWidth = layout.pixelWidth;
   v.pixelHeight = layout.pixelHeight;
   float height = kCameraHeight;
-  if (const GameObject* camera = world.findByName("Main Camera")) {
+  if (const GameObject* camera = world.findByName(kCameraName)) {
     v.center = camera->position();
     const float s = std::fabs(camera->worldScale().y);
     if (s > 0) height *= s;

@@ -5,6 +5,10 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <string>
+#include <utility>
+
+#include "ship/star_systems.h"
 
 namespace gs {
 
@@ -20,42 +24,43 @@ struct Voice {
 };
 
 struct Recipe {
-  std::string_view name;
+  std::string name;
   double length;
   bool loop;
   std::vector<Voice> voices;
 };
 
 // A slow pad for a star system: whole cycles in the loop's length so it loops without a click.
-Recipe pad(std::string_view name, double root) {
+Recipe pad(std::string name, double root) {
   constexpr double kLoop = 4.0;
   auto whole = [&](double f) { return std::round(f * kLoop) / kLoop; };
-  return {name, kLoop, true,
+  return {std::move(name), kLoop, true,
           {{0, kLoop, whole(root), whole(root), 0, 0.18}, {0, kLoop, whole(root * 1.5), whole(root * 1.5), 0, 0.12},
            {0, kLoop, whole(root * 2.0), whole(root * 2.0), 0.02, 0.08}}};
 }
 
 const std::vector<Recipe>& recipes() {
-  static const std::vector<Recipe> r = {
-      {"click", 0.05, false, {{0, 0.05, 1200, 900, 0.1, 0.5}}},
-      {"click2", 0.05, false, {{0, 0.05, 800, 600, 0.1, 0.5}}},
-      {"purchase", 0.36, false, {{0, 0.12, 523, 523, 0, 0.4}, {0.12, 0.12, 659, 659, 0, 0.4}, {0.24, 0.12, 784, 784, 0, 0.4}}},
-      {"refuse", 0.3, false, {{0, 0.3, 180, 110, 0.05, 0.5}}},
-      {"select", 0.16, false, {{0, 0.08, 660, 660, 0, 0.4}, {0.08, 0.08, 990, 990, 0, 0.4}}},
-      {"feed", 0.25, false, {{0, 0.25, 440, 520, 0, 0.35}}},
-      {"gain", 0.2, false, {{0, 0.2, 600, 1200, 0, 0.35}}},
-      {"water", 0.3, false, {{0, 0.1, 300, 700, 0, 0.3}, {0.1, 0.1, 350, 800, 0, 0.3}, {0.2, 0.1, 400, 900, 0, 0.3}}},
-      {"collect", 0.22, false, {{0, 0.11, 880, 1320, 0, 0.35}, {0.11, 0.11, 1320, 1760, 0, 0.3}}},
-      {"hit", 0.15, false, {{0, 0.15, 140, 60, 0.6, 0.7}}},
-      {"shot", 0.15, false, {{0, 0.15, 1600, 300, 0.1, 0.45}}},
-      {"explosion", 0.8, false, {{0, 0.8, 90, 30, 0.9, 0.9}}},
-      {"walk", 0.08, false, {{0, 0.08, 120, 80, 0.5, 0.4}}},
-      {"evaWalk", 0.12, false, {{0, 0.12, 70, 50, 0.3, 0.3, 0.03}}},
-      pad("bg_Rigel", 110),
-      pad("bg_Mintaka", 98),
-      pad("bg_Alnilam", 130.8),
-      pad("bg_Alnitak", 87.3),
-  };
+  static const std::vector<Recipe> r = [] {
+    std::vector<Recipe> list = {
+        {"click", 0.05, false, {{0, 0.05, 1200, 900, 0.1, 0.5}}},
+        {"click2", 0.05, false, {{0, 0.05, 800, 600, 0.1, 0.5}}},
+        {"purchase", 0.36, false, {{0, 0.12, 523, 523, 0, 0.4}, {0.12, 0.12, 659, 659, 0, 0.4}, {0.24, 0.12, 784, 784, 0, 0.4}}},
+        {"refuse", 0.3, false, {{0, 0.3, 180, 110, 0.05, 0.5}}},
+        {"select", 0.16, false, {{0, 0.08, 660, 660, 0, 0.4}, {0.08, 0.08, 990, 990, 0, 0.4}}},
+        {"feed", 0.25, false, {{0, 0.25, 440, 520, 0, 0.35}}},
+        {"gain", 0.2, false, {{0, 0.2, 600, 1200, 0, 0.35}}},
+        {"water", 0.3, false, {{0, 0.1, 300, 700, 0, 0.3}, {0.1, 0.1, 350, 800, 0, 0.3}, {0.2, 0.1, 400, 900, 0, 0.3}}},
+        {"collect", 0.22, false, {{0, 0.11, 880, 1320, 0, 0.35}, {0.11, 0.11, 1320, 1760, 0, 0.3}}},
+        {"hit", 0.15, false, {{0, 0.15, 140, 60, 0.6, 0.7}}},
+        {"shot", 0.15, false, {{0, 0.15, 1600, 300, 0.1, 0.45}}},
+        {"explosion", 0.8, false, {{0, 0.8, 90, 30, 0.9, 0.9}}},
+        {"walk", 0.08, false, {{0, 0.08, 120, 80, 0.5, 0.4}}},
+        {"evaWalk", 0.12, false, {{0, 0.12, 70, 50, 0.3, 0.3, 0.03}}},
+    };
+    // One background loop per star system.
+    for (const StarSystem& star : starSystems()) list.push_back(pad(musicClipOf(star), star.musicRoot));
+    return list;
+  }();
   return r;
 }
 
@@ -75,8 +80,6 @@ const std::vector<std::string_view>& clipNames() {
   }();
   return names;
 }
-
-bool knownClip(std::string_view name) { return recipe(name) != nullptr; }
 
 std::vector<std::int16_t> synthesize(std::string_view name) {
   const Recipe* r = recipe(name);

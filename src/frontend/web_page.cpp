@@ -15,6 +15,7 @@
 #include "platform/session.h"
 #include "platform/settings.h"
 #include "runner/runner.h"
+#include "state/shared_names.h"
 
 namespace gs {
 
@@ -173,7 +174,7 @@ EMSCRIPTEN_KEEPALIVE const char* gs_screen_point(const char* name) {
 
 std::string webMountSaves(const std::string& requested) {
   const std::string dir = requested.empty() ? "/save" : requested;
-  saveFile = dir + "/playerInfo.dat";
+  saveFile = dir + "/" + std::string(kSaveFileName);
   EM_ASM({ gsStorage.mount(UTF8ToString($0), UTF8ToString($1)); }, dir.c_str(), saveFile.c_str());
   return dir;
 }

@@ -14,6 +14,9 @@
 
 namespace gs {
 
+// The tag of an object that was given none.
+inline constexpr std::string_view kUntaggedTag = "Untagged";
+
 struct Color {
   float r = 1, g = 1, b = 1, a = 1;
   friend bool operator==(const Color&, const Color&) = default;
@@ -100,26 +103,23 @@ struct SoundSource {
   int stops = 0;
 };
 
-// Named bool, int and float values that the renderer reads to animate an object.
+// Named bool, int and float values that the renderer reads to animate an
+// object; a bool reads 1 or 0 and an int its value, as a float.
 class AnimatorParams {
  public:
-  enum class Type { Bool, Int, Float };
-  struct Param {
-    std::string name;
-    Type type;
-    float value;
-  };
-
-  void setBool(std::string_view name, bool v) { set(name, Type::Bool, v ? 1.0f : 0.0f); }
-  void setInt(std::string_view name, int v) { set(name, Type::Int, static_cast<float>(v)); }
-  void setFloat(std::string_view name, float v) { set(name, Type::Float, v); }
+  void setBool(std::string_view name, bool v) { set(name, v ? 1.0f : 0.0f); }
+  void setInt(std::string_view name, int v) { set(name, static_cast<float>(v)); }
+  void setFloat(std::string_view name, float v) { set(name, v); }
   bool getBool(std::string_view name) const { return get(name) != 0.0f; }
   int getInt(std::string_view name) const { return static_cast<int>(get(name)); }
   float getFloat(std::string_view name) const { return get(name); }
   bool has(std::string_view name) const { return find(name) != nullptr; }
-  const std::vector<Param>& params() const { return params_; }
 
  private:
+  struct Param {
+    std::string name;
+    float value;
+  };
   const Param* find(std::string_view name) const {
     for (const Param& p : params_)
       if (p.name == name) return &p;
@@ -129,15 +129,14 @@ class AnimatorParams {
     const Param* p = find(name);
     return p ? p->value : 0.0f;
   }
-  void set(std::string_view name, Type type, float v) {
+  void set(std::string_view name, float v) {
     for (Param& p : params_) {
       if (p.name == name) {
-        p.type = type;
         p.value = v;
         return;
       }
     }
-    params_.push_back({std::string(name), type, v});
+    params_.push_back({std::string(name), v});
   }
   std::vector<Param> params_;
 };

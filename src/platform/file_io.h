@@ -11,7 +11,7 @@
 // The system calls go through FileOps so that tests can make them fail.
 //
 //   std::string reason;
-//   if (!writeFileAtomically(path, bytes, reason)) std::fprintf(stderr, "%s\n", reason.c_str());
+//   if (!writeFileAtomically(path, bytes, reason)) logFault("cannot save " + path + ": " + reason);
 #pragma once
 
 #include <cstddef>

@@ -58,7 +58,7 @@ void GameObject::setPosition(Vec3 worldPosition) {
   localPosition = {unscale(v.x, s.x), unscale(v.y, s.y), unscale(v.z, s.z)};
 }
 
-Vec3 GameObject::right() const { return gs::rotateZ({1, 0, 0}, rotation()); }
-Vec3 GameObject::up() const { return gs::rotateZ({0, 1, 0}, rotation()); }
+Vec3 GameObject::right() const { return rightAxis(rotation()); }
+Vec3 GameObject::up() const { return upAxis(rotation()); }
 
 }  // namespace gs

@@ -31,7 +31,7 @@ class GameObject {
   World& world() const { return *world_; }
 
   std::string name;
-  std::string tag = "Untagged";
+  std::string tag{kUntaggedTag};
 
   // Own flag; an object is active in the hierarchy only when it and all its parents are.
   bool activeSelf() const { return active_; }

@@ -10,7 +10,10 @@ namespace gs {
 
 void LocalizationService::addLanguage(const std::string& name) {
   if (std::find(languages.begin(), languages.end(), name) == languages.end()) languages.push_back(name);
-  if (current.empty()) current = name;
+  if (!current.empty()) return;
+  current = name;
+  // The first instance speaks for the scene: its language is the one the labels read.
+  if (first(world()) == this) world().setCurrentLanguage(current);
 }
 
 void LocalizationService::setCurrentLanguageEverywhere(World& world, const std::string& name) {
@@ -19,6 +22,7 @@ void LocalizationService::setCurrentLanguageEverywhere(World& world, const std::
       for (const auto& b : o->behaviours())
         if (auto* service = dynamic_cast<LocalizationService*>(b.get())) service->current = name;
   }
+  world.setCurrentLanguage(name);
 }
 
 LocalizationService* LocalizationService::first(const World& world) { return world.findBehaviour<LocalizationService>(); }

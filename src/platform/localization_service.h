@@ -1,9 +1,9 @@
 // localization_service.h: the behaviour that carries the localisation service.
 //
-// The scene's localisation object holds the languages it was given; the
-// current language of every instance decides how the labels' translation keys
-// read. A language added first becomes current, so a saved choice shows from
-// the first frame.
+// The scene's localisation object holds the languages it was given and hands
+// the current one to the world, which the labels read their translation keys
+// in. A language added first to the first instance becomes current, so a saved
+// choice shows from the first frame.
 #pragma once
 
 #include <string>
@@ -21,7 +21,7 @@ class LocalizationService : public Behaviour {
 
   // Adds a language by name; a name it already holds is accepted.
   void addLanguage(const std::string& name);
-  // Sets the current language of every instance in the world.
+  // Sets the current language of every instance, and so of the world's labels.
   static void setCurrentLanguageEverywhere(World& world, const std::string& name);
   // The first instance in the world, or null.
   static LocalizationService* first(const World& world);

@@ -94,20 +94,37 @@ class ClassBuilder {
  public:
   explicit ClassBuilder(ClassInfo& info) : info_(info) {}
 
-  // A field the scene may set.
-  template <class F>
-  ClassBuilder& field(const char* name, F T::*member, std::size_t minLength = 0) {
+  // A field the scene may set (a member of T or of a base class of T).
+  template <class F, class C>
+  ClassBuilder& field(const char* name, F C::*member, std::size_t minLength = 0) {
     add(name, member, true, minLength);
     return *this;
   }
+  // A field the scene may set, reached through `get` (one per row of a table, say).
+  template <class Get>
+  ClassBuilder& fieldOf(std::string name, Get get, std::size_t minLength = 0) {
+    using F = std::remove_reference_t<std::invoke_result_t<Get, T&>>;
+    FieldInfo f;
+    f.name = std::move(name);
+    f.kind = fieldKindOf<F>();
+    f.minLength = minLength;
+    f.address = [get](Behaviour& b) -> void* { return &get(static_cast<T&>(b)); };
+    info_.fields.push_back(std::move(f));
+    return *this;
+  }
   // A field that only the code sets; the runner can still read it.
-  template <class F>
-  ClassBuilder& privateField(const char* name, F T::*member) {
+  template <class F, class C>
+  ClassBuilder& privateField(const char* name, F C::*member) {
     add(name, member, false, 0);
     return *this;
   }
   ClassBuilder& op(const char* name, void (T::*fn)()) {
     info_.operations.push_back({name, false, [fn](Behaviour& b, int) { (static_cast<T&>(b).*fn)(); }});
+    return *this;
+  }
+  // An operation given as a function of the behaviour (one per row of a table, say).
+  ClassBuilder& op(const char* name, std::function<void(T&)> fn) {
+    info_.operations.push_back({name, false, [fn = std::move(fn)](Behaviour& b, int) { fn(static_cast<T&>(b)); }});
     return *this;
   }
   ClassBuilder& opInt(const char* name, void (T::*fn)(int)) {
@@ -126,8 +143,9 @@ class ClassBuilder {
   }
 
  private:
-  template <class F>
-  void add(const char* name, F T::*member, bool settable, std::size_t minLength) {
+  template <class F, class C>
+  void add(const char* name, F C::*member, bool settable, std::size_t minLength) {
+    static_assert(std::is_base_of_v<C, T>, "a field of the class or of one of its bases");
     FieldInfo f;
     f.name = name;
     f.kind = fieldKindOf<F>();
@@ -153,13 +171,14 @@ class ClassRegistry {
     return info;
   }
 
-  // Registers a class-wide field of class `owner`, stored at `address`.
+  // Registers a class-wide field of class `owner`, stored at `address`; arrays name the slots the game indexes.
   template <class F>
-  void addStatic(const std::string& owner, const char* name, F* address) {
+  void addStatic(const std::string& owner, const char* name, F* address, std::size_t minLength = 0) {
     FieldInfo f;
     f.name = name;
     f.kind = fieldKindOf<F>();
     f.sceneSettable = false;
+    f.minLength = minLength;
     f.staticAddress = address;
     getOrCreate(owner).staticFields.push_back(std::move(f));
   }
@@ -172,8 +191,5 @@ class ClassRegistry {
   std::map<std::string, std::unique_ptr<ClassInfo>, std::less<>> byName_;
   std::vector<const ClassInfo*> order_;
 };
-
-// The registry holding every class of the game (filled once, on first use).
-const ClassRegistry& gameClasses();
 
 }  // namespace gs

@@ -46,12 +46,13 @@
 #include <vector>
 
 #include "platform/components.h"
+#include "platform/log.h"
 #include "platform/reflection.h"
 
 namespace gs {
 
-struct SceneError : std::runtime_error {
-  using std::runtime_error::runtime_error;
+struct SceneError : LoadError {
+  using LoadError::LoadError;
 };
 
 struct ButtonDesc {
@@ -68,7 +69,7 @@ struct BehaviourDesc {
 
 struct ObjectDesc {
   std::string name;
-  std::string tag = "Untagged";
+  std::string tag{kUntaggedTag};
   bool active = true;
   bool isTemplate = false;
   Vec3 position;

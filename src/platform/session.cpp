@@ -2,7 +2,8 @@
 #include "platform/session.h"
 
 #include <cerrno>
-#include <cstdio>
+
+#include "platform/log.h"
 
 namespace gs {
 
@@ -28,17 +29,14 @@ Session::Session(SettingsStore* store) : store_(store) {
   const std::optional<std::string> text = store_->read(problem);
   if (!text) {
     // Nothing stored yet is the first start, not a fault.
-    if (!problem.empty())
-      std::fprintf(stderr, "generation-ship: cannot read the settings %s: %s; using the defaults\n",
-                   store_->where().c_str(), problem.c_str());
+    if (!problem.empty()) logFault("cannot read the settings " + store_->where() + ": " + problem + "; using the defaults");
     return;
   }
   if (const std::optional<Settings> s = parseSettings(*text, problem)) {
     settings_ = *s;
     return;
   }
-  std::fprintf(stderr, "generation-ship: the settings %s are damaged (%s); using the defaults\n",
-               store_->where().c_str(), problem.c_str());
+  logFault("the settings " + store_->where() + " are damaged (" + problem + "); using the defaults");
 }
 
 void Session::changeSettings(const Settings& settings) {
@@ -46,9 +44,7 @@ void Session::changeSettings(const Settings& settings) {
   settings_ = settings;
   std::string reason;
   if (!store_ || store_->write(settingsText(settings_), reason)) return;
-  if (!storeFailed_)
-    std::fprintf(stderr, "generation-ship: cannot keep the settings in %s: %s\n", store_->where().c_str(),
-                 reason.c_str());
+  if (!storeFailed_) logFault("cannot keep the settings in " + store_->where() + ": " + reason);
   storeFailed_ = true;
 }
 

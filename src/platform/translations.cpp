@@ -2,23 +2,23 @@
 #include "platform/translations.h"
 
 #include <nlohmann/json.hpp>
-#include <stdexcept>
 
 #include "platform/json_input.h"
+#include "platform/log.h"
 
 namespace gs {
 
 void Translations::load(const std::string& path) {
   nlohmann::json doc;
   JsonFault fault;
-  if (!readJsonFile(path, doc, fault)) throw std::runtime_error(describeFault(path, fault));
-  if (!doc.is_object()) throw std::runtime_error(path + ": not a JSON object");
+  if (!readJsonFile(path, doc, fault)) throw LoadError(describeFault(path, fault));
+  if (!doc.is_object()) throw LoadError(path + ": not a JSON object");
   texts_.clear();
   for (auto& [key, byLanguage] : doc.items()) {
-    if (!byLanguage.is_object()) throw std::runtime_error(path + ": \"" + key + "\" must map languages to texts");
+    if (!byLanguage.is_object()) throw LoadError(path + ": \"" + key + "\" must map languages to texts");
     auto& entry = texts_[key];
     for (auto& [language, text] : byLanguage.items()) {
-      if (!text.is_string()) throw std::runtime_error(path + ": \"" + key + "\"." + language + " must be a string");
+      if (!text.is_string()) throw LoadError(path + ": \"" + key + "\"." + language + " must be a string");
       entry[language] = text.get<std::string>();
     }
   }

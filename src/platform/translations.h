@@ -10,7 +10,7 @@ namespace gs {
 
 class Translations {
  public:
-  // Reads the file; throws std::runtime_error naming the file and the fault.
+  // Reads the file; throws LoadError naming the file and the fault.
   void load(const std::string& path);
   // The text of `key` in `language`, or null when either is unknown.
   const std::string* find(std::string_view key, std::string_view language) const;

@@ -2,12 +2,12 @@
 #include "platform/world.h"
 
 #include <algorithm>
-#include <cstdio>
 #include <map>
+#include <stdexcept>
 
 #include "platform/asset_paths.h"
 #include "platform/field_values.h"
-#include "platform/localization_service.h"
+#include "platform/log.h"
 
 namespace gs {
 
@@ -24,13 +24,14 @@ void Behaviour::invoke(std::string_view operation, float seconds) { object_->wor
 // ---------------------------------------------------------------------------
 
 World::World(const WorldDesc& desc)
-    : classes_(desc.classes ? desc.classes : &gameClasses()),
+    : classes_(desc.classes),
       catalog_(desc.scenesDir.empty() ? assetsDirectory() + "/scenes" : desc.scenesDir),
       dataDirectory_(desc.dataDirectory),
       settingsFile_(desc.settingsStore || desc.dataDirectory.empty() ? nullptr
                                                                       : std::make_unique<SettingsFile>(desc.dataDirectory)),
       session_(desc.settingsStore ? desc.settingsStore : settingsFile_.get()),
       random_(desc.seed) {
+  if (!classes_) throw std::invalid_argument("a world needs the classes its scenes may name");
   translations_.load(desc.translationsFile.empty() ? assetsDirectory() + "/i18n/strings.json" : desc.translationsFile);
 }
 
@@ -314,7 +315,6 @@ void World::runPendingStarts() {
 void World::step(float dt) {
   dt_ = dt;
   time_ += dt;
-  ++frames_;
   ++sceneFrames_;
   runPendingStarts();
 
@@ -359,8 +359,7 @@ void World::loadSceneNow(std::string_view name) {
 
 void World::requestSceneLoad(std::string_view name) {
   if (!catalog_.fileOf(name)) {
-    std::fprintf(stderr, "generation-ship: no scene called '%.*s'; staying in '%s'\n", static_cast<int>(name.size()),
-                 name.data(), currentScene_.c_str());
+    logFault("no scene called '" + std::string(name) + "'; staying in '" + currentScene_ + "'");
     return;
   }
   sceneRequest_ = std::string(name);
@@ -487,13 +486,8 @@ std::string_view World::labelText(const GameObject& object) const {
   if (!object.label) return {};
   const TextLabel& l = *object.label;
   if (l.key.empty()) return l.text;
-  const std::string* t = translations_.find(l.key, currentLanguage());
+  const std::string* t = translations_.find(l.key, language_);
   return t ? std::string_view(*t) : std::string_view(l.key);
-}
-
-std::string World::currentLanguage() const {
-  const LocalizationService* service = LocalizationService::first(*this);
-  return service && !service->current.empty() ? service->current : "English";
 }
 
 }  // namespace gs

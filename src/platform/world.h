@@ -41,7 +41,7 @@ class AudioBackend {
 };
 
 struct WorldDesc {
-  const ClassRegistry* classes = nullptr;  // defaults to gameClasses()
+  const ClassRegistry* classes = nullptr;  // required: the behaviour classes the scenes may name
   std::string scenesDir;                   // defaults to the shipped assets/scenes
   std::string translationsFile;            // defaults to the shipped assets/i18n/strings.json
   std::string dataDirectory;               // persistent data directory; must exist
@@ -113,7 +113,6 @@ class World {
   void step(float dt);
   float deltaTime() const { return dt_; }
   double time() const { return time_; }
-  std::uint64_t frameCount() const { return frames_; }
   // Frames stepped since the current scene loaded: 0 until its first frame
   // step has given its labels and state objects their real values.
   std::uint64_t sceneFrames() const { return sceneFrames_; }
@@ -147,7 +146,9 @@ class World {
   // The text a label shows: its literal text, or its key translated.
   std::string_view labelText(const GameObject& object) const;
   const Translations& translations() const { return translations_; }
-  std::string currentLanguage() const;
+  // The language the labels read their keys in; "English" until the localisation service sets one.
+  const std::string& currentLanguage() const { return language_; }
+  void setCurrentLanguage(std::string_view name) { language_.assign(name); }
 
  private:
   struct Slot {
@@ -206,9 +207,9 @@ class World {
   bool loadingScene_ = false;  // creation steps wait until the whole scene exists
   float dt_ = 0.0f;
   double time_ = 0.0;
-  std::uint64_t frames_ = 0;
   std::uint64_t sceneFrames_ = 0;
   bool quitRequested_ = false;
+  std::string language_ = "English";
 };
 
 }  // namespace gs

@@ -6,10 +6,11 @@
 #include <fstream>
 #include <iostream>
 
+#include "game_classes.h"
 #include "platform/app_paths.h"
+#include "platform/log.h"
 #include "platform/world.h"
 #include "runner/runner.h"
-#include "runner/soak.h"
 
 namespace gs {
 
@@ -90,21 +91,22 @@ std::optional<ProgramOptions> parseProgramOptions(const std::vector<std::string>
   return o;
 }
 
-int runHeadless(const ProgramOptions& options, std::istream& in, std::ostream& out, std::ostream& err,
-                const RunnerSetup& setup) {
-  if (options.soakHours > 0.0) return runSoakProgram(options, out, err);
+WorldDesc gameWorldDesc(const ProgramOptions& options, std::ostream& err) {
   WorldDesc desc;
+  desc.classes = &gameClasses();
   const DataDirectoryChoice data = chooseDataDirectory(options.dataDirectory);
-  if (!data.error.empty()) {
-    err << "generation-ship: " << data.error << "\n";
-    return 2;
-  }
-  if (!data.warning.empty()) err << "generation-ship: " << data.warning << "\n";
+  if (!data.error.empty()) throw LoadError(data.error);
+  if (!data.warning.empty()) logFault(err, data.warning);
   desc.dataDirectory = data.path;
   desc.scenesDir = options.scenesDirectory;
-  desc.seed = options.seed.value_or(0);  // scripts replay the same game
+  desc.seed = options.seed.value_or(0);  // scripts replay the same game; a window draws a fresh one
+  return desc;
+}
+
+int runHeadless(const ProgramOptions& options, std::istream& in, std::ostream& out, std::ostream& err,
+                const RunnerSetup& setup) {
   try {
-    World world(desc);
+    World world(gameWorldDesc(options, err));
     // Every shipped scene is checked up front, so a broken file stops the game before play starts.
     for (const std::string& name : world.scenes().names()) world.sceneDesc(name);
     Runner runner(world, options.dt, out);
@@ -116,17 +118,17 @@ int runHeadless(const ProgramOptions& options, std::istream& in, std::ostream& o
     std::ifstream file;
     if (!std::filesystem::is_directory(options.script, ec)) file.open(options.script);
     if (!file.is_open()) {
-      err << "generation-ship: cannot read the script " << options.script << "\n";
+      logFault(err, "cannot read the script " + options.script);
       return 2;
     }
     const int status = runner.run(file, options.script, err);
     if (file.bad()) {
-      err << "generation-ship: reading the script " << options.script << " failed\n";
+      logFault(err, "reading the script " + options.script + " failed");
       return 2;
     }
     return status;
   } catch (const std::exception& e) {
-    err << "generation-ship: " << e.what() << "\n";
+    logFault(err, e.what());
     return 2;
   }
 }

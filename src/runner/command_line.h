@@ -40,10 +40,19 @@ inline constexpr std::string_view kUnknownOption = "unknown option";
 
 class Runner;
 class World;
+struct WorldDesc;
+
+// The game's world as the options ask for it: the game's classes, the data
+// directory (made when missing; a warning on `err` when there is none to save
+// in), the scenes and the seed; throws LoadError when the data directory
+// cannot be used.
+WorldDesc gameWorldDesc(const ProgramOptions& options, std::ostream& err);
+
 // Adds commands to the runner before the script starts (the front end's screen commands).
 using RunnerSetup = std::function<void(Runner&, World&)>;
 
-// Runs the game without a window and returns the process exit status.
+// Runs the game without a window and returns the process exit status (a soak,
+// --soak, is the soak library's own program: runSoakProgram in soak.h).
 int runHeadless(const ProgramOptions& options, std::istream& in, std::ostream& out, std::ostream& err,
                 const RunnerSetup& setup = {});
 

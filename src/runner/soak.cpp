@@ -14,6 +14,8 @@
 #include <sstream>
 #include <unistd.h>
 
+#include "game_classes.h"
+#include "platform/log.h"
 #include "platform/random.h"
 #include "platform/world.h"
 #include "runner/command_line.h"
@@ -21,6 +23,7 @@
 #include "runner/soak_play.h"
 #include "state/colony_state.h"
 #include "state/game_manager.h"
+#include "state/shared_names.h"
 
 namespace gs {
 namespace {
@@ -33,7 +36,6 @@ constexpr std::size_t kMostInvokes = 5000;
 // A state seen only late in the run (a few seconds of a delayed call per frame) may
 // rightly add a few hundred; a leak over the run adds far more.
 constexpr std::size_t kGrowthSlack = 256;
-constexpr const char* kShipScene = "GenerationShip";
 constexpr double kLeaveWindow = 2.5;  // seconds from a press to the scene change it may have caused
 constexpr double kAfterGoal = 60.0;   // a leg goes on this long once its goal is reached
 constexpr int kJourneyStock = 600;    // capacities of a colony stocked for the dearest journey
@@ -77,7 +79,7 @@ class Soak {
         log_(log),
         world_(std::make_unique<World>(worldDesc(0))),
         random_(options.seed ^ 0x9e3779b97f4a7c15ull),
-        checks_(newGameChecks(world_->classes(), options.dataDirectory + "/playerInfo.dat",
+        checks_(newGameChecks(world_->classes(), options.dataDirectory + "/" + std::string(kSaveFileName),
                               [this](const std::string& what) { fault(what); })) {}
 
   SoakReport run();
@@ -145,7 +147,7 @@ class Soak {
 
 // The world of one leg: a program start with its own seed.
 WorldDesc Soak::worldDesc(std::uint64_t leg) const {
-  return WorldDesc{o_.classes, o_.scenesDirectory, {}, o_.dataDirectory, o_.seed + leg};
+  return WorldDesc{o_.classes ? o_.classes : &gameClasses(), o_.scenesDirectory, {}, o_.dataDirectory, o_.seed + leg};
 }
 
 // The ship when the game ships it, else the first scene; false when there is none.
@@ -512,7 +514,7 @@ int runSoakProgram(const ProgramOptions& options, std::ostream& out, std::ostrea
   if (o.dataDirectory.empty()) {
     temporary = (fs::temp_directory_path() / "gs_soak_XXXXXX").string();
     if (!::mkdtemp(temporary.data())) {
-      err << "generation-ship: cannot create a data directory for the soak\n";
+      logFault(err, "cannot create a data directory for the soak");
       return 2;
     }
     o.dataDirectory = temporary;
@@ -523,7 +525,7 @@ int runSoakProgram(const ProgramOptions& options, std::ostream& out, std::ostrea
     printSoakReport(report, out);
     status = report.ok() ? 0 : 1;
   } catch (const std::exception& e) {
-    err << "generation-ship: " << e.what() << "\n";
+    logFault(err, e.what());
   }
   if (!temporary.empty()) {
     std::error_code ec;

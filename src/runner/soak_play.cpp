@@ -9,6 +9,7 @@
 #include "platform/reflection.h"
 #include "platform/world.h"
 #include "state/colony_state.h"
+#include "state/shared_names.h"
 
 namespace gs {
 
@@ -106,14 +107,14 @@ void SoakPlay::look(const World& world) {
     if (o->button->click == "SelecionarEstrela") galaxyOpen_ = true;
     if (o->button->click == "SelecionarCorpoCeleste") systemMapOpen_ = true;
   }
-  const GameObject* astronaut = world.findWithTag("Player");
+  const GameObject* astronaut = world.findWithTag(kPlayerTag);
   onSurface_ = astronaut != nullptr;
   walk_ = {};
   enemyInRange_ = false;
   if (!astronaut) return;
   const Vec3 at = astronaut->position();
   // The first hostile of the scene is the one the weapon turns to.
-  const GameObject* enemy = world.findWithTag("Enemy");
+  const GameObject* enemy = world.findWithTag(kEnemyTag);
   const GameObject* nest = nearestNest(world, at);
   hostilesHere_ = enemy || nest;
   // By the scene shown: a leg that lands at once opens another system than the ship is in.

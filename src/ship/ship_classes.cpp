@@ -7,35 +7,35 @@
 #include "ship/conflict_notice.h"
 #include "ship/effect_lifetime.h"
 #include "ship/select_body.h"
+#include "ship/ship_slots.h"
 #include "ship/space_ship_manager.h"
+#include "ship/star_systems.h"
 
 namespace gs {
 
 // Every instance field, with the minimum lengths of the arrays indexed by slot, and every operation.
 void SpaceShipManager::describe(ClassBuilder<SpaceShipManager>& c) {
   using M = SpaceShipManager;
-  c.field("objects", &M::objects, 26)
-      .field("resourcesText", &M::resourcesText, 4)
-      .field("CargaStts", &M::CargaStts, 3)
-      .field("EnergiaStts", &M::EnergiaStts, 2)
-      .field("ConsumivelStts", &M::ConsumivelStts, 3)
-      .field("PopulacaoQuantStts", &M::PopulacaoQuantStts, 3)
-      .field("PopulacaoSttsStts", &M::PopulacaoSttsStts, 3)
-      .field("PopulationSpawner", &M::PopulationSpawner, 3)
-      .field("interiorStatus", &M::interiorStatus, 3)
-      .field("UpgradeQuantTexts", &M::UpgradeQuantTexts, 42)
-      .field("UpgratedStatus", &M::UpgratedStatus, 11)
-      .field("estrela", &M::estrela, 4)
-      .field("RigelSelected", &M::RigelSelected)
-      .field("MintakaSelected", &M::MintakaSelected)
-      .field("AlnilamSelected", &M::AlnilamSelected)
-      .field("AlnitakSelected", &M::AlnitakSelected)
-      .field("BG", &M::BG, 4)
-      .field("SystemMapToActive", &M::SystemMapToActive, 4)
+  c.field("objects", &M::objects, kShipObjectSlots)
+      .field("resourcesText", &M::resourcesText, kShipResourceSlots)
+      .field("CargaStts", &M::CargaStts, kResourceStatusSlots)
+      .field("EnergiaStts", &M::EnergiaStts, kEnergyStatusSlots)
+      .field("ConsumivelStts", &M::ConsumivelStts, kResourceStatusSlots)
+      .field("PopulacaoQuantStts", &M::PopulacaoQuantStts, kResourceStatusSlots)
+      .field("PopulacaoSttsStts", &M::PopulacaoSttsStts, kColonyConditionSlots)
+      .field("PopulationSpawner", &M::PopulationSpawner, kCrowdSlots)
+      .field("interiorStatus", &M::interiorStatus, kColonyConditionSlots)
+      .field("UpgradeQuantTexts", &M::UpgradeQuantTexts, upgradePriceLines())
+      .field("UpgratedStatus", &M::UpgratedStatus, upgradeCatalog().size())
+      .field("estrela", &M::estrela, starSystems().size());
+  for (std::size_t k = 0; k < starSystems().size(); ++k)
+    c.fieldOf(std::string(starSystems()[k].name) + "Selected", [k](M& m) -> auto& { return m.bodyHighlights[k]; });
+  c.field("BG", &M::BG, starSystems().size())
+      .field("SystemMapToActive", &M::SystemMapToActive, starSystems().size())
       .field("GenerationShipParts", &M::GenerationShipParts, 8)
-      .field("buttomSounds", &M::buttomSounds, 8)
-      .field("essesObjetos", &M::essesObjetos, 10)
-      .field("upgradeSetActiveOnOff", &M::upgradeSetActiveOnOff, 2)
+      .field("buttomSounds", &M::buttomSounds, kShipSoundSlots)
+      .field("essesObjetos", &M::essesObjetos, kShipEffectSlots)
+      .field("upgradeSetActiveOnOff", &M::upgradeSetActiveOnOff, kUpgradeToggleSlots)
       .field("localizationObject", &M::localizationObject)
       .field("timerBotao", &M::timerBotao)
       .privateField("value", &M::value)
@@ -67,18 +67,9 @@ void SpaceShipManager::describe(ClassBuilder<SpaceShipManager>& c) {
       .op("ObterHidrogenio", &M::ObterHidrogenio)
       .op("DescartarRecursos", &M::DescartarRecursos)
       .op("PararAutomatizacao", &M::PararAutomatizacao);
-  // Upgrade buttons, in catalog order.
-  c.op("AumentarCapacidadeCarga", &M::AumentarCapacidadeCarga)
-      .op("AumentarCapacidadeEnergia", &M::AumentarCapacidadeEnergia)
-      .op("AutomatizarEnergia", &M::AutomatizarEnergia)
-      .op("AumentarCapacidadeConsumivel", &M::AumentarCapacidadeConsumivel)
-      .op("AutomatizarConsumivel", &M::AutomatizarConsumivel)
-      .op("AumentarCapacidadePopulacao", &M::AumentarCapacidadePopulacao)
-      .op("HotPlanets", &M::HotPlanets)
-      .op("ColdPlanets", &M::ColdPlanets)
-      .op("RadiationProtection", &M::RadiationProtection)
-      .op("DiseaseProtection", &M::DiseaseProtection)
-      .op("IncreaseMaxHealth", &M::IncreaseMaxHealth);
+  // Upgrade buttons, one per catalogue row, in catalogue order.
+  for (const UpgradeRow& row : upgradeCatalog())
+    c.op(row.operation, [&row](M& manager) { manager.comprar(row); });
   // Views, language and exit.
   c.op("VisaoInterior", &M::VisaoInterior)
       .op("VisaoExterior", &M::VisaoExterior)

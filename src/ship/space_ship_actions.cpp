@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "platform/world.h"
+#include "ship/ship_slots.h"
 #include "ship/space_ship_manager.h"
 
 namespace gs {
@@ -12,28 +13,24 @@ namespace gs {
 // into one stock, an energy price and a feedback effect.
 struct GainAction {
   float minEnergia;  // the button is refused below it
-  int sound;         // buttomSounds item played on success
+  ShipSound sound;   // played on success
   Stock stock;       // where the gain goes
   int slot;
   int lowestGain;  // the gain is drawn from [lowestGain, cargaRandom[boundSlot])
   int boundSlot;
   float energyPrice;
-  int effect;  // essesObjetos template
+  ShipEffect effect;
 };
 
 namespace {
 
 constexpr float kNoThreshold = -std::numeric_limits<float>::infinity();
 
-constexpr GainAction kObterConsumivel{10.0f, 6, Stock::Ship, Consumivel, 4, 2, 10.0f, 4};
-constexpr GainAction kObterEnergia{kNoThreshold, 6, Stock::Ship, Energia, 1, 1, 0.0f, 3};
-constexpr GainAction kObterCarbono{5.0f, 6, Stock::Raw, Carbono, 1, 0, 5.0f, 0};
-constexpr GainAction kObterAgua{5.0f, 7, Stock::Raw, Agua, 1, 0, 5.0f, 1};
-constexpr GainAction kObterHidrogenio{5.0f, 7, Stock::Raw, Hidrogenio, 1, 0, 5.0f, 2};
-
-constexpr int kRefused = 5;
-// Anchor of every effect but the feeding one.
-constexpr int kEffectAnchor = 9;
+constexpr GainAction kObterConsumivel{10.0f, kSoundGain, Stock::Ship, Consumivel, 4, 2, 10.0f, kEffectConsumivel};
+constexpr GainAction kObterEnergia{kNoThreshold, kSoundGain, Stock::Ship, Energia, 1, 1, 0.0f, kEffectEnergia};
+constexpr GainAction kObterCarbono{5.0f, kSoundGain, Stock::Raw, Carbono, 1, 0, 5.0f, kEffectCarbono};
+constexpr GainAction kObterAgua{5.0f, kSoundWaterGain, Stock::Raw, Agua, 1, 0, 5.0f, kEffectAgua};
+constexpr GainAction kObterHidrogenio{5.0f, kSoundWaterGain, Stock::Raw, Hidrogenio, 1, 0, 5.0f, kEffectHidrogenio};
 
 }  // namespace
 
@@ -41,7 +38,7 @@ constexpr int kEffectAnchor = 9;
 void SpaceShipManager::obter(const GainAction& action) {
   ShipState& s = colony().ship;
   if (!(s.resourcesQuant[Energia] >= action.minEnergia)) {
-    playSound(kRefused);
+    playSound(kSoundRefused);
     return;
   }
   playSound(action.sound);
@@ -68,25 +65,25 @@ void SpaceShipManager::ObterHidrogenio() { obter(kObterHidrogenio); }
 void SpaceShipManager::UsarConsumivel() {
   std::vector<float>& q = colony().ship.resourcesQuant;
   if (!(q[Consumivel] >= 5.0f)) {
-    playSound(kRefused);
+    playSound(kSoundRefused);
     return;
   }
-  playSound(4);
+  playSound(kSoundFed);
   q[Consumivel] -= 5.0f;
   q[Populacao] += 10.0f;
-  showEffect(6, objects[0]);
+  showEffect(kEffectAlimento, objects[kShipExterior]);
 }
 
 // Dumps one of each cargo material at a little energy and one consumable.
 void SpaceShipManager::DescartarRecursos() {
   ShipState& s = colony().ship;
-  playSound(5);
+  playSound(kSoundRefused);
   // Every slot but the last: the six cargo materials, never the science data.
   for (std::size_t i = 0; i + 1 < s.rawResources.size(); ++i) s.rawResources[i] -= 1.0f;
   AtualizarCarga();
   s.resourcesQuant[Energia] -= 0.15f;
   s.resourcesQuant[Consumivel] -= 1.0f;
-  showEffect(5, essesObjetos[kEffectAnchor]);
+  showEffect(kEffectDescarte, essesObjetos[kEffectAnchor]);
 }
 
 // Stops or restarts the automatic production, once there is some.
@@ -95,13 +92,13 @@ void SpaceShipManager::PararAutomatizacao() {
   const bool someAutomation = s.increasedPerSecondConsumivel > 0 || s.increasedPerSecondEnergia > 0;
   if (!someAutomation) return;
   if (s.integerr == 1) {
-    playSound(1);
+    playSound(kSoundClickClose);
     s.integerr = 0;
-    showEffect(7, essesObjetos[kEffectAnchor]);
+    showEffect(kEffectAutomationOff, essesObjetos[kEffectAnchor]);
   } else if (s.integerr == 0) {
-    playSound(0);
+    playSound(kSoundClickOpen);
     s.integerr = 1;
-    showEffect(8, essesObjetos[kEffectAnchor]);
+    showEffect(kEffectAutomationOn, essesObjetos[kEffectAnchor]);
   }
 }
 

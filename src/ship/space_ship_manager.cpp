@@ -21,8 +21,8 @@ void SpaceShipManager::hideAll(const std::vector<ObjectRef>& list) {
   for (ObjectRef ref : list) setShown(ref, false);
 }
 
-// Plays buttomSounds[item] from the start.
-void SpaceShipManager::playSound(int item) { world().playSound(buttomSounds[item]); }
+// Plays one of the ship's sounds from the start.
+void SpaceShipManager::playSound(ShipSound item) { world().playSound(buttomSounds[item]); }
 
 // Saves through the registered save manager; without one the game goes on unsaved.
 void SpaceShipManager::saveGame() {
@@ -30,12 +30,12 @@ void SpaceShipManager::saveGame() {
 }
 
 // Copies an effect template at spawnDistance from its anchor, in a random direction.
-void SpaceShipManager::showEffect(int templateIndex, ObjectRef anchor) {
+void SpaceShipManager::showEffect(ShipEffect effect, ObjectRef anchor) {
   World& w = world();
   const GameObject* at = w.get(anchor);
   if (!at) return;
   const Vec3 offset = normalized(w.random().onUnitSphere()) * spawnDistance;
-  w.instantiate(essesObjetos[templateIndex].id, at->position() + offset, 0.0f);
+  w.instantiate(essesObjetos[effect].id, at->position() + offset, 0.0f);
 }
 
 }  // namespace gs

@@ -19,6 +19,8 @@
 #include "platform/behaviour.h"
 #include "platform/object_id.h"
 #include "platform/reflection.h"
+#include "ship/ship_slots.h"
+#include "ship/star_systems.h"
 #include "ship/upgrade_catalog.h"
 
 namespace gs {
@@ -40,10 +42,9 @@ class SpaceShipManager : public Behaviour {
   std::vector<LabelRef> UpgradeQuantTexts;     // 42 price lines
   std::vector<LabelRef> UpgratedStatus;        // 11 effect lines
   std::vector<ObjectRef> estrela;              // galaxy-map marker per star index
-  std::vector<ObjectRef> RigelSelected;        // body highlights of each system map
-  std::vector<ObjectRef> MintakaSelected;
-  std::vector<ObjectRef> AlnilamSelected;
-  std::vector<ObjectRef> AlnitakSelected;
+  // Body highlights of each system map, by star index; the scene names them
+  // after their star: RigelSelected, MintakaSelected, ...
+  std::vector<std::vector<ObjectRef>> bodyHighlights = std::vector<std::vector<ObjectRef>>(starSystems().size());
   std::vector<SoundRef> BG;                    // background per star index, each with its sound
   std::vector<ObjectRef> SystemMapToActive;    // system map per star index
   std::vector<ObjectRef> GenerationShipParts;  // 8 parts earned by upgrades
@@ -79,18 +80,7 @@ class SpaceShipManager : public Behaviour {
   void DescartarRecursos();
   void PararAutomatizacao();
 
-  // ---- Upgrades (upgrade_catalog.cpp): one rule, one row each ----
-  void AumentarCapacidadeCarga() { comprar(Upgrade::AumentarCapacidadeCarga); }
-  void AumentarCapacidadeEnergia() { comprar(Upgrade::AumentarCapacidadeEnergia); }
-  void AutomatizarEnergia() { comprar(Upgrade::AutomatizarEnergia); }
-  void AumentarCapacidadeConsumivel() { comprar(Upgrade::AumentarCapacidadeConsumivel); }
-  void AutomatizarConsumivel() { comprar(Upgrade::AutomatizarConsumivel); }
-  void AumentarCapacidadePopulacao() { comprar(Upgrade::AumentarCapacidadePopulacao); }
-  void HotPlanets() { comprar(Upgrade::HotPlanets); }
-  void ColdPlanets() { comprar(Upgrade::ColdPlanets); }
-  void RadiationProtection() { comprar(Upgrade::RadiationProtection); }
-  void DiseaseProtection() { comprar(Upgrade::DiseaseProtection); }
-  void IncreaseMaxHealth() { comprar(Upgrade::IncreaseMaxHealth); }
+  // ---- Upgrades: one button operation per catalogue row (upgrade_catalog.cpp), registered from it ----
 
   // ---- Upgrade panel (upgrade_panel.cpp) ----
   void UpgradeGenerationShipStrings();
@@ -123,15 +113,16 @@ class SpaceShipManager : public Behaviour {
   // Shows entry `shown` of the first `count` entries of a status list and hides the others.
   void showOnly(const std::vector<ObjectRef>& list, int count, int shown);
   void hideAll(const std::vector<ObjectRef>& list);
-  void playSound(int item);
+  void playSound(ShipSound item);
   // Saves through the registered save manager, if there is one.
   void saveGame();
-  // Copies effect template essesObjetos[templateIndex] at spawnDistance from the anchor.
-  void showEffect(int templateIndex, ObjectRef anchor);
+  // Copies an effect template of essesObjetos at spawnDistance from the anchor.
+  void showEffect(ShipEffect effect, ObjectRef anchor);
 
   // The rule of the five gain buttons (space_ship_actions.cpp).
   void obter(const GainAction& action);
-  void comprar(Upgrade upgrade);
+  // The purchase rule of every upgrade, for one row of the catalogue.
+  void comprar(const UpgradeRow& row);
   // Keeps one localisation object across loads; a later scene's copy goes.
   void keepLocalizationOnce();
 

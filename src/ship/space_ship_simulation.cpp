@@ -4,6 +4,7 @@
 #include "platform/number_text.h"
 #include "platform/world.h"
 #include "platform/wrapping_int.h"
+#include "ship/ship_slots.h"
 #include "ship/space_ship_manager.h"
 
 namespace gs {
@@ -22,15 +23,6 @@ int pointsTotal(const std::vector<int>& points, int count) {
   for (int i = 0; i < count; ++i) total = wrappingAdd(total, points[i]);
   return total;
 }
-
-// Status objects of a resource.
-constexpr int kNormal = 0;
-constexpr int kLow = 1;
-constexpr int kOver = 2;
-
-// Condition objects of the population.
-constexpr int kSick = 1;
-constexpr int kConflict = 2;
 
 }  // namespace
 
@@ -66,14 +58,14 @@ void SpaceShipManager::onFrame() {
   // 5. Cargo.
   if (overCapacity(q[Carga], cap[Carga])) {
     q[Energia] -= dt;
-    showOnly(CargaStts, 3, kOver);
-    points[0] = 1;
+    showOnly(CargaStts, kResourceStatusSlots, kStatusOver);
+    points[kCargoPoint] = 1;
   } else if (low(q[Carga], cap[Carga])) {
-    showOnly(CargaStts, 3, kLow);
-    points[0] = 1;
+    showOnly(CargaStts, kResourceStatusSlots, kStatusLow);
+    points[kCargoPoint] = 1;
   } else {
-    showOnly(CargaStts, 3, kNormal);
-    points[0] = 0;
+    showOnly(CargaStts, kResourceStatusSlots, kStatusNormal);
+    points[kCargoPoint] = 0;
   }
 
   // 6. Energy; at capacity it is clamped and its status left as it was.
@@ -82,55 +74,55 @@ void SpaceShipManager::onFrame() {
   } else if (low(q[Energia], cap[Energia])) {
     q[Consumivel] -= dt;
     diminuirPopulacao();
-    showOnly(EnergiaStts, 2, kLow);
-    points[1] = 1;
+    showOnly(EnergiaStts, kEnergyStatusSlots, kStatusLow);
+    points[kEnergyPoint] = 1;
   } else {
-    showOnly(EnergiaStts, 2, kNormal);
-    points[1] = 0;
+    showOnly(EnergiaStts, kEnergyStatusSlots, kStatusNormal);
+    points[kEnergyPoint] = 0;
   }
 
   // 7. Consumables.
   if (overCapacity(q[Consumivel], cap[Consumivel])) {
     q[Energia] -= dt;
-    showOnly(ConsumivelStts, 3, kOver);
-    points[2] = 1;
+    showOnly(ConsumivelStts, kResourceStatusSlots, kStatusOver);
+    points[kConsumablesPoint] = 1;
   } else if (low(q[Consumivel], cap[Consumivel])) {
     diminuirOutraPopulacao();
-    showOnly(ConsumivelStts, 3, kLow);
-    points[2] = 1;
+    showOnly(ConsumivelStts, kResourceStatusSlots, kStatusLow);
+    points[kConsumablesPoint] = 1;
   } else {
-    showOnly(ConsumivelStts, 3, kNormal);
-    points[2] = 0;
+    showOnly(ConsumivelStts, kResourceStatusSlots, kStatusNormal);
+    points[kConsumablesPoint] = 0;
   }
 
   // 8. Population amount.
   if (overCapacity(q[Populacao], cap[Populacao])) {
-    setShown(PopulationSpawner[2], true);
+    setShown(PopulationSpawner[kCrowdOvercrowded], true);
     q[Energia] -= dt;
     q[Consumivel] -= 2 * dt;
-    showOnly(PopulacaoQuantStts, 3, kOver);
-    points[3] = 1;
+    showOnly(PopulacaoQuantStts, kResourceStatusSlots, kStatusOver);
+    points[kPopulationPoint] = 1;
   } else if (low(q[Populacao], cap[Populacao])) {
-    setShown(PopulationSpawner[1], false);
-    setShown(PopulationSpawner[2], false);
-    showOnly(PopulacaoQuantStts, 3, kLow);
-    points[3] = 1;
+    setShown(PopulationSpawner[kCrowdNormal], false);
+    setShown(PopulationSpawner[kCrowdOvercrowded], false);
+    showOnly(PopulacaoQuantStts, kResourceStatusSlots, kStatusLow);
+    points[kPopulationPoint] = 1;
   } else {
-    setShown(PopulationSpawner[1], true);
-    setShown(PopulationSpawner[2], false);
-    showOnly(PopulacaoQuantStts, 3, kNormal);
-    points[3] = 0;
+    setShown(PopulationSpawner[kCrowdNormal], true);
+    setShown(PopulationSpawner[kCrowdOvercrowded], false);
+    showOnly(PopulacaoQuantStts, kResourceStatusSlots, kStatusNormal);
+    points[kPopulationPoint] = 0;
   }
 
   // 9. Sickness wastes the colony away, but pauses during a conflict.
   if (!s.populationIsInConflict && !s.populationIsHealthy) {
-    points[4] = 1;
+    points[kSicknessPoint] = 1;
     q[Consumivel] += dt * -0.02f;
     q[Populacao] += dt * -0.02f;
     hideAll(PopulationSpawner);
-    setShown(interiorStatus[0], false);
-    setShown(interiorStatus[kSick], true);
-    showOnly(PopulacaoSttsStts, 3, kSick);
+    setShown(interiorStatus[kConditionWell], false);
+    setShown(interiorStatus[kConditionSick], true);
+    showOnly(PopulacaoSttsStts, kColonyConditionSlots, kConditionSick);
   }
 
   // 10. Recovery after valorRandomico seconds of good supply.
@@ -139,7 +131,7 @@ void SpaceShipManager::onFrame() {
     if (s.counterOne >= s.valorRandomico) {
       s.counterOne = 0.0f;
       s.populationIsHealthy = true;
-      setShown(objects[16], true);
+      setShown(objects[kLoadingScreen], true);
       saveGame();
       world().requestSceneReload();
     }
@@ -147,10 +139,10 @@ void SpaceShipManager::onFrame() {
 
   // 11. Unrest: three points for 15 s start a conflict. The save follows the
   // reload request, so it holds the conflict and the 20.
-  if (s.populationIsHealthy && pointsTotal(points, 5) >= 3) {
+  if (s.populationIsHealthy && pointsTotal(points, kDissatisfactionSlots) >= 3) {
     s.counter += dt;
     if (truncateToInt(s.counter) == 15) {
-      setShown(objects[16], true);
+      setShown(objects[kLoadingScreen], true);
       world().requestSceneReload();
       s.populationIsInConflict = true;
       s.counter = 20.0f;
@@ -163,19 +155,20 @@ void SpaceShipManager::onFrame() {
     q[Consumivel] += dt * -0.02f;
     q[Populacao] += dt * -0.02f;
     hideAll(PopulationSpawner);
-    setShown(interiorStatus[0], false);
-    setShown(interiorStatus[kConflict], true);
-    showOnly(PopulacaoSttsStts, 3, kConflict);
+    setShown(interiorStatus[kConditionWell], false);
+    setShown(interiorStatus[kConditionConflict], true);
+    showOnly(PopulacaoSttsStts, kColonyConditionSlots, kConditionConflict);
   }
 
   // 13. Twenty enemies killed with every resource in order clear the unrest.
-  if (colony().npc.inimigosMortos >= kKillsThatClearUnrest && pointsTotal(points, 4) == 0) invoke("ResetarCena", 2.0f);
+  // Only the four resource points, not the sickness one.
+  if (colony().npc.inimigosMortos >= kKillsThatClearUnrest && pointsTotal(points, kSicknessPoint) == 0) invoke("ResetarCena", 2.0f);
 
   // 14. Colony loss.
   if (q[Populacao] < 1.0f) {
-    setShown(objects[1], false);
+    setShown(objects[kShipInterior], false);
     q[Populacao] = 0.0f;
-    setShown(objects[23], true);
+    setShown(objects[kColonyLostScreen], true);
     invoke("TodosMorrem", 3.0f);
   }
 
@@ -183,7 +176,7 @@ void SpaceShipManager::onFrame() {
   timerBotao -= dt;
   if (timerBotao <= 0.0f) {
     timerBotao = -1.0f;
-    setShown(objects[25], false);
+    setShown(objects[kLanguageHint], false);
   }
 }
 
@@ -200,13 +193,13 @@ void SpaceShipManager::diminuirOutraPopulacao() {
 // Clears the unrest after enough enemies fell, saves and reloads the ship.
 void SpaceShipManager::ResetarCena() {
   ColonyState& state = colony();
-  setShown(objects[16], true);
+  setShown(objects[kLoadingScreen], true);
   state.spawner.maximo = 0;
   state.npc.inimigosMortos = 0;
   state.ship.populationIsInConflict = false;
-  setShown(interiorStatus[2], false);
+  setShown(interiorStatus[kConditionConflict], false);
   state.ship.counter = 0.0f;
-  state.ship.pontosDeInsatifacao[4] = 0;
+  state.ship.pontosDeInsatifacao[kSicknessPoint] = 0;
   saveGame();
   world().requestSceneReload();
 }

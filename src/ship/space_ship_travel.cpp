@@ -1,57 +1,32 @@
 // space_ship_travel.cpp: choosing a star and a body, the paid journey to a
 // star system and the landing on a body of the current system.
-#include <array>
-#include <cstdio>
 #include <string>
-#include <string_view>
 
+#include "platform/log.h"
 #include "platform/world.h"
+#include "ship/ship_slots.h"
 #include "ship/space_ship_manager.h"
+#include "ship/star_systems.h"
+#include "state/shared_names.h"
 
 namespace gs {
 
 namespace {
 
-// One star system: the stocks a journey needs and what it costs.
-struct StarRow {
-  std::string_view name;  // the scene name and the text kept in nomeDoSistema
-  std::array<int, 4> needs;  // Carga, Energia, Consumivel, Populacao
-  int rawPrice;              // taken from each of the six cargo materials
-  int energyPrice;
-  int consumablesPrice;
-  int populationPrice;
-};
-
-// By star index.
-constexpr std::array<StarRow, 4> kStars = {{
-    {"Rigel", {180, 150, 140, 120}, 30, 75, 70, 60},
-    {"Mintaka", {450, 470, 490, 480}, 75, 235, 245, 240},
-    {"Alnilam", {210, 190, 210, 200}, 33, 95, 105, 100},
-    {"Alnitak", {320, 300, 320, 310}, 53, 150, 160, 155},
-}};
-
-constexpr int kSelected = 3;  // buttomSounds item of a star or body chosen
-
-// The star at `index`, or null outside the table.
-const StarRow* starAt(int index) {
-  return index >= 0 && index < static_cast<int>(kStars.size()) ? &kStars[index] : nullptr;
-}
-
 // The stocks meet the star's needs, compared in slot order.
-bool meetsNeeds(const std::vector<float>& q, const StarRow& star) {
+bool meetsNeeds(const std::vector<float>& q, const StarSystem& star) {
   for (int k = Carga; k <= Populacao; ++k)
     if (!(q[k] >= static_cast<float>(star.needs[k]))) return false;
   return true;
 }
 
-// The scene a landing opens: nomeDoSistema when it names one of the four
-// systems. The name comes from the save file, so anything else keeps the ship
-// where it is, with one line on standard error.
+// The scene a landing opens: nomeDoSistema when it names a star system. The
+// name comes from the save file, so anything else keeps the ship where it is,
+// with one line on standard error.
 const std::string* landingScene() {
   const std::string& name = colony().ship.nomeDoSistema;
-  for (const StarRow& star : kStars)
-    if (star.name == name) return &name;
-  std::fprintf(stderr, "generation-ship: '%s' is not a star system; the ship stays where it is\n", name.c_str());
+  if (starNamed(name)) return &name;
+  logFault("'" + name + "' is not a star system; the ship stays where it is");
   return nullptr;
 }
 
@@ -60,7 +35,7 @@ const std::string* landingScene() {
 // Chooses the star of the next journey and marks it on the galaxy map.
 void SpaceShipManager::SelecionarEstrela(int click) {
   indexProOutro = click;
-  playSound(kSelected);
+  playSound(kSoundSelect);
   const int here = colony().ship.indexDoSistema;
   for (int i = 0; i < static_cast<int>(estrela.size()); ++i) {
     setShown(estrela[i], i == click);
@@ -72,12 +47,10 @@ void SpaceShipManager::SelecionarEstrela(int click) {
 // Chooses the body to land on and highlights it on the current system's map.
 void SpaceShipManager::SelecionarCorpoCeleste(int onClick) {
   colony().ship.bodySelection = onClick;
-  playSound(kSelected);
-  const std::array<const std::vector<ObjectRef>*, 4> highlights = {&RigelSelected, &MintakaSelected, &AlnilamSelected,
-                                                                   &AlnitakSelected};
+  playSound(kSoundSelect);
   const int here = colony().ship.indexDoSistema;
-  if (here < 0 || here >= static_cast<int>(highlights.size())) return;
-  const std::vector<ObjectRef>& list = *highlights[here];
+  if (here < 0 || here >= static_cast<int>(bodyHighlights.size())) return;
+  const std::vector<ObjectRef>& list = bodyHighlights[static_cast<std::size_t>(here)];
   for (int i = 0; i < static_cast<int>(list.size()); ++i) setShown(list[i], i == onClick);
 }
 
@@ -87,7 +60,7 @@ void SpaceShipManager::GoToStarSystem() {
   if (travelPending) return;
   ShipState& s = colony().ship;
   s.indexDoSistema = indexProOutro;
-  const StarRow* star = starAt(s.indexDoSistema);
+  const StarSystem* star = starAt(s.indexDoSistema);
   if (!star || !meetsNeeds(s.resourcesQuant, *star)) {
     s.indexDoSistema = s.maisUmIndex;
     return;
@@ -98,11 +71,11 @@ void SpaceShipManager::GoToStarSystem() {
   s.resourcesQuant[Consumivel] -= static_cast<float>(star->consumablesPrice);
   s.resourcesQuant[Populacao] -= static_cast<float>(star->populationPrice);
   s.maisUmIndex = s.indexDoSistema;
-  setShown(objects[0], true);
-  setShown(objects[18], false);
-  setShown(objects[20], true);
-  setShown(objects[24], false);
-  setShown(upgradeSetActiveOnOff[0], false);
+  setShown(objects[kShipExterior], true);
+  setShown(objects[kGalaxyMapView], false);
+  setShown(objects[kTravelSequence], true);
+  setShown(objects[kResourceBar], false);
+  setShown(upgradeSetActiveOnOff[kShipControls], false);
   s.nomeDoSistema = star->name;
   invoke("Star", 6.0f);
   travelPending = true;
@@ -114,9 +87,9 @@ void SpaceShipManager::GoToStarSystem() {
 void SpaceShipManager::GoToPlanet() {
   // A landing already ordered waits for its scene; a second tap schedules nothing more.
   if (landingPending || !landingScene()) return;
-  setShown(objects[15], true);
-  setShown(objects[0], false);
-  setShown(objects[13], false);
+  setShown(objects[kLandingSequence], true);
+  setShown(objects[kShipExterior], false);
+  setShown(objects[kSystemMapView], false);
   invoke("Body", 2.0f);
   landingPending = true;
 }
@@ -125,8 +98,8 @@ void SpaceShipManager::GoToPlanet() {
 void SpaceShipManager::Star() {
   travelPending = false;
   saveGame();
-  setShown(objects[21], true);
-  world().requestSceneLoad("GenerationShip");
+  setShown(objects[kArrivalScreen], true);
+  world().requestSceneLoad(kShipScene);
 }
 
 // The landing: saves and opens the current system's scene.
@@ -135,7 +108,7 @@ void SpaceShipManager::Body() {
   saveGame();
   const std::string* scene = landingScene();
   if (!scene) return;
-  setShown(objects[16], true);
+  setShown(objects[kLoadingScreen], true);
   world().requestSceneLoad(*scene);
 }
 

@@ -1,42 +1,67 @@
 // space_ship_views.cpp: the view switches of the ship (interior, exterior,
 // upgrade panel, system map, galaxy map), the language toggle and the exit.
-#include <string_view>
+#include <algorithm>
+#include <span>
 
 #include "platform/localization_service.h"
 #include "platform/world.h"
+#include "ship/ship_slots.h"
 #include "ship/space_ship_manager.h"
 
 namespace gs {
 
 namespace {
 
-// What a switch does to each entry of `objects`, by entry index:
-// '1' shows it, '0' hides it, '.' leaves it alone; entries 26 and on are left alone.
-//                                         entry 0         1         2
-//                                               01234567890123456789012345
-constexpr std::string_view kInterior =          "010100.....00.........0..0";
-constexpr std::string_view kExterior =          "1010110000011.0..0....1..1";
-constexpr std::string_view kLeaveGalaxy =       "1.1.11.....11.....01..1.11";
-static_assert(kInterior.size() == 26 && kExterior.size() == 26 && kLeaveGalaxy.size() == 26);
+// What a view switch does to `objects`: the entries it shows and the entries
+// it hides; every other entry is left as it is.
+struct ViewSwitch {
+  std::span<const ShipObject> shows;
+  std::span<const ShipObject> hides;
+};
 
-// Applies one column of the view table to `objects`.
-void applySwitch(World& world, const std::vector<ObjectRef>& objects, std::string_view column) {
-  for (std::size_t i = 0; i < column.size() && i < objects.size(); ++i)
-    if (column[i] != '.') world.setActive(objects[i].id, column[i] == '1');
+constexpr ShipObject kInteriorShows[] = {kShipInterior, kExteriorViewButton};
+constexpr ShipObject kInteriorHides[] = {kShipExterior,   kExteriorDecks,      kSystemMapButton, kUpgradesButton,
+                                         kGalaxyMapButton, kInteriorViewButton, kLanguageButton,  kLanguageHint};
+constexpr ViewSwitch kInterior{kInteriorShows, kInteriorHides};
+
+constexpr ShipObject kExteriorShows[] = {kShipExterior,    kExteriorDecks,      kSystemMapButton, kUpgradesButton,
+                                         kGalaxyMapButton, kInteriorViewButton, kLanguageButton,  kLanguageHint};
+constexpr ShipObject kExteriorHides[] = {kShipInterior,     kExteriorViewButton, kCargoDetail,
+                                         kEnergyDetail,     kConsumablesDetail,  kPopulationDetail,
+                                         kAutomationDetail, kInteriorHint,       kInteriorCrew};
+constexpr ViewSwitch kExterior{kExteriorShows, kExteriorHides};
+
+constexpr ShipObject kLeaveGalaxyShows[] = {kShipExterior,    kExteriorDecks,      kSystemMapButton, kUpgradesButton,
+                                            kGalaxyMapButton, kInteriorViewButton, kShipTitle,       kLanguageButton,
+                                            kResourceBar,     kLanguageHint};
+constexpr ShipObject kLeaveGalaxyHides[] = {kGalaxyMapView};
+constexpr ViewSwitch kLeaveGalaxy{kLeaveGalaxyShows, kLeaveGalaxyHides};
+
+// Shows and hides the switch's entries of `objects`, in entry order.
+void applySwitch(World& world, const std::vector<ObjectRef>& objects, const ViewSwitch& view) {
+  auto contains = [](std::span<const ShipObject> list, std::size_t i) {
+    return std::find(list.begin(), list.end(), static_cast<ShipObject>(i)) != list.end();
+  };
+  for (std::size_t i = 0; i < objects.size(); ++i) {
+    if (contains(view.shows, i))
+      world.setActive(objects[i].id, true);
+    else if (contains(view.hides, i))
+      world.setActive(objects[i].id, false);
+  }
 }
 
 }  // namespace
 
 // Switches to the interior view and saves.
 void SpaceShipManager::VisaoInterior() {
-  playSound(0);
+  playSound(kSoundClickOpen);
   applySwitch(world(), objects, kInterior);
   saveGame();
 }
 
 // Switches to the exterior view and saves.
 void SpaceShipManager::VisaoExterior() {
-  playSound(1);
+  playSound(kSoundClickClose);
   applySwitch(world(), objects, kExterior);
   saveGame();
 }
@@ -44,14 +69,14 @@ void SpaceShipManager::VisaoExterior() {
 // Opens the upgrade panel, or closes it and saves.
 void SpaceShipManager::Upgrades() {
   if (value == 1) {
-    playSound(0);
-    setShown(upgradeSetActiveOnOff[0], false);
-    setShown(upgradeSetActiveOnOff[1], true);
+    playSound(kSoundClickOpen);
+    setShown(upgradeSetActiveOnOff[kShipControls], false);
+    setShown(upgradeSetActiveOnOff[kUpgradePanel], true);
     value = 0;
   } else if (value == 0) {
-    playSound(1);
-    setShown(upgradeSetActiveOnOff[0], true);
-    setShown(upgradeSetActiveOnOff[1], false);
+    playSound(kSoundClickClose);
+    setShown(upgradeSetActiveOnOff[kShipControls], true);
+    setShown(upgradeSetActiveOnOff[kUpgradePanel], false);
     value = 1;
     saveGame();
   }
@@ -60,16 +85,16 @@ void SpaceShipManager::Upgrades() {
 // Opens or closes the system map.
 void SpaceShipManager::SystemMap() {
   if (value == 1) {
-    playSound(0);
-    setShown(objects[0], false);
-    setShown(upgradeSetActiveOnOff[0], false);
-    setShown(objects[13], true);
+    playSound(kSoundClickOpen);
+    setShown(objects[kShipExterior], false);
+    setShown(upgradeSetActiveOnOff[kShipControls], false);
+    setShown(objects[kSystemMapView], true);
     value = 0;
   } else if (value == 0) {
-    playSound(1);
-    setShown(objects[0], true);
-    setShown(upgradeSetActiveOnOff[0], true);
-    setShown(objects[13], false);
+    playSound(kSoundClickClose);
+    setShown(objects[kShipExterior], true);
+    setShown(upgradeSetActiveOnOff[kShipControls], true);
+    setShown(objects[kSystemMapView], false);
     value = 1;
   }
 }
@@ -77,13 +102,13 @@ void SpaceShipManager::SystemMap() {
 // Opens the galaxy map over everything, or leaves it.
 void SpaceShipManager::GalaxyMap() {
   if (anotherValue == 1) {
-    setShown(upgradeSetActiveOnOff[0], true);
-    playSound(0);
+    setShown(upgradeSetActiveOnOff[kShipControls], true);
+    playSound(kSoundClickOpen);
     hideAll(objects);
-    setShown(objects[18], true);
+    setShown(objects[kGalaxyMapView], true);
     anotherValue = 0;
   } else if (anotherValue == 0) {
-    playSound(1);
+    playSound(kSoundClickClose);
     applySwitch(world(), objects, kLeaveGalaxy);
     value = 1;
     anotherValue = 1;
@@ -94,11 +119,11 @@ void SpaceShipManager::GalaxyMap() {
 void SpaceShipManager::Locale() {
   ShipState& s = colony().ship;
   if (s.localInt == 1) {
-    playSound(0);
+    playSound(kSoundClickOpen);
     s.localInt = 0;
     s.language = "Portuguese";
   } else if (s.localInt == 0) {
-    playSound(0);
+    playSound(kSoundClickOpen);
     s.localInt = 1;
     s.language = "English";
   } else {
@@ -110,7 +135,7 @@ void SpaceShipManager::Locale() {
 
 // Saves and quits.
 void SpaceShipManager::ExitButton() {
-  playSound(1);
+  playSound(kSoundClickClose);
   saveGame();
   world().quit();
 }

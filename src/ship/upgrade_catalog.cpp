@@ -3,6 +3,7 @@
 #include "ship/upgrade_catalog.h"
 
 #include "platform/wrapping_int.h"
+#include "ship/ship_slots.h"
 #include "ship/space_ship_manager.h"
 
 namespace gs {
@@ -33,7 +34,7 @@ UpgradeRow amount(const char* op, std::array<CostPart, 4> parts, int count, Effe
   return {op, parts, count, kind, 0, 0, -1, field, step};
 }
 
-const std::array<UpgradeRow, kUpgradeCount> kCatalog = {
+const UpgradeRow kCatalog[] = {
     capacity("AumentarCapacidadeCarga",
              {raw(Carbono, &S::HowMuchRawResourcesCarbono, 0, 1), raw(Metal, &S::HowMuchRawResourcesMetal, 0, 2),
               ship(Energia, &S::HowMuchResourcesEnergia, 0, 3)},
@@ -61,11 +62,11 @@ const std::array<UpgradeRow, kUpgradeCount> kCatalog = {
     amount("HotPlanets",
            {raw(DadosCientificos, &S::HowMuchDadosCientificos, 1, 25), raw(Agua, &S::HowMuchRawResourcesAgua, 3, 2),
             raw(Metal, &S::HowMuchRawResourcesMetal, 4, 10), raw(Uranio, &S::HowMuchRawResourcesUranio, 2, 3)},
-           4, EffectKind::Amount, [](ColonyState& c) -> float& { return c.player.suitTemperature[1]; }, 0.01f),
+           4, EffectKind::Amount, [](ColonyState& c) -> float& { return c.player.suitTemperature[kHeat]; }, 0.01f),
     amount("ColdPlanets",
            {raw(DadosCientificos, &S::HowMuchDadosCientificos, 2, 25), raw(Carbono, &S::HowMuchRawResourcesCarbono, 4, 10),
             raw(Metal, &S::HowMuchRawResourcesMetal, 5, 2), raw(Uranio, &S::HowMuchRawResourcesUranio, 3, 3)},
-           4, EffectKind::Amount, [](ColonyState& c) -> float& { return c.player.suitTemperature[0]; }, 0.01f),
+           4, EffectKind::Amount, [](ColonyState& c) -> float& { return c.player.suitTemperature[kCold]; }, 0.01f),
     amount("RadiationProtection",
            {raw(DadosCientificos, &S::HowMuchDadosCientificos, 3, 50), raw(Carbono, &S::HowMuchRawResourcesCarbono, 5, 10),
             raw(Metal, &S::HowMuchRawResourcesMetal, 6, 10), raw(Helio3, &S::HowMuchRawResourcesHelio3, 2, 20)},
@@ -84,8 +85,15 @@ const std::array<UpgradeRow, kUpgradeCount> kCatalog = {
 
 }  // namespace
 
-// The table, indexed by Upgrade.
-const std::array<UpgradeRow, kUpgradeCount>& upgradeCatalog() { return kCatalog; }
+// The table, in the order of the panel.
+std::span<const UpgradeRow> upgradeCatalog() { return kCatalog; }
+
+// One price line per price part.
+std::size_t upgradePriceLines() {
+  std::size_t lines = 0;
+  for (const UpgradeRow& row : kCatalog) lines += static_cast<std::size_t>(row.partCount);
+  return lines;
+}
 
 // The current value of a cost entry.
 int& costOf(ColonyState& state, const CostPart& part) { return (state.ship.*part.table)[part.entry]; }
@@ -96,9 +104,8 @@ float& stockOf(ColonyState& state, const CostPart& part) {
 }
 
 // The purchase rule of every upgrade, applied to one row of the table.
-void SpaceShipManager::comprar(Upgrade upgrade) {
+void SpaceShipManager::comprar(const UpgradeRow& row) {
   ColonyState& state = colony();
-  const UpgradeRow& row = kCatalog[static_cast<int>(upgrade)];
   const CostPart* const begin = row.parts.data();
   const CostPart* const end = begin + row.partCount;
 
@@ -107,7 +114,7 @@ void SpaceShipManager::comprar(Upgrade upgrade) {
   for (const CostPart* p = begin; p != end && affordable; ++p)
     affordable = stockOf(state, *p) >= static_cast<float>(costOf(state, *p));
   if (!affordable || !state.ship.populationIsHealthy) {
-    playSound(5);
+    playSound(kSoundRefused);
     return;
   }
 
@@ -127,7 +134,7 @@ void SpaceShipManager::comprar(Upgrade upgrade) {
     int& bound = state.ship.cargaRandom[row.cargaRandomSlot];
     bound = wrappingAdd(bound, 1);
   }
-  playSound(2);
+  playSound(kSoundUpgradeBought);
 }
 
 }  // namespace gs

@@ -1,33 +1,21 @@
 // upgrade_catalog.h: the eleven upgrades of the ship as one table of rows.
 //
-// Each row lists the parts of its price in the order they are tested (the
-// stock that pays, the cost entry and the step it rises by) and its effect.
-// The purchase rule (upgrade_catalog.cpp) and the upgrade panel
-// (upgrade_panel.cpp) both walk this table.
+// Each row names the button operation that buys it, lists the parts of its
+// price in the order they are tested (the stock that pays, the cost entry and
+// the step it rises by) and its effect. Everything else walks this table: the
+// operations are registered from it (ship_classes.cpp), the purchase rule
+// applies to one row (upgrade_catalog.cpp), the panel writes its lines from it
+// (upgrade_panel.cpp) and the scene's panel rows are generated from it.
 #pragma once
 
 #include <array>
+#include <cstddef>
+#include <span>
 #include <vector>
 
 #include "state/colony_state.h"
 
 namespace gs {
-
-// Catalog order, which is also the order of the panel.
-enum class Upgrade : int {
-  AumentarCapacidadeCarga,
-  AumentarCapacidadeEnergia,
-  AutomatizarEnergia,
-  AumentarCapacidadeConsumivel,
-  AutomatizarConsumivel,
-  AumentarCapacidadePopulacao,
-  HotPlanets,
-  ColdPlanets,
-  RadiationProtection,
-  DiseaseProtection,
-  IncreaseMaxHealth,
-};
-inline constexpr int kUpgradeCount = 11;
 
 // Which stock pays a cost entry: a raw material or a ship resource.
 enum class Stock { Raw, Ship };
@@ -48,7 +36,7 @@ enum class EffectKind {
 };
 
 struct UpgradeRow {
-  const char* operation;
+  const char* operation;  // the button operation that buys it
   std::array<CostPart, 4> parts;
   int partCount;
   EffectKind effect;
@@ -59,8 +47,11 @@ struct UpgradeRow {
   float amountStep;
 };
 
-// The catalog, indexed by Upgrade.
-const std::array<UpgradeRow, kUpgradeCount>& upgradeCatalog();
+// The catalog, in the order of the panel.
+std::span<const UpgradeRow> upgradeCatalog();
+
+// The panel's price lines, one per price part of every row (UpgradeQuantTexts).
+std::size_t upgradePriceLines();
 
 // The current value of a cost entry.
 int& costOf(ColonyState& state, const CostPart& part);

@@ -1,58 +1,182 @@
-// colony_fields.cpp: the class-wide fields, in declaration order per owner.
+// colony_fields.cpp: the table of the colony's class-wide fields.
 #include "state/colony_fields.h"
 
-#include "state/colony_state.h"
+#include <algorithm>
+#include <array>
+#include <string>
+#include <type_traits>
+
+#include "platform/reflection.h"
 
 namespace gs {
 
-void registerColonyFields(ClassRegistry& r) {
-  ColonyState& c = colony();
-  ShipState& s = c.ship;
-  const std::string ship = "SpaceShipManager";
-  r.addStatic(ship, "resourcesQuant", &s.resourcesQuant);
-  r.addStatic(ship, "maxResourcesQuant", &s.maxResourcesQuant);
-  r.addStatic(ship, "increasedPerSecondEnergia", &s.increasedPerSecondEnergia);
-  r.addStatic(ship, "increasedPerSecondConsumivel", &s.increasedPerSecondConsumivel);
-  r.addStatic(ship, "rawResources", &s.rawResources);
-  r.addStatic(ship, "HowMuchRawResourcesCarbono", &s.HowMuchRawResourcesCarbono);
-  r.addStatic(ship, "HowMuchRawResourcesAgua", &s.HowMuchRawResourcesAgua);
-  r.addStatic(ship, "HowMuchRawResourcesHidrogenio", &s.HowMuchRawResourcesHidrogenio);
-  r.addStatic(ship, "HowMuchRawResourcesMetal", &s.HowMuchRawResourcesMetal);
-  r.addStatic(ship, "HowMuchRawResourcesHelio3", &s.HowMuchRawResourcesHelio3);
-  r.addStatic(ship, "HowMuchRawResourcesUranio", &s.HowMuchRawResourcesUranio);
-  r.addStatic(ship, "HowMuchDadosCientificos", &s.HowMuchDadosCientificos);
-  r.addStatic(ship, "HowMuchResourcesEnergia", &s.HowMuchResourcesEnergia);
-  r.addStatic(ship, "HowMuchResourcesConsumivel", &s.HowMuchResourcesConsumivel);
-  r.addStatic(ship, "bodySelection", &s.bodySelection);
-  r.addStatic(ship, "cargaRandom", &s.cargaRandom);
-  r.addStatic(ship, "populationIsHealthy", &s.populationIsHealthy);
-  r.addStatic(ship, "populationIsInConflict", &s.populationIsInConflict);
-  r.addStatic(ship, "counter", &s.counter);
-  r.addStatic(ship, "counterOne", &s.counterOne);
-  r.addStatic(ship, "integerr", &s.integerr);
-  r.addStatic(ship, "pontosDeInsatifacao", &s.pontosDeInsatifacao);
-  r.addStatic(ship, "indexDoSistema", &s.indexDoSistema);
-  r.addStatic(ship, "maisUmIndex", &s.maisUmIndex);
-  r.addStatic(ship, "nomeDoSistema", &s.nomeDoSistema);
-  r.addStatic(ship, "valorRandomico", &s.valorRandomico);
-  r.addStatic(ship, "localInt", &s.localInt);
-  r.addStatic(ship, "language", &s.language);
+namespace {
 
-  PlayerState& p = c.player;
-  r.addStatic("Player", "upOrDown", &p.upOrDown);
-  r.addStatic("Player", "health", &p.health);
-  r.addStatic("Player", "maxHealth", &p.maxHealth);
-  r.addStatic("Player", "buttonClicked", &p.buttonClicked);
-  r.addStatic("Player", "suitRad", &p.suitRad);
-  r.addStatic("Player", "suitTemperature", &p.suitTemperature);
-  r.addStatic("Player", "eVA", &p.eVA);
+using C = ColonyState;
+using D = PlayerData;
 
-  r.addStatic("BodyNeedResource", "doencaMenosMenos", &c.body.doencaMenosMenos);
-  r.addStatic("CollectResources", "timer", &c.collect.timer);
-  r.addStatic("CollectResources", "valorColetavel", &c.collect.valorColetavel);
-  r.addStatic("CollectResources", "dadoCValorColetavel", &c.collect.dadoCValorColetavel);
-  r.addStatic("NPC", "inimigosMortos", &c.npc.inimigosMortos);
-  r.addStatic("Spawner", "maximo", &c.spawner.maximo);
+// The field a row describes, in the one colony state given.
+template <auto Group, auto Member>
+auto& fieldIn(C& state) {
+  return (state.*Group).*Member;
+}
+
+template <auto Group, auto Member>
+const auto& fieldIn(const C& state) {
+  return (state.*Group).*Member;
+}
+
+// The slots of an array field: its length in a new game (0 for the other fields).
+template <auto Group, auto Member>
+std::size_t slotsOf() {
+  using Field = std::decay_t<decltype(fieldIn<Group, Member>(std::declval<C&>()))>;
+  if constexpr (std::is_same_v<Field, std::vector<float>> || std::is_same_v<Field, std::vector<int>>) {
+    return fieldIn<Group, Member>(C{}).size();
+  } else {
+    return 0;
+  }
+}
+
+// Registers the row's field under its owner, with the slots of an array.
+template <auto Group, auto Member>
+void registerField(ClassRegistry& registry, const ColonyField& row) {
+  registry.addStatic(row.owner, row.name, &fieldIn<Group, Member>(colony()), row.slots());
+}
+
+// Gives the field its new-game value.
+template <auto Group, auto Member>
+void resetField(C& state, const C& fresh) {
+  fieldIn<Group, Member>(state) = fieldIn<Group, Member>(fresh);
+}
+
+// Copies the field into its record member.
+template <auto Group, auto Member, auto Record>
+void captureField(const C& state, D& record) {
+  record.*Record = fieldIn<Group, Member>(state);
+}
+
+// Copies the record member into its field; a string the record lacks leaves the field as it is.
+template <auto Group, auto Member, auto Record>
+void applyField(const D& record, C& state) {
+  const auto& value = record.*Record;
+  if constexpr (std::is_same_v<std::decay_t<decltype(value)>, std::optional<std::string>>) {
+    if (value) fieldIn<Group, Member>(state) = *value;
+  } else {
+    fieldIn<Group, Member>(state) = value;
+  }
+}
+
+enum class OnColonyLoss { Reset, Keep };
+
+// A field the save does not keep; a lost colony keeps it too.
+template <auto Group, auto Member>
+constexpr ColonyField unsaved(const char* owner, const char* name) {
+  return {owner,   name, nullptr, {}, true, &slotsOf<Group, Member>, &registerField<Group, Member>,
+          &resetField<Group, Member>, nullptr, nullptr};
+}
+
+// A field the save keeps as record member `saveName`.
+template <auto Group, auto Member, auto Record>
+constexpr ColonyField saved(const char* owner, const char* name, const char* saveName,
+                            OnColonyLoss loss = OnColonyLoss::Reset) {
+  using Field = std::decay_t<decltype(fieldIn<Group, Member>(std::declval<const C&>()))>;
+  using Stored = std::decay_t<decltype(std::declval<const D&>().*Record)>;
+  static_assert(std::is_same_v<Field, Stored> || std::is_same_v<std::optional<Field>, Stored>,
+                "a record member holds the type of its field");
+  return {owner,
+          name,
+          saveName,
+          Record,
+          loss == OnColonyLoss::Keep,
+          &slotsOf<Group, Member>,
+          &registerField<Group, Member>,
+          &resetField<Group, Member>,
+          &captureField<Group, Member, Record>,
+          &applyField<Group, Member, Record>};
+}
+
+constexpr const char* kShip = "SpaceShipManager";
+constexpr const char* kPlayer = "Player";
+constexpr const char* kCollect = "CollectResources";
+using S = ShipState;
+using P = PlayerState;
+
+constexpr std::array kFields = {
+    saved<&C::ship, &S::resourcesQuant, &D::resourcesQuantSave>(kShip, "resourcesQuant", "resourcesQuantSave"),
+    saved<&C::ship, &S::maxResourcesQuant, &D::maxResourcesQuantSave>(kShip, "maxResourcesQuant",
+                                                                       "maxResourcesQuantSave"),
+    saved<&C::ship, &S::increasedPerSecondEnergia, &D::increasedPerSecondEnergiaSave>(
+        kShip, "increasedPerSecondEnergia", "increasedPerSecondEnergiaSave"),
+    saved<&C::ship, &S::increasedPerSecondConsumivel, &D::increasedPerSecondConsumivelSave>(
+        kShip, "increasedPerSecondConsumivel", "increasedPerSecondConsumivelSave"),
+    saved<&C::ship, &S::rawResources, &D::rawResourcesSave>(kShip, "rawResources", "rawResourcesSave"),
+    saved<&C::ship, &S::HowMuchRawResourcesCarbono, &D::HowMuchRawResourcesCarbonoSave>(
+        kShip, "HowMuchRawResourcesCarbono", "HowMuchRawResourcesCarbonoSave"),
+    saved<&C::ship, &S::HowMuchRawResourcesAgua, &D::HowMuchRawResourcesAguaSave>(
+        kShip, "HowMuchRawResourcesAgua", "HowMuchRawResourcesAguaSave"),
+    saved<&C::ship, &S::HowMuchRawResourcesHidrogenio, &D::HowMuchRawResourcesHidrogenioSave>(
+        kShip, "HowMuchRawResourcesHidrogenio", "HowMuchRawResourcesHidrogenioSave"),
+    saved<&C::ship, &S::HowMuchRawResourcesMetal, &D::HowMuchRawResourcesMetalSave>(
+        kShip, "HowMuchRawResourcesMetal", "HowMuchRawResourcesMetalSave"),
+    saved<&C::ship, &S::HowMuchRawResourcesHelio3, &D::HowMuchRawResourcesHelio3Save>(
+        kShip, "HowMuchRawResourcesHelio3", "HowMuchRawResourcesHelio3Save"),
+    saved<&C::ship, &S::HowMuchRawResourcesUranio, &D::HowMuchRawResourcesUranioSave>(
+        kShip, "HowMuchRawResourcesUranio", "HowMuchRawResourcesUranioSave"),
+    // The reset makes science dearer after it (applyColonyLoss).
+    saved<&C::ship, &S::HowMuchDadosCientificos, &D::HowMuchDadosCientificosSave>(
+        kShip, "HowMuchDadosCientificos", "HowMuchDadosCientificosSave"),
+    saved<&C::ship, &S::HowMuchResourcesEnergia, &D::HowMuchResourcesEnergiaSave>(
+        kShip, "HowMuchResourcesEnergia", "HowMuchResourcesEnergiaSave"),
+    saved<&C::ship, &S::HowMuchResourcesConsumivel, &D::HowMuchResourcesConsumivelSave>(
+        kShip, "HowMuchResourcesConsumivel", "HowMuchResourcesConsumivelSave"),
+    unsaved<&C::ship, &S::bodySelection>(kShip, "bodySelection"),
+    saved<&C::ship, &S::cargaRandom, &D::cargaRandomSave>(kShip, "cargaRandom", "cargaRandomSave"),
+    saved<&C::ship, &S::populationIsHealthy, &D::populationIsHealthySave>(kShip, "populationIsHealthy",
+                                                                           "populationIsHealthySave"),
+    saved<&C::ship, &S::populationIsInConflict, &D::populationIsInConflictSave>(kShip, "populationIsInConflict",
+                                                                                 "populationIsInConflictSave"),
+    saved<&C::ship, &S::counter, &D::counterSave>(kShip, "counter", "counterSave"),
+    saved<&C::ship, &S::counterOne, &D::counterOneSave>(kShip, "counterOne", "counterOneSave"),
+    saved<&C::ship, &S::integerr, &D::integerrSave>(kShip, "integerr", "integerrSave"),
+    saved<&C::ship, &S::pontosDeInsatifacao, &D::pontosDeInsatifacaoSave>(kShip, "pontosDeInsatifacao",
+                                                                           "pontosDeInsatifacaoSave"),
+    saved<&C::ship, &S::indexDoSistema, &D::indexDoSistemaSave>(kShip, "indexDoSistema", "indexDoSistemaSave"),
+    saved<&C::ship, &S::maisUmIndex, &D::maisUmIndexSave>(kShip, "maisUmIndex", "maisUmIndexSave"),
+    saved<&C::ship, &S::nomeDoSistema, &D::nomeDoSistemaSave>(kShip, "nomeDoSistema", "nomeDoSistemaSave"),
+    unsaved<&C::ship, &S::valorRandomico>(kShip, "valorRandomico"),
+
+    unsaved<&C::player, &P::upOrDown>(kPlayer, "upOrDown"),
+    unsaved<&C::player, &P::health>(kPlayer, "health"),
+    saved<&C::player, &P::maxHealth, &D::maxHealthSave>(kPlayer, "maxHealth", "maxHealthSave"),
+    unsaved<&C::player, &P::buttonClicked>(kPlayer, "buttonClicked"),
+    saved<&C::player, &P::suitRad, &D::suitRadSave>(kPlayer, "suitRad", "suitRadSave"),
+    saved<&C::player, &P::suitTemperature, &D::suitTemperatureSave>(kPlayer, "suitTemperature",
+                                                                     "suitTemperatureSave"),
+    unsaved<&C::player, &P::eVA>(kPlayer, "eVA"),
+
+    saved<&C::body, &BodyState::doencaMenosMenos, &D::doencaMenosMenosSave>("BodyNeedResource", "doencaMenosMenos",
+                                                                             "doencaMenosMenosSave"),
+    unsaved<&C::collect, &CollectState::timer>(kCollect, "timer"),
+    unsaved<&C::collect, &CollectState::valorColetavel>(kCollect, "valorColetavel"),
+    unsaved<&C::collect, &CollectState::dadoCValorColetavel>(kCollect, "dadoCValorColetavel"),
+    saved<&C::npc, &NpcState::inimigosMortos, &D::inimigosMortosSave>("NPC", "inimigosMortos", "inimigosMortosSave"),
+    saved<&C::spawner, &SpawnerState::maximo, &D::maximoSave>("Spawner", "maximo", "maximoSave"),
+
+    // The language closes the save stream; a lost colony keeps it.
+    saved<&C::ship, &S::localInt, &D::localeSave>(kShip, "localInt", "localeSave", OnColonyLoss::Keep),
+    saved<&C::ship, &S::language, &D::linguagemSave>(kShip, "language", "linguagemSave", OnColonyLoss::Keep),
+};
+
+constexpr auto kSavedRows =
+    std::count_if(kFields.begin(), kFields.end(), [](const ColonyField& f) { return f.saveName != nullptr; });
+static_assert(kSavedRows == save::kMemberCount, "the save record has one member per saved row");
+
+}  // namespace
+
+std::span<const ColonyField> colonyFields() { return kFields; }
+
+void registerColonyFields(ClassRegistry& registry) {
+  for (const ColonyField& row : kFields) row.registerIn(registry, row);
 }
 
 }  // namespace gs

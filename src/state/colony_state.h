@@ -13,10 +13,22 @@
 namespace gs {
 
 // Slots of resourcesQuant and maxResourcesQuant.
-enum ShipResource : int { Carga = 0, Energia = 1, Consumivel = 2, Populacao = 3 };
+enum ShipResource : int { Carga = 0, Energia = 1, Consumivel = 2, Populacao = 3, kShipResourceSlots = 4 };
 
 // Slots of rawResources; slots 0 to 5 are cargo, DadosCientificos is not.
-enum RawResource : int { Carbono = 0, Agua = 1, Hidrogenio = 2, Metal = 3, Helio3 = 4, Uranio = 5, DadosCientificos = 6 };
+enum RawResource : int {
+  Carbono = 0, Agua = 1, Hidrogenio = 2, Metal = 3, Helio3 = 4, Uranio = 5, DadosCientificos = 6, kRawResourceSlots = 7
+};
+
+// Slots of pontosDeInsatifacao: one point each, 0 or 1.
+enum Dissatisfaction : int {
+  kCargoPoint = 0,        // cargo over capacity or below a quarter of it
+  kEnergyPoint = 1,       // energy below a quarter of its capacity
+  kConsumablesPoint = 2,  // consumables over capacity or below a quarter of it
+  kPopulationPoint = 3,   // population over capacity or below a quarter of it
+  kSicknessPoint = 4,     // the population fell sick (kept until the unrest is cleared)
+  kDissatisfactionSlots = 5
+};
 
 // Class-wide fields of SpaceShipManager, in declaration order.
 struct ShipState {
@@ -49,6 +61,9 @@ struct ShipState {
   int localInt = 1;
   std::string language = "English";
 };
+
+// Slots of suitTemperature and of a body's temperature.
+enum Temperature : int { kCold = 0, kHeat = 1 };
 
 // Class-wide fields of Player (the astronaut and its suit).
 struct PlayerState {

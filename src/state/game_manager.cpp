@@ -1,15 +1,15 @@
 // game_manager.cpp: registration of the save manager and its Save and Load.
 #include "state/game_manager.h"
 
-#include <cstdio>
-
 #include "platform/app_paths.h"
 #include "platform/file_io.h"
 #include "platform/game_object.h"
+#include "platform/log.h"
 #include "platform/world.h"
 #include "state/colony_state.h"
 #include "state/player_data.h"
 #include "state/save_stream.h"
+#include "state/shared_names.h"
 
 namespace gs {
 
@@ -17,9 +17,9 @@ GameManager* GameManager::gm = nullptr;
 
 namespace {
 
-// One line on stderr naming the file and what went wrong.
+// One line naming the file and what went wrong; the game goes on.
 void reportFailure(const char* action, const std::string& path, const std::string& reason) {
-  std::fprintf(stderr, "GameManager: cannot %s %s: %s\n", action, path.c_str(), reason.c_str());
+  logFault(std::string("cannot ") + action + " " + path + ": " + reason);
 }
 
 }  // namespace
@@ -60,7 +60,7 @@ void GameManager::onCreate() {
   world().keepAcrossLoads(self().id());
   // Without a data directory the game plays on and saves nothing (the program start said why).
   const std::string& dir = world().dataDirectory();
-  filePath = dir.empty() ? std::string() : dir + "/playerInfo.dat";
+  filePath = dir.empty() ? std::string() : dir + "/" + std::string(kSaveFileName);
   if (!filePath.empty() && fileExists(filePath)) Load();
 }
 
@@ -70,7 +70,7 @@ void GameManager::Save() {
   std::string reason;
   int error = 0;
   if (filePath.empty()) {
-    std::fprintf(stderr, "GameManager: cannot save: the game has no data directory\n");
+    logFault("cannot save: the game has no data directory");
     outcome = {SaveProblem::Other, "the game has no data directory"};
   } else if (!encodeSave(colony(), bytes, reason) || !writeFileAtomically(filePath, bytes, reason, &error)) {
     reportFailure("save", filePath, reason);

@@ -1,4 +1,5 @@
-// player_data.h: the save record, a copy of the saved fields of the colony state.
+// player_data.h: the save record, a copy of the saved fields of the colony state
+// (their rows in colony_fields.cpp tie each member to its field).
 //
 // The members keep their stream names and their declaration order, which is
 // the order of the save stream. A string is empty (std::nullopt) when the

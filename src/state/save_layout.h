@@ -1,6 +1,6 @@
 // save_layout.h: the fixed shape of the save stream, shared by its writer and
-// its reader: record and type codes, the library and class names, and the
-// table of the 32 record members in stream order.
+// its reader: record and type codes, the library and class names, and the 32
+// record members in stream order (taken from the colony field table).
 #pragma once
 
 #include <array>
@@ -47,7 +47,7 @@ using MemberField = std::variant<float PlayerData::*, int PlayerData::*, bool Pl
                                  std::vector<float> PlayerData::*, std::vector<int> PlayerData::*>;
 
 // One member of the record: its stream name, its field and, for arrays, the
-// slots the game indexes (a shorter stored array is refused).
+// slots the game indexes, those of a new game (a shorter stored array is refused).
 struct MemberLayout {
   std::string_view name;
   MemberField field;
@@ -56,7 +56,7 @@ struct MemberLayout {
 
 inline constexpr std::size_t kMemberCount = 32;
 
-// The 32 members in declaration (stream) order.
+// The 32 members in declaration (stream) order: the saved rows of colonyFields().
 const std::array<MemberLayout, kMemberCount>& playerDataMembers();
 
 // Member type code of a member as written in the class record.

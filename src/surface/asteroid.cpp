@@ -2,6 +2,7 @@
 #include "surface/asteroid.h"
 
 #include "platform/world.h"
+#include "state/shared_names.h"
 #include "surface/scene_refs.h"
 
 namespace gs {
@@ -13,10 +14,7 @@ void Asteroid::describe(ClassBuilder<Asteroid>& c) {
       .field("explosionOffset", &Asteroid::explosionOffset);
 }
 
-void Asteroid::onCreate() {
-  const GameObject* p = world().findWithTag("Player");
-  player = p ? ObjectRef{p->id()} : ObjectRef{};
-}
+void Asteroid::onCreate() { findTagged(world(), kPlayerTag, player); }
 
 void Asteroid::onFrame() {
   const GameObject* p = world().get(player);

@@ -40,8 +40,8 @@ void BodyNeedResource::onFrame() {
     timer = 0.0f;
   }
   p.health -= (radiation - p.suitRad) * deltaTime();
-  p.health -= (temperature[0] - p.suitTemperature[0]) * deltaTime();
-  p.health -= (temperature[1] - p.suitTemperature[1]) * deltaTime();
+  p.health -= (temperature[kCold] - p.suitTemperature[kCold]) * deltaTime();
+  p.health -= (temperature[kHeat] - p.suitTemperature[kHeat]) * deltaTime();
 }
 
 }  // namespace gs

@@ -2,6 +2,8 @@
 #include "surface/camera_follow.h"
 
 #include "platform/world.h"
+#include "state/shared_names.h"
+#include "surface/scene_refs.h"
 
 namespace gs {
 
@@ -9,8 +11,7 @@ void CameraFollow::describe(ClassBuilder<CameraFollow>& c) { c.privateField("myT
 
 // Keeps its own z; stays put when nobody is tagged "Player".
 void CameraFollow::onFrame() {
-  const GameObject* target = world().findWithTag("Player");
-  myTarget = target ? ObjectRef{target->id()} : ObjectRef{};
+  const GameObject* target = findTagged(world(), kPlayerTag, myTarget);
   if (!target) return;
   const Vec3 p = target->position();
   self().setPosition({p.x, p.y, self().position().z});

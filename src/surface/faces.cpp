@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "platform/world.h"
+#include "surface/scene_refs.h"
 
 namespace gs {
 
@@ -13,8 +14,7 @@ void Faces::describe(ClassBuilder<Faces>& c) {
 
 // The angle of the direction less 90 degrees points the object's +y at the target.
 void Faces::onFrame() {
-  const GameObject* target = world().findWithTag(Find);
-  player = target ? ObjectRef{target->id()} : ObjectRef{};
+  const GameObject* target = findTagged(world(), Find, player);
   if (!target) return;
   const Vec3 d = normalized(target->position() - self().position());
   const float angle = static_cast<float>(std::atan2(static_cast<double>(d.y), static_cast<double>(d.x))) * 57.29578f - 90.0f;

@@ -5,13 +5,14 @@
 
 #include "platform/behaviour.h"
 #include "platform/reflection.h"
+#include "state/shared_names.h"
 
 namespace gs {
 
 class Faces : public Behaviour {
  public:
   float rotSpeed = 180.0f;
-  std::string Find = "Player";
+  std::string Find{kPlayerTag};
 
   // Turns toward the tagged object by at most rotSpeed degrees per second.
   void onFrame() override;

@@ -4,6 +4,8 @@
 #include "platform/world.h"
 #include "platform/wrapping_int.h"
 #include "state/colony_state.h"
+#include "state/shared_names.h"
+#include "surface/creature_kinds.h"
 #include "surface/scene_refs.h"
 
 namespace gs {
@@ -11,7 +13,10 @@ namespace gs {
 namespace {
 constexpr float kRemoveDelay = 40.0f;
 constexpr float kTurnBand = 1.0f;
+constexpr float kChaseAfterAHit = 15.0f;  // a collision hit widens the chase to this
 }  // namespace
+
+NPC::NPC() : Combatant({2, 1, 3}) {}
 
 void NPC::describe(ClassBuilder<NPC>& c) {
   c.privateField("player", &NPC::player)
@@ -32,13 +37,10 @@ void NPC::describe(ClassBuilder<NPC>& c) {
   c.op("AllyMetodo", &NPC::AllyMetodo).op("DestruirObjeto", &NPC::DestruirObjeto);
 }
 
-void NPC::onCreate() {
-  const GameObject* p = world().findWithTag("Player");
-  player = p ? ObjectRef{p->id()} : ObjectRef{};
-}
+void NPC::onCreate() { findTagged(world(), kPlayerTag, player); }
 
 void NPC::onFrame() {
-  if (AnimatorParams* anim = animation()) anim->setBool("Walk", walk);
+  if (AnimatorParams* anim = animation()) anim->setBool(kWalkParam, walk);
   walk = false;
   const GameObject* target = world().get(player);
   if (!target) return;
@@ -46,16 +48,19 @@ void NPC::onFrame() {
   face(*target);
 
   ColonyState& c = colony();
-  if (self().tag == "Enemy" && health <= 0) {
+  const CreatureKind* kind = creatureKind(self().tag);
+  if (kind && kind->toll == DeathToll::Kill && health <= 0) {
     c.player.health += 0.25f;
     // Both counts come from the save file and may stand at either end of the int range.
     c.spawner.maximo = wrappingSub(c.spawner.maximo, 1);
     c.npc.inimigosMortos = wrappingAdd(c.npc.inimigosMortos, 1);
     c.ship.resourcesQuant[Populacao] -= 1.0f;
-    self().tag = "Dead";
+    self().tag = kDeadTag;
   }
   if (health <= 0) dieEffects();
-  if (self().tag != "alien" && self().tag != "Ally" && !c.ship.populationIsInConflict) world().destroy(self().id());
+  // Of no kind (dead) or a kind that lives only in a conflict: gone once the colony is at peace.
+  kind = creatureKind(self().tag);
+  if (!(kind && kind->staysOutsideConflict) && !c.ship.populationIsInConflict) world().destroy(self().id());
 }
 
 // Moves within the band dist < d < maxDist, first across, then (measured again) up or down.
@@ -82,18 +87,13 @@ void NPC::face(const GameObject& target) {
   const float r = dot(o, target.right());
   const float u = dot(o, target.up());
   if ((r > kTurnBand && facingRight && health > 0) || (r < 0.0f && !facingRight && health > 0)) {
-    Flip();
+    turnRound();
     speed = -speed;
   }
   if (u > 0.0f && health > 0)
     Verspeed = -1.0f;
   else if (u < 0.0f && health > 0)
     Verspeed = 1.0f;
-}
-
-void NPC::Flip() {
-  facingRight = !facingRight;
-  self().localScale.x = -self().localScale.x;
 }
 
 // Runs in every frame while dead. Only the first removal is scheduled: the
@@ -105,8 +105,8 @@ void NPC::dieEffects() {
   if (self().collider) self().collider->enabled = false;
   world().setActive(firingSpt.id, false);
   if (AnimatorParams* anim = animation()) {
-    anim->setBool("Damaged", false);
-    anim->setInt("Dead", health);
+    anim->setBool(kDamagedParam, false);
+    anim->setInt(kDeadParam, health);
   }
   AllyMetodo();
   if (!removalScheduled) invoke("DestruirObjeto", kRemoveDelay);
@@ -114,37 +114,21 @@ void NPC::dieEffects() {
 }
 
 void NPC::AllyMetodo() {
-  if (self().tag == "Ally" && health <= 0) {
+  const CreatureKind* kind = creatureKind(self().tag);
+  if (kind && kind->toll == DeathToll::Colonist && health <= 0) {
     colony().ship.resourcesQuant[Populacao] -= 1.0f;
     self().tag = nomeMorto;
   }
-  if (self().tag == "Dead") self().rotateZ(speed * deltaTime());
+  if (self().tag == kDeadTag) self().rotateZ(speed * deltaTime());
 }
 
 void NPC::DestruirObjeto() { world().destroy(self().id()); }
 
-void NPC::hit(int damage) {
+void NPC::takeHit(int damage, bool byCollision) {
   health -= damage;
-  if (AnimatorParams* anim = animation()) anim->setBool("Damaged", true);
+  showDamaged(true);
   world().playSound(soundsNPC);
+  if (byCollision) maxDist = kChaseAfterAHit;
 }
-
-void NPC::onCollisionBegin(GameObject& other) {
-  if (!nameObj.empty() && other.tag == nameObj[0]) {
-    hit(2);
-    maxDist = 15.0f;
-  }
-}
-
-void NPC::onTriggerBegin(GameObject& other) {
-  if (nameObj.size() > 1 && other.tag == nameObj[1]) hit(1);
-  if (nameObj.size() > 2 && other.tag == nameObj[2]) hit(3);
-}
-
-void NPC::onTriggerStay(GameObject& /*other*/) {
-  if (AnimatorParams* anim = animation()) anim->setBool("Damaged", false);
-}
-
-AnimatorParams* NPC::animation() const { return animatorOf(world(), animator); }
 
 }  // namespace gs

@@ -7,27 +7,15 @@
 namespace gs {
 
 void NPCFiring::describe(ClassBuilder<NPCFiring>& c) {
-  c.field("gunPrefab", &NPCFiring::gunPrefab)
-      .field("fireDelay", &NPCFiring::fireDelay)
-      .privateField("cooldownTimer", &NPCFiring::cooldownTimer)
-      .field("bulletOffSet", &NPCFiring::bulletOffSet)
-      .field("dis", &NPCFiring::dis)
-      .privateField("target", &NPCFiring::target)
-      .field("objectTag", &NPCFiring::objectTag)
-      .field("shoot", &NPCFiring::shoot);
+  describeWeapon(c);
+  c.field("dis", &NPCFiring::dis).privateField("target", &NPCFiring::target).field("objectTag", &NPCFiring::objectTag);
 }
 
 // Without a target the cooldown waits too.
 void NPCFiring::onFrame() {
-  const GameObject* t = world().findWithTag(objectTag);
-  target = t ? ObjectRef{t->id()} : ObjectRef{};
-  if (!t) return;
-  cooldownTimer -= deltaTime();
-  if (distance2D(t->position(), self().position()) <= dis && cooldownTimer <= 0.0f) {
-    world().playSound(shoot);
-    cooldownTimer = fireDelay;
-    spawnInFrame(world(), self(), gunPrefab, bulletOffSet);
-  }
+  const Aim aim = aimAndCoolDown(world(), objectTag, target, cooldownTimer, deltaTime());
+  if (aim.ready && distance2D(aim.target->position(), self().position()) <= dis)
+    fire();
 }
 
 }  // namespace gs

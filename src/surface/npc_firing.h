@@ -3,19 +3,16 @@
 
 #include <string>
 
-#include "platform/behaviour.h"
 #include "platform/reflection.h"
+#include "state/shared_names.h"
+#include "surface/weapon.h"
 
 namespace gs {
 
-class NPCFiring : public Behaviour {
+class NPCFiring : public Weapon {
  public:
-  TemplateRef gunPrefab;
-  float fireDelay = 0.25f;
-  Vec3 bulletOffSet{0.0f, 0.5f, 0.0f};
   float dis = 5.0f;
-  std::string objectTag = "Player";
-  SoundRef shoot;
+  std::string objectTag{kPlayerTag};
 
   // Shoots at the tagged target in range once the cooldown is over.
   void onFrame() override;
@@ -24,7 +21,6 @@ class NPCFiring : public Behaviour {
   static void describe(ClassBuilder<NPCFiring>& c);
 
  private:
-  float cooldownTimer = 0.0f;
   ObjectRef target;
 };
 

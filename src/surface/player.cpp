@@ -5,35 +5,36 @@
 #include "platform/world.h"
 #include "state/colony_state.h"
 #include "state/game_manager.h"
+#include "state/shared_names.h"
 #include "surface/scene_refs.h"
 
 namespace gs {
 
 namespace {
-constexpr std::size_t kHitSound = 0;
-constexpr std::size_t kWalkSound = 1;
 constexpr float kNearEnemy = 15.0f;
 constexpr float kReturnHealth = 1000.0f;
 constexpr float kSceneDelay = 2.0f;
 }  // namespace
 
+Player::Player() : Combatant({0.5f, 3.0f, 4.0f}) {}
+
 void Player::describe(ClassBuilder<Player>& c) {
   c.field("moveSpeed", &Player::moveSpeed)
       .field("animator", &Player::animator)
-      .field("botoes", &Player::botoes, 3)
+      .field("botoes", &Player::botoes, kPlayerButtonSlots)
       .field("walking", &Player::walking)
       .field("facingRight", &Player::facingRight)
       .field("isPressedHorizontal", &Player::isPressedHorizontal)
       .field("IspressedVertical", &Player::IspressedVertical)
       .field("leftOrRight", &Player::leftOrRight)
-      .field("playerStatus", &Player::playerStatus, 9)
-      .field("objetos", &Player::objetos, 3)
+      .field("playerStatus", &Player::playerStatus, kPlayerStatusSlots)
+      .field("objetos", &Player::objetos, kPlayerPartSlots)
       .field("nameObj", &Player::nameObj, 3)
       .field("ativado", &Player::ativado)
       .field("inimigos", &Player::inimigos)
-      .field("sounds", &Player::sounds, 6)
+      .field("sounds", &Player::sounds, kPlayerSoundSlots)
       .field("audioo", &Player::audioo)
-      .field("particulas", &Player::particulas, 7)
+      .field("particulas", &Player::particulas, kRawResourceSlots)
       .field("spawnDistance", &Player::spawnDistance);
   c.op("DireitaTrue", &Player::DireitaTrue)
       .op("EsquerdaTrue", &Player::EsquerdaTrue)
@@ -65,8 +66,8 @@ void Player::onCreate() { colony().player.eVA = false; }
 void Player::onFrame() {
   World& w = world();
   ColonyState& c = colony();
-  w.findAllWithTag("Enemy", inimigos);
-  setShown(w, botoes, 2, true);
+  w.findAllWithTag(kEnemyTag, inimigos);
+  setShown(w, botoes, kReturnButton, true);
   DesativarBotao();
 
   if (isPressedHorizontal) {
@@ -80,10 +81,10 @@ void Player::onFrame() {
                                                static_cast<float>(c.player.upOrDown));
   }
   AnimatorParams* anim = animation();
-  if (anim) anim->setBool("isWalking", walking);
+  if (anim) anim->setBool(kWalkingParam, walking);
 
   if (c.player.eVA) {
-    if (anim) anim->setBool("isEVA", true);
+    if (anim) anim->setBool(kEvaParam, true);
     if (kWalkSound < sounds.size())
       if (SoundSource* s = w.sound(sounds[kWalkSound])) {
         s->clip = audioo;
@@ -104,8 +105,8 @@ void Player::onFrame() {
   if (c.player.maxHealth < static_cast<float>(truncateToInt(c.player.health))) c.player.health = c.player.maxHealth;
 
   const bool fighting = c.ship.populationIsInConflict || ativado;
-  setShown(w, botoes, 0, fighting);
-  setShown(w, botoes, 1, fighting);
+  setShown(w, botoes, kFireButton, fighting);
+  setShown(w, botoes, kWeaponAim, fighting);
 }
 
 void Player::DesativarBotao() {
@@ -113,48 +114,45 @@ void Player::DesativarBotao() {
   for (ObjectRef enemy : inimigos) {
     const GameObject* e = w.get(enemy);
     if (e && colony().ship.populationIsInConflict && distance2D(e->position(), self().position()) < kNearEnemy)
-      setShown(w, botoes, 2, false);
+      setShown(w, botoes, kReturnButton, false);
   }
 }
 
-void Player::Flip() {
-  facingRight = !facingRight;
-  self().localScale.x = -self().localScale.x;
-}
+void Player::Flip() { turnRound(); }
 
 // Status labels 0..5 the materials, 6 science data, 7 cargo against capacity, 8 health.
 void Player::writeStatus() {
   World& w = world();
   const ShipState& s = colony().ship;
-  for (std::size_t k = 0; k < 6 && k < playerStatus.size(); ++k) {
+  for (std::size_t k = Carbono; k <= Uranio && k < playerStatus.size(); ++k) {
     text_.clear();
     appendFloatText(text_, s.rawResources[k]);
     w.setText(playerStatus[k], text_);
   }
-  if (playerStatus.size() < 9) return;
+  if (playerStatus.size() < kPlayerStatusSlots) return;
   text_.clear();
   appendTruncatedIntText(text_, s.rawResources[DadosCientificos]);
-  w.setText(playerStatus[6], text_);
+  w.setText(playerStatus[kScienceStatus], text_);
   text_.clear();
   appendTruncatedIntText(text_, s.resourcesQuant[Carga]);
   text_ += '/';
   appendIntText(text_, s.maxResourcesQuant[Carga]);
-  w.setText(playerStatus[7], text_);
+  w.setText(playerStatus[kCargoStatus], text_);
   text_.clear();
   appendTruncatedIntText(text_, colony().player.health);
-  w.setText(playerStatus[8], text_);
+  w.setText(playerStatus[kHealthStatus], text_);
 }
 
 // Dies once health falls below 1.0 while still tagged "Player".
 void Player::checkDeath() {
-  if (truncateToInt(colony().player.health) <= 0 && self().tag == "Player") die();
+  if (truncateToInt(colony().player.health) <= 0 && self().tag == kPlayerTag) die();
 }
 
 void Player::die() {
   ColonyState& c = colony();
   if (AnimatorParams* anim = animation()) {
-    anim->setBool("Damaged", false);
-    anim->setBool("Dead", true);
+    anim->setBool(kDamagedParam, false);
+    anim->setBool(kDeadParam, true);
   }
   std::vector<float>& raw = c.ship.rawResources;
   raw[DadosCientificos] *= 0.5f;
@@ -164,50 +162,35 @@ void Player::die() {
   moveSpeed = 0.0f;
   c.spawner.maximo = 0;
   c.ship.resourcesQuant[Populacao] -= 1.0f;
-  self().tag = "Dead";
+  self().tag = kDeadTag;
   if (GameManager::gm) GameManager::gm->Save();
   invoke("CallPlayer", kSceneDelay);
 }
 
-void Player::CallPlayer() { world().requestSceneLoad("GenerationShip"); }
+void Player::CallPlayer() { world().requestSceneLoad(kShipScene); }
 
 void Player::ReturnToGenerationShip() {
-  setShown(world(), objetos, 0, false);
-  setShown(world(), objetos, 1, true);
+  setShown(world(), objetos, kAstronautBody, false);
+  setShown(world(), objetos, kLander, true);
   colony().player.health = kReturnHealth;
-  self().tag = "Untagged";
+  self().tag = kUntaggedTag;
   invoke("Returning", kSceneDelay);
 }
 
 // The save comes before the scene change so the gathered materials are kept.
 void Player::Returning() {
   if (GameManager::gm) GameManager::gm->Save();
-  setShown(world(), objetos, 2, true);
-  world().requestSceneLoad("GenerationShip");
+  setShown(world(), objetos, kReturnView, true);
+  world().requestSceneLoad(kShipScene);
 }
 
 // ---- Damage ----
 
-void Player::hit(float damage) {
+void Player::takeHit(float damage, bool /*byCollision*/) {
   colony().player.health -= damage;
-  if (AnimatorParams* anim = animation()) anim->setBool("Damaged", true);
+  showDamaged(true);
   playItem(world(), sounds, kHitSound);
 }
-
-void Player::onCollisionBegin(GameObject& other) {
-  if (!nameObj.empty() && other.tag == nameObj[0]) hit(0.5f);
-}
-
-void Player::onTriggerBegin(GameObject& other) {
-  if (nameObj.size() > 1 && other.tag == nameObj[1]) hit(3.0f);
-  if (nameObj.size() > 2 && other.tag == nameObj[2]) hit(4.0f);
-}
-
-void Player::onTriggerStay(GameObject& /*other*/) {
-  if (AnimatorParams* anim = animation()) anim->setBool("Damaged", false);
-}
-
-AnimatorParams* Player::animation() const { return animatorOf(world(), animator); }
 
 // ---- Arrows ----
 
@@ -242,24 +225,24 @@ void Player::BaixoFalse() { releaseArrow(IspressedVertical); }
 // ---- Collecting ----
 
 // Adds a whole gain in [1, bound) to one hold slot, then plays its sound and shows its effect.
-void Player::collect(int slot, int bound, int soundItem) {
+void Player::collect(int slot, int bound, PlayerSound sound) {
   ColonyState& c = colony();
   c.ship.rawResources[static_cast<std::size_t>(slot)] += static_cast<float>(world().random().rangeInt(1, bound));
   if (slot == DadosCientificos)
     c.player.buttonClicked = true;
   else
     AtualizarCarga();
-  playItem(world(), sounds, static_cast<std::size_t>(soundItem));
+  playItem(world(), sounds, sound);
   if (static_cast<std::size_t>(slot) < particulas.size())
     spawnAround(world(), particulas[static_cast<std::size_t>(slot)], self().position(), spawnDistance, 0.0f);
 }
 
-void Player::ColetarCarbono() { collect(Carbono, colony().collect.valorColetavel, 4); }
-void Player::ColetarAgua() { collect(Agua, colony().collect.valorColetavel, 3); }
-void Player::ColetarHidrogenio() { collect(Hidrogenio, colony().collect.valorColetavel, 3); }
-void Player::ColetarMetal() { collect(Metal, colony().collect.valorColetavel, 5); }
-void Player::ColetarHelio3() { collect(Helio3, colony().collect.valorColetavel, 5); }
-void Player::ColetarUranio() { collect(Uranio, colony().collect.valorColetavel, 5); }
-void Player::ColetarDadosCientificos() { collect(DadosCientificos, colony().collect.dadoCValorColetavel, 2); }
+void Player::ColetarCarbono() { collect(Carbono, colony().collect.valorColetavel, kCarbonSound); }
+void Player::ColetarAgua() { collect(Agua, colony().collect.valorColetavel, kLiquidSound); }
+void Player::ColetarHidrogenio() { collect(Hidrogenio, colony().collect.valorColetavel, kLiquidSound); }
+void Player::ColetarMetal() { collect(Metal, colony().collect.valorColetavel, kOreSound); }
+void Player::ColetarHelio3() { collect(Helio3, colony().collect.valorColetavel, kOreSound); }
+void Player::ColetarUranio() { collect(Uranio, colony().collect.valorColetavel, kOreSound); }
+void Player::ColetarDadosCientificos() { collect(DadosCientificos, colony().collect.dadoCValorColetavel, kDataSound); }
 
 }  // namespace gs

@@ -8,25 +8,36 @@
 #include <string>
 #include <vector>
 
-#include "platform/behaviour.h"
 #include "platform/components.h"
 #include "platform/reflection.h"
+#include "state/colony_state.h"
+#include "surface/combatant.h"
 
 namespace gs {
 
-class Player : public Behaviour {
+// Entries of Player.botoes.
+enum PlayerButton : int { kFireButton, kWeaponAim, kReturnButton, kPlayerButtonSlots };
+// Items of Player.sounds.
+enum PlayerSound : int { kHitSound, kWalkSound, kDataSound, kLiquidSound, kCarbonSound, kOreSound, kPlayerSoundSlots };
+// Entries of Player.objetos.
+enum PlayerPart : int { kAstronautBody, kLander, kReturnView, kPlayerPartSlots };
+// Labels of Player.playerStatus: the six cargo materials by RawResource slot, then these.
+enum PlayerStatus : int { kScienceStatus = DadosCientificos, kCargoStatus, kHealthStatus, kPlayerStatusSlots };
+
+// The astronaut: a combatant (combatant.h) with the animator, the harmful tags
+// and the facing of its base.
+class Player : public Combatant<float> {
  public:
+  Player();
+
   float moveSpeed = 0.0f;
-  ObjectRef animator;
   std::vector<ObjectRef> botoes;
   bool walking = false;
-  bool facingRight = true;
   bool isPressedHorizontal = false;
   bool IspressedVertical = false;
   int leftOrRight = 1;
   std::vector<LabelRef> playerStatus;
   std::vector<ObjectRef> objetos;
-  std::vector<std::string> nameObj;
   bool ativado = false;
   std::vector<ObjectRef> inimigos;
   std::vector<SoundRef> sounds;
@@ -38,13 +49,6 @@ class Player : public Behaviour {
   void onCreate() override;
   // Walks, shows the status, repairs negative stock, checks death and caps health.
   void onFrame() override;
-  // Contact damage: a collision with tag item 0 costs 0.5.
-  void onCollisionBegin(GameObject& other) override;
-  // Contact damage: trigger tags items 1 and 2 cost 3 and 4.
-  void onTriggerBegin(GameObject& other) override;
-  // A lasting contact ends the hit animation.
-  void onTriggerStay(GameObject& other) override;
-
   // Arrow buttons: press starts walking that way, release stops.
   void DireitaTrue();
   void EsquerdaTrue();
@@ -91,12 +95,10 @@ class Player : public Behaviour {
   void checkDeath();
   // Loses the hold, a colonist and the astronaut, saves and calls the ship in 2 s.
   void die();
-  // Loses health, shows the hit and plays its sound.
-  void hit(float damage);
+  // Contact damage: a collision with tag item 0 costs 0.5 of health, trigger tags items 1 and 2 cost 3 and 4.
+  void takeHit(float damage, bool byCollision) override;
   // Adds one random gain to a hold slot with its sound and effect.
-  void collect(int slot, int bound, int soundItem);
-  // The animation parameters of the astronaut, or null.
-  AnimatorParams* animation() const;
+  void collect(int slot, int bound, PlayerSound sound);
 
   std::string text_;  // reused for the status labels so a frame allocates nothing
 };

@@ -1,18 +1,14 @@
 // player_shooting.h: the astronaut's weapon, fired by the on-screen fire button.
 #pragma once
 
-#include "platform/behaviour.h"
 #include "platform/reflection.h"
+#include "surface/weapon.h"
 
 namespace gs {
 
-class PlayerShooting : public Behaviour {
+class PlayerShooting : public Weapon {
  public:
-  ObjectRef animator;
-  TemplateRef gunPrefab;
-  Vec3 bulletOffSet{0.0f, 0.5f, 0.0f};
-  float fireDelay = 0.25f;
-  SoundRef shoot;
+  ObjectRef animator;  // receives "Fire", the cooldown
 
   // Shows the cooldown on "Fire", then counts it down (it keeps falling below 0).
   void onFrame() override;
@@ -21,9 +17,6 @@ class PlayerShooting : public Behaviour {
 
   // Names the fields and operations for scenes, buttons and the runner.
   static void describe(ClassBuilder<PlayerShooting>& c);
-
- private:
-  float cooldownTimer = 0.0f;
 };
 
 }  // namespace gs

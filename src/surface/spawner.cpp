@@ -3,6 +3,7 @@
 
 #include "platform/world.h"
 #include "state/colony_state.h"
+#include "state/shared_names.h"
 #include "surface/scene_refs.h"
 
 namespace gs {
@@ -22,12 +23,9 @@ void Spawner::describe(ClassBuilder<Spawner>& c) {
 
 // Spawns while the count is at most 20, so it may reach 21.
 void Spawner::onFrame() {
-  const GameObject* p = world().findWithTag("Player");
-  player = p ? ObjectRef{p->id()} : ObjectRef{};
-  if (!p) return;
-  cooldownTimer -= deltaTime();
+  const Aim aim = aimAndCoolDown(world(), kPlayerTag, player, cooldownTimer, deltaTime());
   int& maximo = colony().spawner.maximo;
-  if (distance2D(p->position(), self().position()) >= kMinPlayerDistance && cooldownTimer <= 0.0f &&
+  if (aim.ready && distance2D(aim.target->position(), self().position()) >= kMinPlayerDistance &&
       maximo <= kMostAlive) {
     cooldownTimer = fireDelay;
     spawnAround(world(), spawnThisPrefab, self().position(), spawnDistance, 0.0f);

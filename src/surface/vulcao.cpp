@@ -16,6 +16,8 @@ void Vulcao::onCreate() { timer[0] = world().random().rangeFloat(valorRandomico[
 
 void Vulcao::onFrame() {
   Random& random = world().random();
+  // Only the two phases have timers; a phase set from outside (the runner) counts as quiet.
+  if (value != 1) value = 0;
   timer[static_cast<std::size_t>(value)] -= deltaTime();
   if (timer[0] <= 0.0f && value == 0) {
     world().setActive(vulcao.id, true);

@@ -108,7 +108,7 @@ std::vector<std::pair<std::string, std::string>> textsOf(const TextLabel& label)
   return out;
 }
 
-class ShippedLabels : public ::testing::TestWithParam<const char*> {};
+class ShippedLabels : public ::testing::TestWithParam<std::string> {};
 
 TEST_P(ShippedLabels, AreTranslatedFitTheirBoxesAndReadWell) {
   const SceneDesc scene = shippedScene(GetParam());
@@ -134,8 +134,7 @@ TEST_P(ShippedLabels, AreTranslatedFitTheirBoxesAndReadWell) {
       }
       DrawList list;
       TextLayout layout;
-      layout.draw(list, shippedFont(), Xform{}, text, label, label.color);
-      EXPECT_GE(layout.lastSize(), label.size * 0.999f)
+      EXPECT_GE(layout.draw(list, shippedFont(), Xform{}, text, label, label.color).size, label.size * 0.999f)
           << language << " text overflows its box: \"" << text << "\"";
     }
   });
@@ -154,7 +153,7 @@ TEST_P(ShippedLabels, ButtonsAreTouchTargetsOfAtLeast48Pixels) {
 
 TEST(ShippedTexts, EveryTextIsShownSomewhereInBothLanguages) {
   std::set<std::string> keys;
-  for (const char* name : kShippedScenes)
+  for (const std::string& name : shippedSceneNames())
     walkObjects(shippedScene(name), [&](const ObjectDesc& o, const std::vector<const ObjectDesc*>&) {
       if (o.label && !o.label->key.empty()) keys.insert(o.label->key);
     });
@@ -164,7 +163,7 @@ TEST(ShippedTexts, EveryTextIsShownSomewhereInBothLanguages) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Scenes, ShippedLabels, ::testing::ValuesIn(kShippedScenes),
+INSTANTIATE_TEST_SUITE_P(Scenes, ShippedLabels, ::testing::ValuesIn(shippedSceneNames()),
                          [](const auto& info) { return std::string(info.param); });
 
 }  // namespace

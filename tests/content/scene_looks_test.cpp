@@ -1,16 +1,21 @@
-// scene_looks_test.cpp: every shipped scene loads; every object a behaviour's
+// scene_looks_test.cpp: every shipped scene loads whole and plays a second
+// without a fault; every object a behaviour's
 // array names is drawn (it or a part of it has a look); every sound source has
 // a clip the front end can make; every image exists; and the ship's status
 // objects differ by more than colour.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <map>
 #include <set>
 
 #include "content/shipped_scenes.h"
 #include "frontend/synth.h"
+#include "game_classes.h"
 #include "platform/world.h"
+#include "state/colony_state.h"
+#include "support/fresh_dir.h"
 
 namespace gs::test {
 namespace {
@@ -29,18 +34,25 @@ bool drawn(const ObjectDesc& o) {
   return false;
 }
 
-class ShippedScene : public ::testing::TestWithParam<const char*> {};
+class ShippedScene : public ::testing::TestWithParam<std::string> {};
 
-TEST_P(ShippedScene, LoadsIntoAWorld) {
+TEST_P(ShippedScene, LoadsEveryObjectAndPlaysASecondWithoutAFault) {
   WorldDesc desc;
+  desc.classes = &gameClasses();
   desc.scenesDir = std::string(GS_ASSETS_DIR) + "/scenes";
   desc.translationsFile = std::string(GS_ASSETS_DIR) + "/i18n/strings.json";
-  desc.dataDirectory = ::testing::TempDir();
+  desc.dataDirectory = freshTestDirectory();
   desc.seed = 3;
+  resetColonyToNewGame();
   World world(desc);
+  testing::internal::CaptureStderr();
   world.loadSceneNow(GetParam());
-  world.step(1 / 60.f);
-  EXPECT_FALSE(world.objects().empty());
+  walkObjects(shippedScene(GetParam()), [&](const ObjectDesc& o, const std::vector<const ObjectDesc*>&) {
+    EXPECT_NE(world.findByName(o.name), nullptr) << o.name;
+  });
+  for (int frame = 0; frame < 60; ++frame) world.step(1 / 60.f);
+  EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+  EXPECT_EQ(world.currentScene(), GetParam());
 }
 
 TEST_P(ShippedScene, EveryObjectOfABehaviourArrayHasALook) {
@@ -71,7 +83,7 @@ TEST_P(ShippedScene, EverySoundSourceHasAClipTheGameMakes) {
     if (!o.sound) return;
     ++sounds;
     EXPECT_FALSE(o.sound->clip.empty()) << o.name;
-    EXPECT_TRUE(knownClip(o.sound->clip)) << o.name << ": " << o.sound->clip;
+    EXPECT_EQ(std::count(clipNames().begin(), clipNames().end(), o.sound->clip), 1) << o.name << ": " << o.sound->clip;
   });
   EXPECT_GT(sounds, 0);
 }
@@ -85,7 +97,7 @@ TEST_P(ShippedScene, EveryImageIsShipped) {
   });
 }
 
-INSTANTIATE_TEST_SUITE_P(Scenes, ShippedScene, ::testing::ValuesIn(kShippedScenes),
+INSTANTIATE_TEST_SUITE_P(Scenes, ShippedScene, ::testing::ValuesIn(shippedSceneNames()),
                          [](const auto& info) { return std::string(info.param); });
 
 // What tells a state object apart without its colour: shape, picture, words and the pictures of its parts.

@@ -1,4 +1,4 @@
-// shipped_scenes.h: the five shipped scenes read and checked as the game reads
+// shipped_scenes.h: the shipped scenes read and checked as the game reads
 // them, with a walk over every object and its ancestors.
 #pragma once
 
@@ -6,11 +6,19 @@
 #include <string>
 #include <vector>
 
+#include "game_classes.h"
 #include "platform/scene_file.h"
+#include "state/shared_names.h"
+#include "support/star_names.h"
 
 namespace gs::test {
 
-inline const char* const kShippedScenes[] = {"GenerationShip", "Rigel", "Mintaka", "Alnilam", "Alnitak"};
+// The scenes the game ships: the ship's and one per row of the star table.
+inline std::vector<std::string> shippedSceneNames() {
+  std::vector<std::string> names{std::string(kShipScene)};
+  for (const std::string& star : starNames()) names.push_back(star);
+  return names;
+}
 
 // The scene as the game reads it from assets/scenes.
 inline SceneDesc shippedScene(const std::string& name) {

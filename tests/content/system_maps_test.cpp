@@ -21,7 +21,7 @@ std::size_t bodyCount(const SceneDesc& scene) {
   return count;
 }
 
-class SystemMap : public ::testing::TestWithParam<const char*> {};
+class SystemMap : public ::testing::TestWithParam<std::string> {};
 
 TEST_P(SystemMap, OffersOneButtonPerBodyOfTheSystem) {
   const std::string star = GetParam();
@@ -38,7 +38,7 @@ TEST_P(SystemMap, OffersOneButtonPerBodyOfTheSystem) {
   EXPECT_EQ(offered, expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(Stars, SystemMap, ::testing::Values("Rigel", "Mintaka", "Alnilam", "Alnitak"));
+INSTANTIATE_TEST_SUITE_P(Stars, SystemMap, ::testing::ValuesIn(starNames()));
 
 }  // namespace
 }  // namespace gs::test

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "frontend/screen_layout.h"
+#include "game_classes.h"
 #include "platform/world.h"
 #include "state/colony_state.h"
 
@@ -25,6 +26,7 @@ inline std::map<std::string, ButtonPoint> buttonPoints(const std::string& dataDi
   for (const std::string& scene : scenes) {
     resetColonyToNewGame();
     WorldDesc desc;
+    desc.classes = &gameClasses();
     desc.dataDirectory = dataDir;
     World world(desc);
     world.loadSceneNow(scene);

@@ -56,17 +56,14 @@ TEST(TextLayout, WrapsToTheBoxAndShrinksToItsHeight) {
   TextLabel label;
   label.size = 20;
   label.box = {0, 0, 0};
-  layout.draw(list, f, {}, "one two three four five six", label, {});
-  EXPECT_EQ(layout.lineCount(), 1u);
+  EXPECT_EQ(layout.draw(list, f, {}, "one two three four five six", label, {}).lines, 1u);
   EXPECT_EQ(list.vertices().size(), 22u * 6);  // one quad per letter, none for spaces
 
   label.box = {120, 0, 0};
-  layout.draw(list, f, {}, "one two three four five six", label, {});
-  EXPECT_GT(layout.lineCount(), 1u);
+  EXPECT_GT(layout.draw(list, f, {}, "one two three four five six", label, {}).lines, 1u);
 
   label.box = {120, 30, 0};
-  layout.draw(list, f, {}, "one two three four five six", label, {});
-  EXPECT_LT(layout.lastSize(), 20.0f);  // shrunk until it fits the height
+  EXPECT_LT(layout.draw(list, f, {}, "one two three four five six", label, {}).size, 20.0f);  // shrunk to fit the height
 }
 
 }  // namespace

@@ -16,6 +16,7 @@
 
 #include "frontend/button_input.h"
 #include "frontend/screen_layout.h"
+#include "game_classes.h"
 #include "platform/world.h"
 #include "ship/space_ship_manager.h"
 #include "state/colony_state.h"
@@ -40,6 +41,7 @@ class ShipWaysOut : public ::testing::TestWithParam<bool> {
     resetColonyToNewGame();
     colony().ship.populationIsInConflict = GetParam();
     WorldDesc desc;
+    desc.classes = &gameClasses();
     desc.dataDirectory = freshTestDirectory();
     world_ = std::make_unique<World>(desc);
     world_->loadSceneNow("GenerationShip");

@@ -6,6 +6,7 @@
 
 #include "frontend/scene_drawer.h"
 #include "frontend/screen_layout.h"
+#include "game_classes.h"
 #include "platform/world.h"
 #include "state/colony_state.h"
 #include "support/fresh_dir.h"
@@ -16,6 +17,7 @@ namespace {
 TEST(ShippedLayout, EveryScreenButtonIsOnEveryScreen) {
   const std::pair<float, float> screens[] = {{1920, 1080}, {2532, 1170}, {1024, 768}};
   WorldDesc desc;
+  desc.classes = &gameClasses();
   desc.dataDirectory = freshTestDirectory();
   resetColonyToNewGame();
   World names(desc);

@@ -14,7 +14,7 @@
 namespace gs::test {
 namespace {
 
-class SurfaceTouch : public ::testing::TestWithParam<const char*> {
+class SurfaceTouch : public ::testing::TestWithParam<std::string> {
  protected:
   void SetUp() override { resetColonyToNewGame(); }
   // Plays a script on the shipped systems in this process; returns what it printed.
@@ -52,7 +52,7 @@ TEST_P(SurfaceTouch, TheReturnButtonTakesTheAstronautBackToTheShip) {
   EXPECT_NE(out.find("GenerationShip"), std::string::npos) << out;
 }
 
-INSTANTIATE_TEST_SUITE_P(Systems, SurfaceTouch, ::testing::Values("Rigel", "Mintaka", "Alnilam", "Alnitak"));
+INSTANTIATE_TEST_SUITE_P(Systems, SurfaceTouch, ::testing::ValuesIn(starNames()));
 
 }  // namespace
 }  // namespace gs::test

@@ -7,6 +7,7 @@
 #include <fstream>
 
 #include "platform/world.h"
+#include "support/probe.h"
 
 namespace gs::test {
 namespace {
@@ -20,6 +21,7 @@ TEST(PanelToggle, ShowsAHiddenPanelAndHidesAShownOneWithItsClick) {
       "behaviours": [ { "class": "PanelToggle", "fields": { "panel": "Card", "sound": "Click" } } ],
       "children": [ { "name": "Click", "sound": { "clip": "click" } } ] } ] })";
   WorldDesc desc;
+  desc.classes = &testClasses();
   desc.scenesDir = dir;
   desc.dataDirectory = dir;
   World world(desc);

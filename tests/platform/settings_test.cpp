@@ -11,6 +11,7 @@
 #include "platform/session.h"
 #include "platform/world.h"
 #include "support/fresh_dir.h"
+#include "support/probe.h"
 
 namespace gs::test {
 namespace {
@@ -70,6 +71,7 @@ class SessionSettings : public ::testing::Test {
   std::string start() {
     ::testing::internal::CaptureStderr();
     WorldDesc desc;
+    desc.classes = &testClasses();
     desc.dataDirectory = dir;
     world = std::make_unique<World>(desc);
     return ::testing::internal::GetCapturedStderr();
@@ -160,6 +162,7 @@ TEST(SessionStore, AnotherStoreTakesThePlaceOfTheFile) {
   MemoryStore store;
   store.text = R"({"sound": false})";
   WorldDesc desc;
+  desc.classes = &testClasses();
   desc.dataDirectory = dir;
   desc.settingsStore = &store;
   World world(desc);

@@ -5,6 +5,7 @@
 #include <fstream>
 
 #include "platform/world.h"
+#include "support/probe.h"
 
 namespace gs::test {
 namespace {
@@ -16,6 +17,7 @@ TEST(SoundOnCreate, EveryCopyOfATemplatePlaysItsSoundOnce) {
     { "name": "Blast", "template": true, "sound": { "clip": "explosion" },
       "behaviours": [ { "class": "SoundOnCreate" } ] } ] })";
   WorldDesc desc;
+  desc.classes = &testClasses();
   desc.scenesDir = dir;
   desc.dataDirectory = dir;
   World world(desc);

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <sstream>
 
+#include "game_classes.h"
 #include "platform/world.h"
 #include "runner/runner.h"
 #include "state/colony_state.h"
@@ -19,6 +20,7 @@ int play(const char* dirName, const std::string& script, std::string& err) {
   std::filesystem::remove_all(dir);
   std::filesystem::create_directories(dir);
   WorldDesc desc;
+  desc.classes = &gameClasses();
   desc.scenesDir = std::string(GS_TEST_DATA_DIR) + "/game_scenes";
   desc.dataDirectory = dir;
   World world(desc);

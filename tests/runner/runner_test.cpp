@@ -176,7 +176,7 @@ TEST(ProgramTest, WithoutHomeOrXdgDataHomeItSaysSoAndSavesNowhere) {
   EXPECT_EQ(run.status, 0);
   EXPECT_EQ(run.err,
             "generation-ship: no data directory: neither XDG_DATA_HOME nor HOME is an absolute path; the game will "
-            "not be saved\nGameManager: cannot save: the game has no data directory\n");
+            "not be saved\ngeneration-ship: cannot save: the game has no data directory\n");
   EXPECT_TRUE(std::filesystem::is_empty(dir + "/cwd"));
 }
 

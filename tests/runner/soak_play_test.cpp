@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "game_classes.h"
 #include "platform/world.h"
 #include "ship/space_ship_manager.h"
 #include "state/colony_state.h"
@@ -20,6 +21,7 @@ class SoakPlayTest : public ::testing::Test {
   void SetUp() override {
     resetColonyToNewGame();
     WorldDesc desc;
+    desc.classes = &gameClasses();
     desc.dataDirectory = freshTestDirectory();
     desc.seed = 4;
     world_ = std::make_unique<World>(desc);

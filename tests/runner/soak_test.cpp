@@ -186,8 +186,6 @@ TEST(SoakOptionsTest, SoakTakesPositiveHoursAndRunsHeadless) {
 }
 
 TEST_F(SoakTest, ShortSoakOfTheShippedGameFindsNothing) {
-  if (SceneCatalog(std::string(GS_ASSETS_DIR) + "/scenes").names().empty())
-    GTEST_SKIP() << "the game ships no scenes yet";
   SoakOptions o;
   o.gameSeconds = 180.0;
   o.legSeconds = 60.0;  // the second minute is a stocked new game

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "game_classes.h"
 #include "platform/world.h"
 #include "state/colony_state.h"
 
@@ -24,6 +25,7 @@ TEST_P(SelectBodyTest, KeepsEntryBodySelectionMinusOneRefillsHealthAndCountsNoEn
   colony().player.maxHealth = 12.5f;
   colony().player.health = 3.0f;
   WorldDesc desc;
+  desc.classes = &gameClasses();
   desc.scenesDir = std::string(GS_TEST_DATA_DIR) + "/surface";
   desc.dataDirectory = ::testing::TempDir();
   World world(desc);

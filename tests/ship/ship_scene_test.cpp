@@ -35,13 +35,16 @@ TEST_F(ShipScene, LoadsWithEveryArrayFilled) {
                         {"buttomSounds", m.buttomSounds.size()},
                         {"essesObjetos", m.essesObjetos.size()},
                         {"upgradeSetActiveOnOff", m.upgradeSetActiveOnOff.size()}};
-  const std::size_t expected[] = {26, 4, 3, 2, 3, 3, 3, 3, 3, 42, 11, 4, 4, 4, 8, 8, 10, 2};
+  // One price line per price part and one effect line per upgrade of the catalogue (42 and 11), one
+  // marker, background and map per star system (4).
+  const std::size_t lines = upgradePriceLines(), upgrades = upgradeCatalog().size(), stars = starSystems().size();
+  const std::size_t expected[] = {26, 4, 3, 2, 3, 3, 3, 3, 3, lines, upgrades, stars, stars, stars, 8, 8, 10, 2};
   for (std::size_t i = 0; i < std::size(sizes); ++i) EXPECT_EQ(sizes[i].size, expected[i]) << sizes[i].field;
   // The "choose a body" hint, then one highlight per body of the system (3, 4, 2 and 3 bodies).
-  EXPECT_EQ(m.RigelSelected.size(), 4u);
-  EXPECT_EQ(m.MintakaSelected.size(), 5u);
-  EXPECT_EQ(m.AlnilamSelected.size(), 3u);
-  EXPECT_EQ(m.AlnitakSelected.size(), 4u);
+  EXPECT_EQ(m.bodyHighlights[0].size(), 4u);  // RigelSelected
+  EXPECT_EQ(m.bodyHighlights[1].size(), 5u);  // MintakaSelected
+  EXPECT_EQ(m.bodyHighlights[2].size(), 3u);  // AlnilamSelected
+  EXPECT_EQ(m.bodyHighlights[3].size(), 4u);  // AlnitakSelected
   EXPECT_TRUE(world_->get(m.localizationObject));
 }
 

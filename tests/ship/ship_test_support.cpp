@@ -5,7 +5,9 @@
 #include <filesystem>
 #include <fstream>
 
+#include "game_classes.h"
 #include "platform/file_io.h"
+#include "ship/star_systems.h"
 #include "state/save_stream.h"
 
 namespace gs::test {
@@ -28,9 +30,10 @@ void ShipSceneTest::SetUp() {
   std::filesystem::copy_file(std::string(GS_ASSETS_DIR) + "/scenes/GenerationShip.json",
                              scenesDir_ + "/GenerationShip.json");
   // Star systems reduced to a marker, so a landing shows which scene it opened.
-  for (const char* star : {"Rigel", "Mintaka", "Alnilam", "Alnitak"})
-    std::ofstream(scenesDir_ + "/" + star + ".json") << R"({"objects": [{"name": ")" << star << R"(Surface"}]})";
-  world_ = std::make_unique<World>(WorldDesc{nullptr, scenesDir_, "", dataDir_, 12345});
+  for (const StarSystem& star : starSystems())
+    std::ofstream(scenesDir_ + "/" + std::string(star.name) + ".json")
+        << R"({"objects": [{"name": ")" << star.name << R"(Surface"}]})";
+  world_ = std::make_unique<World>(WorldDesc{&gameClasses(), scenesDir_, "", dataDir_, 12345});
 }
 
 void ShipSceneTest::TearDown() {
@@ -41,7 +44,7 @@ void ShipSceneTest::TearDown() {
 }
 
 void ShipSceneTest::useShippedScenes() {
-  world_ = std::make_unique<World>(WorldDesc{nullptr, std::string(GS_ASSETS_DIR) + "/scenes", "", dataDir_, 12345});
+  world_ = std::make_unique<World>(WorldDesc{&gameClasses(), std::string(GS_ASSETS_DIR) + "/scenes", "", dataDir_, 12345});
 }
 
 void ShipSceneTest::loadShip() {

@@ -24,11 +24,13 @@ TEST_F(ShipTravel, StarMarkersNeverShowTheShipsOwnSystem) {
   s().indexDoSistema = 1;
   struct Case {
     int click;
-    const char* markers;
+    int marker;  // the one marker shown, or -1
   };
-  for (const Case c : {Case{2, "0010"}, Case{1, "0000"}, Case{0, "1000"}, Case{9, "0000"}}) {
+  for (const Case c : {Case{2, 2}, Case{1, -1}, Case{0, 0}, Case{9, -1}}) {
     press("SelecionarEstrela", c.click);
-    EXPECT_EQ(flagsOf(*this, ship().estrela), c.markers) << c.click;
+    std::string markers(ship().estrela.size(), '0');
+    if (c.marker >= 0) markers[static_cast<std::size_t>(c.marker)] = '1';
+    EXPECT_EQ(flagsOf(*this, ship().estrela), markers) << c.click;
     EXPECT_EQ(ship().indexProOutro, c.click);
   }
   EXPECT_EQ(soundPlays(3), 4);
@@ -39,12 +41,12 @@ TEST_F(ShipTravel, BodyHighlightsOfTheCurrentSystem) {
   s().indexDoSistema = 3;
   press("SelecionarCorpoCeleste", 3);
   EXPECT_EQ(s().bodySelection, 3);
-  EXPECT_EQ(flagsOf(*this, ship().AlnitakSelected), "0001");
-  EXPECT_EQ(flagsOf(*this, ship().RigelSelected), "1000");  // other systems untouched
+  EXPECT_EQ(flagsOf(*this, ship().bodyHighlights[3]), "0001");
+  EXPECT_EQ(flagsOf(*this, ship().bodyHighlights[0]), "1000");  // other systems untouched
   s().indexDoSistema = 7;
   press("SelecionarCorpoCeleste", 1);
   EXPECT_EQ(s().bodySelection, 1);
-  EXPECT_EQ(flagsOf(*this, ship().AlnitakSelected), "0001");
+  EXPECT_EQ(flagsOf(*this, ship().bodyHighlights[3]), "0001");
   EXPECT_EQ(soundPlays(3), 2);
 }
 
@@ -67,7 +69,7 @@ const JourneyCase kJourneys[] = {
     {"Mintaka is the dearest", 1, 500, 500, 500, 500, true, 425, 265, 255, 260, "Mintaka"},
     {"Alnilam", 2, 210, 190, 210, 200, true, 177, 95, 105, 100, "Alnilam"},
     {"Alnitak", 3, 320, 300, 320, 310, true, 267, 150, 160, 155, "Alnitak"},
-    {"no star 4", 4, 999, 999, 999, 999, false, 0, 0, 0, 0, ""},
+    {"no star past the table", static_cast<int>(starSystems().size()), 999, 999, 999, 999, false, 0, 0, 0, 0, ""},
 };
 
 TEST_F(ShipTravel, JourneysPayExactlyOrAreRefusedSilently) {

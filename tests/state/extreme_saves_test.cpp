@@ -9,6 +9,7 @@
 #include <variant>
 
 #include "platform/file_io.h"
+#include "game_classes.h"
 #include "platform/world.h"
 #include "save_test_support.h"
 #include "state/game_manager.h"
@@ -50,7 +51,7 @@ TEST_P(ExtremeSaveTest, LoadsAndPlaysEveryScene) {
   const std::string dir = freshTestDirectory();
   const std::vector<std::uint8_t> bytes = writeSaveStream(extremeRecord(GetParam()));
   resetColonyToNewGame();
-  World world({nullptr, {}, {}, dir, 5});
+  World world({&gameClasses(), {}, {}, dir, 5});
   for (const std::string& scene : world.scenes().names()) {
     SCOPED_TRACE(scene);
     // Every scene starts from the extreme save itself, not from what the previous one made of it.

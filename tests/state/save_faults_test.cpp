@@ -253,7 +253,7 @@ TEST_F(SaveFaultTest, WithoutADataDirectoryNothingIsReadOrWritten) {
   world_->loadSceneNow("Manager");
   EXPECT_EQ(::testing::internal::GetCapturedStderr(), "");
   EXPECT_EQ(GameManager::gm->filePath, "");
-  EXPECT_EQ(callManager("Save"), "GameManager: cannot save: the game has no data directory\n");
+  EXPECT_EQ(callManager("Save"), "generation-ship: cannot save: the game has no data directory\n");
   expectTheGameGoesOn();
 }
 

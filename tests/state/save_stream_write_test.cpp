@@ -17,15 +17,6 @@ TEST(SaveStreamWrite, NewGameMatchesHandWrittenFixtureByteForByte) {
   }
 }
 
-TEST(SaveStreamWrite, NewGameStartsWithHeaderAndLibraryNameLength) {
-  const Bytes prefix{0x00, 0x01, 0x00, 0x00, 0x00, 0xFF, 0xFF, 0xFF, 0xFF, 0x01, 0x00, 0x00,
-                     0x00, 0x00, 0x00, 0x00, 0x00, 0x0C, 0x02, 0x00, 0x00, 0x00, 0x46};
-  const Bytes actual = newGameStream();
-  ASSERT_GE(actual.size(), prefix.size());
-  EXPECT_EQ(Bytes(actual.begin(), actual.begin() + 23), prefix);
-  EXPECT_EQ(actual.back(), 0x0B);
-}
-
 TEST(SaveStreamWrite, WritingTwiceWithoutChangeGivesIdenticalBytes) {
   ColonyState state;
   state.ship.rawResources[Metal] = 12.5f;

@@ -18,6 +18,7 @@
 #include <unistd.h>
 
 #include "platform/file_io.h"
+#include "game_classes.h"
 #include "platform/world.h"
 #include "save_test_support.h"
 #include "state/game_manager.h"
@@ -64,7 +65,7 @@ class TwoWritersTest : public ::testing::Test {
     const int fd = ::open(errFile(writer).c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
     if (fd >= 0) ::dup2(fd, STDERR_FILENO);
     resetColonyToNewGame();
-    World world({nullptr, std::string(GS_TEST_DATA_DIR) + "/game_scenes", {}, dir_, 1});
+    World world({&gameClasses(), std::string(GS_TEST_DATA_DIR) + "/game_scenes", {}, dir_, 1});
     world.loadSceneNow("SaveRoom");
     // An orphaned writer stops by itself: when the test is gone, or after a while.
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);

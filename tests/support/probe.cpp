@@ -2,6 +2,8 @@
 #include "support/probe.h"
 
 #include "platform/localization_service.h"
+#include "platform/panel_toggle.h"
+#include "platform/sound_on_create.h"
 #include "platform/world.h"
 
 namespace gs::test {
@@ -55,6 +57,8 @@ const ClassRegistry& testClasses() {
     r.add<Probe>("Probe");
     r.addStatic("Probe", "shared", &Probe::shared);
     r.add<LocalizationService>("LocalizationService");
+    r.add<PanelToggle>("PanelToggle");
+    r.add<SoundOnCreate>("SoundOnCreate");
     return r;
   }();
   return registry;

@@ -44,8 +44,8 @@ class Probe : public Behaviour {
   void record(const std::string& step);
 };
 
-// The classes the test scenes use: Probe (with the class-wide field Probe.shared)
-// and the localisation service.
+// The classes the test scenes use: Probe (with the class-wide field Probe.shared),
+// the localisation service and the platform's small scene behaviours.
 const ClassRegistry& testClasses();
 
 }  // namespace gs::test

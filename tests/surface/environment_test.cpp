@@ -129,6 +129,25 @@ TEST_F(Environment, VolcanoAlternatesQuietAndEruptionOnRandomTimers) {
   EXPECT_LE(v.timer[0], 35.0f);
 }
 
+// The phase is a private field, but the runner can set it; an unknown phase must not index past the timers.
+TEST_F(Environment, VolcanoWithAnUnknownPhaseCountsAsQuiet) {
+  const ObjectRef lava = plain("Lava", false);
+  Vulcao& v = add<Vulcao>("Vulcao", "Volcano", {}, [&](Vulcao& x) {
+    x.vulcao = lava;
+    x.timer = {0, 0};
+  });
+  const FieldInfo* phase = world().classes().find("Vulcao")->field("value");
+  ASSERT_NE(phase, nullptr);
+  for (const int outside : {7, -1, 2}) {
+    *static_cast<int*>(phase->address(v)) = outside;
+    frames(1);
+    EXPECT_EQ(*static_cast<int*>(phase->address(v)), 0) << outside;
+  }
+  v.timer[0] = 0.01f;
+  frames(2);
+  EXPECT_TRUE(obj("Lava").activeSelf());
+}
+
 TEST_F(Environment, AsteroidExplodesAtExactlyItsDistance) {
   struct Case {
     float x;

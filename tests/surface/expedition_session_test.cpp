@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "platform/file_io.h"
+#include "game_classes.h"
 #include "platform/world.h"
 #include "runner/runner.h"
 #include "state/colony_state.h"
@@ -26,6 +27,7 @@ class Expedition : public ::testing::Test {
     std::filesystem::remove_all(dataDir_);
     std::filesystem::create_directories(dataDir_);
     WorldDesc desc;
+    desc.classes = &gameClasses();
     desc.scenesDir = systemScenesDir();
     desc.dataDirectory = dataDir_.string();
     desc.seed = 5;

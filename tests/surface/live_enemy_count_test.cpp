@@ -6,6 +6,7 @@
 
 #include <filesystem>
 
+#include "game_classes.h"
 #include "platform/world.h"
 #include "state/colony_state.h"
 #include "state/game_manager.h"
@@ -23,6 +24,7 @@ class LiveEnemyCount : public ::testing::Test {
     std::filesystem::remove_all(dataDir_);
     std::filesystem::create_directories(dataDir_);
     WorldDesc desc;
+    desc.classes = &gameClasses();
     desc.scenesDir = systemScenesDir();
     desc.dataDirectory = dataDir_.string();
     desc.seed = 3;

@@ -6,9 +6,11 @@
 #include <map>
 #include <set>
 
+#include "game_classes.h"
 #include "platform/world.h"
 #include "state/colony_state.h"
 #include "state/game_manager.h"
+#include "surface/creature_kinds.h"
 #include "surface/body_need_resource.h"
 #include "system_scenes.h"
 
@@ -40,7 +42,7 @@ bool has(const ObjectDesc& o, const char* cls) {
   return false;
 }
 
-class StarSystemScenes : public ::testing::TestWithParam<const char*> {
+class StarSystemScenes : public ::testing::TestWithParam<std::string> {
  protected:
   void SetUp() override {
     resetColonyToNewGame();
@@ -52,6 +54,7 @@ class StarSystemScenes : public ::testing::TestWithParam<const char*> {
 
   std::unique_ptr<World> makeWorld() {
     WorldDesc desc;
+    desc.classes = &gameClasses();
     desc.scenesDir = systemScenesDir();
     desc.dataDirectory = dataDir_.string();
     desc.seed = 99;
@@ -115,7 +118,10 @@ TEST_P(StarSystemScenes, HoldEverythingALandingNeeds) {
   EXPECT_EQ(collectOps, (std::set<std::string>{"ColetarCarbono", "ColetarAgua", "ColetarHidrogenio", "ColetarMetal",
                                                "ColetarHelio3", "ColetarUranio"}));
   EXPECT_TRUE(science);
-  EXPECT_EQ(kinds, (std::set<std::string>{"Enemy", "Ally", "alien"}));
+  // Every kind of creature the game knows (Enemy, Ally and alien), and nothing else.
+  std::set<std::string> known;
+  for (const CreatureKind& kind : kCreatureKinds) known.emplace(kind.tag);
+  EXPECT_EQ(kinds, known);
   EXPECT_TRUE(volcano);
   EXPECT_TRUE(asteroid);
   EXPECT_TRUE(enemySpawner);
@@ -184,7 +190,7 @@ TEST_P(StarSystemScenes, ShowTheRiotsKillCountInAConflictOnly) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Systems, StarSystemScenes, ::testing::ValuesIn(kSystems));
+INSTANTIATE_TEST_SUITE_P(Systems, StarSystemScenes, ::testing::ValuesIn(starNames()));
 
 }  // namespace
 }  // namespace gs

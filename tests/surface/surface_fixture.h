@@ -12,6 +12,7 @@
 #include <memory>
 #include <string>
 
+#include "game_classes.h"
 #include "platform/world.h"
 #include "state/colony_state.h"
 #include "surface/player.h"
@@ -35,6 +36,7 @@ class SurfaceTest : public ::testing::Test {
                ("surface_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
     std::filesystem::create_directories(dataDir_);
     WorldDesc desc;
+    desc.classes = &gameClasses();
     desc.scenesDir = std::string(GS_TEST_DATA_DIR) + "/surface";
     desc.dataDirectory = dataDir_.string();
     desc.seed = 20261223;

@@ -1,0 +1,44 @@
+// shared_names.h: the names that the code and the scene files share.
+//
+// A scene that spells one of them otherwise fails without a word: a tag that
+// nobody finds, a look reaction that never holds, a camera that is not
+// followed. The code takes them from here; the scene generators under tools/
+// write the same spellings, and the content tests check every shipped scene
+// against this list.
+#pragma once
+
+#include <array>
+#include <string_view>
+
+namespace gs {
+
+// ---- Scenes and files ----
+inline constexpr std::string_view kShipScene = "GenerationShip";  // the star-system scenes are named by the star table
+inline constexpr std::string_view kSaveFileName = "playerInfo.dat";
+inline constexpr std::string_view kCameraName = "Main Camera";  // the object the front end looks through
+
+// ---- Tags ----
+inline constexpr std::string_view kPlayerTag = "Player";  // the astronaut alive on the surface
+inline constexpr std::string_view kDeadTag = "Dead";      // the dead astronaut, a dead "Enemy" or "Ally"
+// (The tag every object has until one is set, "Untagged", is the platform's: kUntaggedTag.)
+inline constexpr std::string_view kEnemyTag = "Enemy";
+inline constexpr std::string_view kAllyTag = "Ally";
+inline constexpr std::string_view kAlienTag = "alien";
+
+// ---- Animation parameters, which the scenes' look reactions read ----
+inline constexpr std::string_view kWalkingParam = "isWalking";  // astronaut, bool
+inline constexpr std::string_view kEvaParam = "isEVA";          // astronaut, bool
+inline constexpr std::string_view kDamagedParam = "Damaged";    // astronaut and creature, bool
+inline constexpr std::string_view kDeadParam = "Dead";          // astronaut bool, creature int (its health once dead)
+inline constexpr std::string_view kWalkParam = "Walk";          // creature, bool
+inline constexpr std::string_view kFireParam = "Fire";          // astronaut's weapon, float (its cooldown)
+
+// Every parameter some behaviour sets.
+inline constexpr std::array<std::string_view, 6> kAnimationParams = {kWalkingParam, kEvaParam,  kDamagedParam,
+                                                                     kDeadParam,    kWalkParam, kFireParam};
+
+// No behaviour sets it, so it always reads 0 and a reaction "above -1" on it
+// holds for good: the scenes' steady animations (a blinking engine, a bobbing flag).
+inline constexpr std::string_view kSteadyParam = "always";
+
+}  // namespace gs
