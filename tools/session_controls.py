@@ -10,8 +10,9 @@ these cards targets it. The settings panel is a table of rows: a new setting
 is a row in SETTING_ROWS and an operation of SettingsPanel.
 """
 
-FULL = [2600, 1500]  # a backdrop that covers any screen shape
-TEXT, PANEL, BUTTON, GO, DANGER, DIM = "#ffffff", "#141d30", "#2a5a8c", "#1d6a44", "#8c2a2a", "#000000c8"
+from scene_parts import BUTTON, DANGER, FULL, GO, PANEL, TEXT, label, look
+
+DIM = "#000000c8"
 CARD_LAYER = 60      # the pause, settings and exit cards: above every panel of the scenes
 NOTICE_LAYER = 80    # the save-failed card, the mark and the note: above the cards
 
@@ -34,51 +35,34 @@ SETTING_ROWS = [
 SAVE_PROBLEMS = ["Full", "ReadOnly", "Denied", "Other"]  # SaveProblem's order
 
 
-def _look(shape, size, colour, layer, anchor=None, **extra):
-    out = {"shape": shape, "size": size, "color": colour, "space": "screen", "layer": layer}
-    if anchor:
-        out["anchor"] = anchor
-    out.update(extra)
-    return out
-
-
-def _label(size, box, key=None, text=None, align="center"):
-    out = {"size": size, "color": TEXT, "align": align, "box": box}
-    if key:
-        out["key"] = key
-    if text is not None:
-        out["text"] = text
-    return out
-
-
 def _button(name, position, size, colour, layer, key, click, bound=None, target="SessionControls", label_size=22):
     button = {"target": target, "click": click}
     if bound:
         button["key"] = bound
-    return {"name": name, "position": position, "look": _look("roundRect", size, colour, layer, radius=12),
-            "label": _label(label_size, [size[0] - 16, size[1] - 8], key), "button": button}
+    return {"name": name, "position": position, "look": look("roundRect", size, colour, layer, radius=12),
+            "label": label(label_size, [size[0] - 16, size[1] - 8], key), "button": button}
 
 
 def _caption(name, position, size, key, layer, text_size=22, align="center"):
-    return {"name": name, "position": position, "look": _look("rect", size, "#00000000", layer),
-            "label": _label(text_size, [size[0], size[1] - 4], key, align=align)}
+    return {"name": name, "position": position, "look": look("rect", size, "#00000000", layer),
+            "label": label(text_size, [size[0], size[1] - 4], key, align=align)}
 
 
 def _card(name, sheet_size, layer, children):
     """A card over a dimmed screen: the dim backdrop takes every touch outside the card's buttons."""
     sheet = {"name": name + "Sheet", "position": [0, 0],
-             "look": _look("roundRect", sheet_size, PANEL, layer + 1, radius=18), "children": children}
-    return {"name": name, "active": False, "position": [0, 0], "look": _look("rect", FULL, DIM, layer),
+             "look": look("roundRect", sheet_size, PANEL, layer + 1, radius=18), "children": children}
+    return {"name": name, "active": False, "position": [0, 0], "look": look("rect", FULL, DIM, layer),
             "children": [sheet]}
 
 
 def pause_button(place):
     anchor, at = PLACES[place]["pause"]
     layer = PLACES[place]["pause_layer"]
-    bars = [{"name": "DecorPauseBar" + side, "position": [x, 0], "look": _look("rect", [10, 28], TEXT, layer)}
+    bars = [{"name": "DecorPauseBar" + side, "position": [x, 0], "look": look("rect", [10, 28], TEXT, layer)}
             for side, x in (("Left", -9), ("Right", 9))]
     # Drawn low, so that Escape closes an open panel first (the topmost bound button takes the key).
-    return {"name": "PauseButton", "position": at, "look": _look("roundRect", [72, 60], BUTTON, layer, anchor, radius=12),
+    return {"name": "PauseButton", "position": at, "look": look("roundRect", [72, 60], BUTTON, layer, anchor, radius=12),
             "button": {"target": "SessionControls", "click": "Pause", "key": "Escape"}, "children": bars}
 
 
@@ -103,14 +87,14 @@ def setting_row(row, y, layer):
         parts.append(_button(name + "LouderButton", [240, y], [72, 72], BUTTON, layer, None, row["louder"]))
         # A minus and a plus drawn, not written: the same in every language.
         parts[-2]["children"] = [{"name": "Decor" + name + "Minus", "position": [0, 0],
-                                  "look": _look("rect", [28, 6], TEXT, layer + 1)}]
+                                  "look": look("rect", [28, 6], TEXT, layer + 1)}]
         parts[-1]["children"] = [{"name": "Decor" + name + "Plus" + axis, "position": [0, 0],
-                                  "look": _look("rect", size, TEXT, layer + 1)}
+                                  "look": look("rect", size, TEXT, layer + 1)}
                                  for axis, size in (("Across", [28, 6]), ("Down", [6, 28]))]
         for p in parts[-2:]:
             del p["label"]
         # The widest value the panel writes.
-        parts.append({"name": name + "Value", "position": [150, y], "label": _label(24, [96, 48], text="100%")})
+        parts.append({"name": name + "Value", "position": [150, y], "label": label(24, [96, 48], text="100%")})
     return parts
 
 
@@ -127,10 +111,10 @@ def settings_card():
 
 def saved_mark(place):
     anchor, at = PLACES[place]["saved"]
-    tick = {"name": "DecorSavedTick", "position": [-48, 0], "look": _look(
+    tick = {"name": "DecorSavedTick", "position": [-48, 0], "look": look(
         "line", [1, 1], TEXT, NOTICE_LAYER + 1, points=[[-10, 0], [-3, -8], [11, 9]], lineWidth=5)}
     return {"name": "SavedMark", "active": False, "position": at,
-            "look": _look("roundRect", [150, 48], GO, NOTICE_LAYER, anchor, radius=24),
+            "look": look("roundRect", [150, 48], GO, NOTICE_LAYER, anchor, radius=24),
             "children": [tick, _caption("SavedCaption", [14, 0], [90, 40], "session.saved", NOTICE_LAYER + 1,
                                         text_size=20)]}
 
@@ -149,8 +133,8 @@ def save_failed_card():
 def update_note(place):
     anchor, at = PLACES[place]["note"]
     return {"name": "UpdateNote", "active": False, "position": at,
-            "look": _look("roundRect", [640, 48], "#3a1d5a", NOTICE_LAYER, anchor, radius=24),
-            "label": _label(20, [620, 40], "session.update"),
+            "look": look("roundRect", [640, 48], "#3a1d5a", NOTICE_LAYER, anchor, radius=24),
+            "label": label(20, [620, 40], "session.update"),
             "button": {"target": "SessionControls", "click": "DismissUpdate"}}
 
 

@@ -23,38 +23,20 @@ import sys
 sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent))
 import game_tables  # noqa: E402
 import scene_json  # noqa: E402
+from scene_parts import BUTTON, DANGER, FULL, GO, PANEL, TEXT, label, look  # noqa: E402
 import session_controls  # noqa: E402
 from make_surface_scenes import ALWAYS, SYSTEMS, body_has_hostiles, body_nature, body_hazards  # noqa: E402
 
 SCENE = pathlib.Path(__file__).resolve().parent.parent / "assets" / "scenes" / "GenerationShip.json"
 
-# The flat palette (white text on every fill keeps a contrast of 4.5:1 or more).
-PANEL, PANEL_DARK, BAR, STRIPE = "#141d30", "#0b1222", "#0e1524", "#1b2740"
-BUTTON, GO, DANGER, LANGUAGE = "#2a5a8c", "#1d6a44", "#8c2a2a", "#5a2d86"
-GOLD, TEXT, FULL = "#ffd23c", "#ffffff", [2600, 1500]
+# The ship's own colours beside the shared palette.
+PANEL_DARK, BAR, STRIPE, LANGUAGE, GOLD = "#0b1222", "#0e1524", "#1b2740", "#5a2d86", "#ffd23c"
 CONTROLLER = "ShipController"  # the object whose SpaceShipManager every button calls
 RIOT_DARK = "#5a1616"
 
 
-def look(shape, size, colour, layer, anchor=None, **extra):
-    out = {"shape": shape, "size": size, "color": colour, "space": "screen", "layer": layer}
-    if anchor:
-        out["anchor"] = anchor
-    out.update(extra)
-    return out
-
-
 def image(name, size, layer, anchor=None, **extra):
     return look("image", size, "#ffffff", layer, anchor, image=name + ".png", **extra)
-
-
-def label(size, box, key=None, text=None, align="center", colour=TEXT):
-    out = {"size": size, "color": colour, "align": align, "box": box}
-    if key:
-        out["key"] = key
-    if text is not None:
-        out["text"] = text
-    return out
 
 
 def decor(name, position, look_, **extra):

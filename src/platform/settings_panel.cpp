@@ -12,8 +12,6 @@ namespace {
 
 enum SoundState { kSoundOff = 0, kSoundOn = 1 };
 
-int stepped(int volume, int steps) { return std::clamp(volume + steps * kVolumeStep, 0, 100); }
-
 }  // namespace
 
 void SettingsPanel::describe(ClassBuilder<SettingsPanel>& c) {
@@ -54,27 +52,14 @@ void SettingsPanel::ToggleSound() {
   change(s);
 }
 
-void SettingsPanel::EffectsLouder() {
-  Settings s = world().session().settings();
-  s.effectsVolume = stepped(s.effectsVolume, 1);
-  change(s);
-}
+void SettingsPanel::EffectsLouder() { stepVolume(&Settings::effectsVolume, 1); }
+void SettingsPanel::EffectsQuieter() { stepVolume(&Settings::effectsVolume, -1); }
+void SettingsPanel::MusicLouder() { stepVolume(&Settings::musicVolume, 1); }
+void SettingsPanel::MusicQuieter() { stepVolume(&Settings::musicVolume, -1); }
 
-void SettingsPanel::EffectsQuieter() {
+void SettingsPanel::stepVolume(int Settings::*volume, int steps) {
   Settings s = world().session().settings();
-  s.effectsVolume = stepped(s.effectsVolume, -1);
-  change(s);
-}
-
-void SettingsPanel::MusicLouder() {
-  Settings s = world().session().settings();
-  s.musicVolume = stepped(s.musicVolume, 1);
-  change(s);
-}
-
-void SettingsPanel::MusicQuieter() {
-  Settings s = world().session().settings();
-  s.musicVolume = stepped(s.musicVolume, -1);
+  s.*volume = std::clamp(s.*volume + steps * kVolumeStep, 0, 100);
   change(s);
 }
 

@@ -41,6 +41,8 @@ class SettingsPanel : public Behaviour {
   static void describe(ClassBuilder<SettingsPanel>& c);
 
  private:
+  // Moves a volume by `steps` of kVolumeStep, within 0 to 100 %.
+  void stepVolume(int Settings::*volume, int steps);
   // Makes `settings` the session's and shows them.
   void change(const Settings& settings);
   // Writes the values into the rows.

@@ -17,16 +17,12 @@
 #include "state/player_data.h"
 #include "state/save_stream.h"
 #include "support/fresh_dir.h"
+#include "support/read_file.h"
 
 namespace gs::test {
 namespace {
 
 namespace fs = std::filesystem;
-
-std::string readFile(const std::string& path) {
-  std::ifstream in(path);
-  return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-}
 
 class DesktopLeaving : public ::testing::Test {
  protected:

@@ -14,16 +14,12 @@
 
 #include "frontend/button_points.h"
 #include "frontend/xvfb.h"
+#include "support/read_file.h"
 
 namespace gs::test {
 namespace {
 
 namespace fs = std::filesystem;
-
-std::string readFile(const std::string& path) {
-  std::ifstream in(path);
-  return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-}
 
 TEST(TapGame, FromTheShipToTheSurfaceAndBackThroughTaps) {
   if (!haveXvfb()) GTEST_SKIP() << "Xvfb is not installed";

@@ -11,17 +11,13 @@
 #include "platform/session.h"
 #include "platform/world.h"
 #include "support/fresh_dir.h"
+#include "support/read_file.h"
 #include "support/probe.h"
 
 namespace gs::test {
 namespace {
 
 namespace fs = std::filesystem;
-
-std::string readText(const std::string& path) {
-  std::ifstream in(path);
-  return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-}
 
 TEST(SettingsText, ReadsBackWhatItWrites) {
   const Settings changed{false, 30, 0, true};
@@ -92,7 +88,7 @@ TEST_F(SessionSettings, AChangeIsStoredAndTheNextStartReadsIt) {
   s.soundOn = false;
   s.effectsVolume = 60;
   world->session().changeSettings(s);
-  EXPECT_EQ(readText(file()), settingsText(s));
+  EXPECT_EQ(readFile(file()), settingsText(s));
   EXPECT_EQ(start(), "");
   EXPECT_EQ(world->session().settings(), s);
 }

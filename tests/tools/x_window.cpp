@@ -37,6 +37,13 @@ Window findWindow(Display* d, Window parent, const char* title) {
 
 void pause(double seconds) { std::this_thread::sleep_for(std::chrono::duration<double>(seconds)); }
 
+// Sends one input event to the window and lets the game see it before the next.
+void send(Display* d, Window w, XEvent& e, long mask) {
+  XSendEvent(d, w, True, mask, &e);
+  XSync(d, False);
+  pause(0.05);
+}
+
 // A button press and release at a point, after moving the pointer there (the game reads its position).
 void click(Display* d, Window w, int x, int y) {
   XWarpPointer(d, None, w, 0, 0, 0, 0, x, y);
@@ -44,18 +51,9 @@ void click(Display* d, Window w, int x, int y) {
   pause(0.05);
   for (int type : {ButtonPress, ButtonRelease}) {
     XEvent e{};
-    e.xbutton.type = type;
-    e.xbutton.display = d;
-    e.xbutton.window = w;
-    e.xbutton.root = DefaultRootWindow(d);
-    e.xbutton.x = x;
-    e.xbutton.y = y;
-    e.xbutton.button = Button1;
-    e.xbutton.state = type == ButtonRelease ? Button1Mask : 0;
-    e.xbutton.same_screen = True;
-    XSendEvent(d, w, True, type == ButtonPress ? ButtonPressMask : ButtonReleaseMask, &e);
-    XSync(d, False);
-    pause(0.05);
+    e.xbutton = {type, 0, False, d, w, DefaultRootWindow(d), None, CurrentTime, x, y, 0, 0,
+                 type == ButtonRelease ? Button1Mask : 0u, Button1, True};
+    send(d, w, e, type == ButtonPress ? ButtonPressMask : ButtonReleaseMask);
   }
 }
 
@@ -64,15 +62,9 @@ bool key(Display* d, Window w, const char* name) {
   if (sym == NoSymbol) return false;
   for (int type : {KeyPress, KeyRelease}) {
     XEvent e{};
-    e.xkey.type = type;
-    e.xkey.display = d;
-    e.xkey.window = w;
-    e.xkey.root = DefaultRootWindow(d);
-    e.xkey.keycode = XKeysymToKeycode(d, sym);
-    e.xkey.same_screen = True;
-    XSendEvent(d, w, True, type == KeyPress ? KeyPressMask : KeyReleaseMask, &e);
-    XSync(d, False);
-    pause(0.05);
+    e.xkey = {type, 0, False, d, w, DefaultRootWindow(d), None, CurrentTime, 0, 0, 0, 0, 0,
+              XKeysymToKeycode(d, sym), True};
+    send(d, w, e, type == KeyPress ? KeyPressMask : KeyReleaseMask);
   }
   return true;
 }
