@@ -13,6 +13,7 @@
 #include "platform/settings.h"
 #include "ship/ship_test_support.h"
 #include "surface/player.h"
+#include "support/refused_create.h"
 
 namespace gs::test {
 namespace {
@@ -180,19 +181,6 @@ TEST_F(SessionControls, ASaveJustBeforeALandingIsToldOnTheSurface) {
   step();
   EXPECT_TRUE(shownByName("SavedMark"));
 }
-
-// A file system that refuses to create files with a given errno.
-class RefusedCreate : public FileOps {
- public:
-  explicit RefusedCreate(int error) : error_(error) {}
-  int openat(int, const char*, int, mode_t) override {
-    errno = error_;
-    return -1;
-  }
-
- private:
-  int error_;
-};
 
 TEST_F(SessionControls, AFailedSaveSaysWhyInWordsUntilDismissed) {
   const struct {

@@ -13,6 +13,7 @@
 #include "support/fresh_dir.h"
 #include "support/read_file.h"
 #include "support/probe.h"
+#include "support/refused_create.h"
 
 namespace gs::test {
 namespace {
@@ -113,19 +114,10 @@ TEST_F(SessionSettings, AnUnreadableFileGivesTheDefaultsAndOneLine) {
   EXPECT_NE(err.find("not a regular file"), std::string::npos) << err;
 }
 
-// A file system that refuses to create files, as a full or read-only one does.
-class RefusedCreate : public FileOps {
- public:
-  int openat(int, const char*, int, mode_t) override {
-    errno = EROFS;
-    return -1;
-  }
-};
-
 TEST_F(SessionSettings, AStoreThatFailsIsSaidOnceAndTheSettingsStillApply) {
   start();
   Settings s = world->session().settings();
-  RefusedCreate refused;
+  RefusedCreate refused(EROFS);
   ::testing::internal::CaptureStderr();
   {
     ScopedFileOps noCreate(refused);

@@ -19,6 +19,7 @@
 #include "state/game_manager.h"
 #include "state/player_data.h"
 #include "state/state_classes.h"
+#include "support/refused_create.h"
 
 namespace gs::test {
 namespace {
@@ -184,15 +185,6 @@ TEST_F(SaveFaultTest, AReadOnlyDataDirectoryKeepsThePreviousSave) {
   EXPECT_EQ(callManager("Load"), "");
   EXPECT_EQ(colony().ship.counter, changedColony().ship.counter);
 }
-
-// A file system that refuses to create files, whoever asks.
-class RefusedCreate : public FileOps {
- public:
-  int openat(int, const char*, int, mode_t) override {
-    errno = EACCES;
-    return -1;
-  }
-};
 
 TEST_F(SaveFaultTest, TemporaryFileThatCannotBeCreated) {
   start();
