@@ -95,6 +95,41 @@ const cases = {
     await context.close();
   },
 
+  async 'a tap and then closing the tab keeps the tap'(harness, errors) {
+    const context = await h.phoneProfile(harness, errors);
+    const page = await context.newPage();
+    await h.openGame(page, harness.url);
+    await h.tap(page, 'InteriorViewButton');
+    await h.tap(page, 'ObterEnergiaButton');
+    const tapped = await energy(page);
+    await page.close({ runBeforeUnload: true });
+    const again = await context.newPage();
+    await again.goto(harness.url);
+    await h.firstFrame(again);
+    const back = await energy(again);
+    if (back !== tapped) throw new Error(`closing the tab lost the tap: energy ${tapped} became ${back}`);
+    await context.close();
+  },
+
+  async 'a tap and then pagehide alone keeps the tap (a phone swiping the tab away)'(harness, errors) {
+    const context = await h.phoneProfile(harness, errors);
+    const page = await context.newPage();
+    await h.openGame(page, harness.url);
+    await h.tap(page, 'InteriorViewButton');
+    await h.tap(page, 'ObterEnergiaButton');
+    const tapped = await energy(page);
+    await page.evaluate(() => window.dispatchEvent(new PageTransitionEvent('pagehide', { persisted: false })));
+    const cdp = await context.newCDPSession(page);
+    cdp.send('Page.crash').catch(() => {});
+    await page.waitForEvent('crash');
+    const again = await context.newPage();
+    await again.goto(harness.url);
+    await h.firstFrame(again);
+    const back = await energy(again);
+    if (back !== tapped) throw new Error(`pagehide lost the tap: energy ${tapped} became ${back}`);
+    await context.close();
+  },
+
   async 'two fresh profiles start different games'(harness, errors) {
     const games = [];
     for (let i = 0; i < 2; ++i) {
