@@ -3,11 +3,13 @@
 #include "game_classes.h"
 
 #include "platform/localization_service.h"
+#include "platform/pager.h"
 #include "platform/panel_toggle.h"
 #include "platform/pause_control.h"
 #include "platform/session_notices.h"
 #include "platform/settings_panel.h"
 #include "platform/sound_on_create.h"
+#include "platform/sound_switch.h"
 #include "ship/ship_classes.h"
 #include "state/colony_fields.h"
 #include "state/state_classes.h"
@@ -22,6 +24,8 @@ const ClassRegistry& gameClasses() {
     r.add<LocalizationService>("LocalizationService");
     r.add<PanelToggle>("PanelToggle");
     r.add<SoundOnCreate>("SoundOnCreate");
+    r.add<SoundSwitch>("SoundSwitch");
+    r.add<Pager>("Pager");
     r.add<PauseControl>("PauseControl");
     r.add<SettingsPanel>("SettingsPanel");
     r.add<SessionNotices>("SessionNotices");

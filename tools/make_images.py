@@ -168,7 +168,26 @@ def icon_help(c):
     c.circle(0.5, 0.76, 0.055, "#ffffff")
 
 
+def speaker(c):
+    c.rect(0.16, 0.38, 0.32, 0.62, "#e8ecff")
+    c.polygon([(0.3, 0.38), (0.52, 0.18), (0.52, 0.82), (0.3, 0.62)], "#e8ecff")
+
+
+def icon_sound_on(c):
+    speaker(c)
+    for r in (0.16, 0.28):
+        c.fill(lambda x, y, r=r: abs(math.hypot(x - 0.52, y - 0.5) - r) < 0.035 and x > 0.58 and abs(y - 0.5) < r * 0.8,
+               (0.52, 0.1, 0.9, 0.9), "#e8ecff")
+
+
+def icon_sound_off(c):
+    speaker(c)
+    c.line(0.62, 0.36, 0.88, 0.64, 0.07, "#ff7070")
+    c.line(0.88, 0.36, 0.62, 0.64, 0.07, "#ff7070")
+
+
 ICONS = {
+    "icon_sound_on": icon_sound_on, "icon_sound_off": icon_sound_off,
     "icon_cargo": icon_cargo, "icon_energy": icon_energy, "icon_consumables": icon_consumables,
     "icon_population": icon_population, "icon_carbon": icon_carbon, "icon_water": icon_water,
     "icon_hydrogen": icon_hydrogen, "icon_metal": icon_metal, "icon_helium3": icon_helium3,

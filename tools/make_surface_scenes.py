@@ -21,6 +21,7 @@ import sys
 sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent))
 import game_tables  # noqa: E402
 import session_controls  # noqa: E402
+from scene_layout import compact, sound_button  # noqa: E402
 
 OUT = pathlib.Path(__file__).resolve().parent.parent / "assets" / "scenes"
 
@@ -43,7 +44,8 @@ HUD_FILL, TEXT, CONFLICT_FILL = "#0e1524", "#ffffff", "#8c2a2a"
 # ---------------------------------------------------------------------------
 # The systems. Looks: "sky" beyond the ground (and behind the ship), "light" the
 # tint of its star's light on the ground, "sun" its star's picture, where it
-# stands behind the ship and how large, "galaxyAt" its place on the galaxy map.
+# stands behind the ship and how large, "galaxyAt" its place on the galaxy map (at
+# half the distances on a phone).
 # Deposits: (material index, x, y, gain bound, science bound or 0).
 # Creatures: (kind, x, y, speed, fire delay); aliens keep beyond the chase band of the
 # landing site (16 or more away) and only come for an astronaut who walks toward them.
@@ -53,7 +55,7 @@ SYSTEMS = {
     # The home system: cheap, mild, small yields.
     "Rigel": {
         "sky": "#0b1530", "light": "#9ac8ff20", "sun": "star_blue", "sunAt": [-460, 170], "sunSize": 300,
-        "galaxyAt": [-420, -20],
+        "galaxyAt": [-400, -20],
         "moveSpeed": 1.8, "enemySpeed": 1.5, "enemyFireDelay": 2.5, "spawnDelay": 25.0,
         "bodies": [
             {"name": "Rigel I", "ground": "#8a6d4b", "costs": [5, 5, 0, 0, 0], "radiation": 0.02,
@@ -74,7 +76,7 @@ SYSTEMS = {
     # The dearest journey: harsh bodies with the richest deposits.
     "Mintaka": {
         "sky": "#26101a", "light": "#ff604026", "sun": "star_red", "sunAt": [430, 150], "sunSize": 380,
-        "galaxyAt": [-140, 90],
+        "galaxyAt": [-134, 90],
         "moveSpeed": 1.6, "enemySpeed": 2.4, "enemyFireDelay": 1.5, "spawnDelay": 15.0,
         "bodies": [
             {"name": "Mintaka I", "ground": "#5a4a3a", "costs": [15, 10, 3, 3, 3], "radiation": 0.12,
@@ -103,7 +105,7 @@ SYSTEMS = {
     # Mid-way in price: moderate exposure and yields, one volcano, one belt.
     "Alnilam": {
         "sky": "#0a2228", "light": "#60ffd01c", "sun": "star_white", "sunAt": [-420, -120], "sunSize": 240,
-        "galaxyAt": [140, -20],
+        "galaxyAt": [134, -20],
         "moveSpeed": 1.9, "enemySpeed": 1.8, "enemyFireDelay": 2.0, "spawnDelay": 20.0,
         "bodies": [
             {"name": "Alnilam I", "ground": "#6b7b4b", "costs": [8, 8, 2, 1, 1], "radiation": 0.05,
@@ -121,7 +123,7 @@ SYSTEMS = {
     # Hot and well defended, good yields of the rare materials.
     "Alnitak": {
         "sky": "#261a0a", "light": "#ffb04026", "sun": "star_gold", "sunAt": [460, -60], "sunSize": 340,
-        "galaxyAt": [420, 90],
+        "galaxyAt": [400, 90],
         "moveSpeed": 1.7, "enemySpeed": 2.0, "enemyFireDelay": 1.8, "spawnDelay": 18.0,
         "bodies": [
             {"name": "Alnitak I", "ground": "#a04a20", "costs": [12, 8, 2, 2, 2], "radiation": 0.07,
@@ -322,68 +324,104 @@ def astronaut(system):
     }
 
 
+def hud_slots():
+    """Where the status display's items stand: (name, icon, placeholder, regular [icon x, box x, box width],
+    compact [icon x, box x, box width, y]). Regular: one row under the top edge; compact: the six materials,
+    then science, cargo and health under them. Each placeholder is the widest text the astronaut writes there."""
+    names = ["Status" + m[1] for m in MATERIALS] + ["StatusScience", "StatusCargo", "StatusHealth"]
+    icons = ["icon_" + i for i in ICONS] + ["icon_science", "icon_cargo", "condition_well"]
+    texts = ["9999"] * 7 + ["999/999", "999"]
+    widths, cwidths = [56] * 7 + [84, 48], [44] * 7 + [66, 40]
+    out, x, cx = [], 8, 8
+    for i, name in enumerate(names):
+        if i == 6:
+            cx = 8  # the second compact row
+        cy = -22 if i < 6 else -58
+        out.append((name, icons[i], texts[i], [x + 15, x + 34 + widths[i] / 2, widths[i]],
+                    [cx + 10, cx + 22 + cwidths[i] / 2, cwidths[i], cy]))
+        x += 34 + widths[i] + 10
+        cx += 22 + cwidths[i] + 6
+    return out
+
+
 def hud():
     objs = []
-    # Each arrow: (name, press, release, key, position, triangle pointing its way).
-    arrows = [("ButtonLeft", "EsquerdaTrue", "EsquerdaFalse", "Left", [70, 130], [[14, -20], [14, 20], [-18, 0]]),
-              ("ButtonRight", "DireitaTrue", "DireitaFalse", "Right", [250, 130], [[-14, -20], [-14, 20], [18, 0]]),
-              ("ButtonUp", "CimaTrue", "CimaFalse", "Up", [160, 218], [[-20, -14], [20, -14], [0, 18]]),
-              ("ButtonDown", "BaixoTrue", "BaixoFalse", "Down", [160, 46], [[-20, 14], [20, 14], [0, -18]])]
-    for name, press, release, key, pos, points in arrows:
+    # Each arrow: (name, press, release, key, regular and compact position, triangle pointing its way).
+    # Regular 84 units and compact 60 apart by 8, in the bottom-left corner under the left thumb.
+    arrows = [("ButtonLeft", "EsquerdaTrue", "EsquerdaFalse", "Left", [58, 142], [38, 106], [[14, -20], [14, 20], [-18, 0]]),
+              ("ButtonRight", "DireitaTrue", "DireitaFalse", "Right", [242, 142], [174, 106],
+               [[-14, -20], [-14, 20], [18, 0]]),
+              ("ButtonUp", "CimaTrue", "CimaFalse", "Up", [150, 234], [106, 174], [[-20, -14], [20, -14], [0, 18]]),
+              ("ButtonDown", "BaixoTrue", "BaixoFalse", "Down", [150, 50], [106, 38], [[-20, 14], [20, 14], [0, -18]])]
+    for name, press, release, key, pos, cpos, points in arrows:
         objs.append({"name": name, "position": pos, "look": screen([84, 84], "#1b2740e6", "bottomLeft"),
+                     "layout": compact(position=cpos, size=[60, 60], radius=8),
                      "button": {"target": "Astronaut", "press": press, "release": release, "key": key},
-                     "children": [world_decor(name + "Arrow", [0, 0], {
-                         "shape": "polygon", "points": points, "color": TEXT, "space": "screen", "layer": 11})]})
+                     "children": [dict(world_decor(name + "Arrow", [0, 0], {
+                         "shape": "polygon", "points": points, "color": TEXT, "space": "screen", "layer": 11}),
+                         layout=compact(scale=[0.75, 0.75]))]})
+    # Fire under the right thumb, the collect buttons above and beside it.
     objs.append({"name": "FireButton", "position": [-90, 90],
                  "look": screen([130, 130], "#8c2a2a", "bottomRight", "circle"),
                  "label": text(24, [110, 40], "surface.fire"),
+                 "layout": compact(position=[-50, 50], size=[84, 84], text=16, box=[72, 28]),
                  "button": {"target": "AstronautGun", "press": "Shooting", "key": "Space"}})
-    objs.append({"name": "ReturnButton", "position": [-130, -112], "look": screen([220, 56], "#1d6a44", "topRight"),
-                 "label": text(20, [206, 48], "surface.return"),
+    objs.append({"name": "ReturnButton", "position": [-108, -112], "look": screen([200, 56], "#1d6a44", "topRight"),
+                 "label": text(20, [186, 48], "surface.return"),
+                 "layout": compact(position=[-124, -30], size=[128, 44], radius=8, text=15, box=[120, 40]),
                  "button": {"target": "Astronaut", "click": "ReturnToGenerationShip", "key": "R"}})
     collect = [(m[0], "Collect" + m[1] + "Button", "surface.collect." + ICONS[i], ICONS[i])
                for i, m in enumerate(MATERIALS)]
     collect.append(("ColetarDadosCientificos", "CollectScienceButton", "surface.science", "science"))
     for i, (op, name, key, icon) in enumerate(collect):
-        # Two columns of three above the fire button, the science data on top of the first.
+        # Regular: two columns of three above the fire button, the science data on top of the first.
+        # Compact: three columns of two above it, the science data beside it.
         at = [-100 - 190 * (i // 3), 240 + 70 * (i % 3)] if i < 6 else [-100, 450]
+        cat = [-70 - 132 * (i % 3), 122 + 52 * (i // 3)] if i < 6 else [-162, 50]
         objs.append({"name": name, "active": False, "position": at,
                      "look": screen([180, 60], "#2a5a8c", "bottomRight"),
+                     "layout": compact(position=cat, size=[124, 44], radius=8),
                      # One collect key for all: only the deposits in reach show their button and
                      # the key takes the topmost (letters of their own clashed with WASD and M).
                      "button": {"target": "Astronaut", "click": op, "key": "E"},
-                     "children": [world_decor(name + "Icon", [-62, 0], dict(picture("icon_" + icon, [38, 38], 11),
-                                                                             space="screen")),
-                                  {"name": name + "Caption", "position": [22, 0], "label": text(18, [118, 50], key)}]})
-    names = ["Status" + m[1] for m in MATERIALS] + ["StatusScience", "StatusCargo", "StatusHealth"]
-    icons = ICONS + ["science", "cargo", "health"]
-    for i, name in enumerate(names):
-        x = 48 + 135 * i
-        icon = "condition_well" if icons[i] == "health" else "icon_" + icons[i]
-        objs.append({"name": name + "Caption", "position": [x, -40],
-                     "look": dict(picture(icon, [34, 34], 11), space="screen", anchor="topLeft")})
-        # The placeholder is the widest text the astronaut's status writes there (the cargo).
-        objs.append({"name": name, "position": [x + 66, -40], "look": screen([92, 48], HUD_FILL, "topLeft"),
-                     "label": text(20, [88, 40], literal="999/999")})
-    objs.append({"name": "HudStrip", "position": [0, -40], "look": screen([2600, 64], "#0e1524b0", "top", "rect", 9)})
-    # The riot's kill counter, shown by ConflictNotice during a conflict only.
-    objs.append({"name": "ConflictCounter", "active": False, "position": [170, -116],
-                 "look": screen([320, 64], CONFLICT_FILL, "topLeft"),
-                 "children": [world_decor("ConflictCounterIcon", [-126, 0], dict(
+                     "children": [dict(world_decor(name + "Icon", [-62, 0], dict(picture("icon_" + icon, [38, 38], 11),
+                                                                                  space="screen")),
+                                       layout=compact(position=[-46, 0], size=[24, 24])),
+                                  {"name": name + "Caption", "position": [22, 0], "label": text(18, [118, 50], key),
+                                   "layout": compact(position=[14, 0], text=15, box=[88, 40])}]})
+    for name, icon, placeholder, (ix, bx, w), (cix, cbx, cw, cy) in hud_slots():
+        objs.append({"name": name + "Caption", "position": [ix, -32],
+                     "look": dict(picture(icon, [30, 30], 11), space="screen", anchor="topLeft"),
+                     "layout": compact(position=[cix, cy], size=[20, 20])})
+        objs.append({"name": name, "position": [bx, -32], "look": screen([w, 44], HUD_FILL, "topLeft"),
+                     "label": text(18, [w - 4, 40], literal=placeholder),
+                     "layout": compact(position=[cbx, cy], size=[cw, 30], radius=6, text=15, box=[cw - 2, 28])})
+    objs.append({"name": "HudStrip", "position": [0, -32], "look": screen([2600, 64], "#0e1524b0", "top", "rect", 9),
+                 "layout": compact(position=[0, -40], size=[2600, 80])})
+    # The riot's kill counter under the status display, shown by ConflictNotice during a conflict only.
+    objs.append({"name": "ConflictCounter", "active": False, "position": [158, -116],
+                 "look": screen([300, 64], CONFLICT_FILL, "topLeft"),
+                 "layout": compact(position=[108, -102], size=[200, 36], radius=8),
+                 "children": [dict(world_decor("ConflictCounterIcon", [-120, 0], dict(
                                   picture("creature_enemy", [48, 48], 11), space="screen")),
-                              {"name": "ConflictCounterCaption", "position": [-16, 0],
-                               "label": text(24, [156, 44], "conflict.defeated")},
-                              {"name": "ConflictCounterKills", "position": [110, 0],
+                                   layout=compact(position=[-84, 0], size=[26, 26])),
+                              {"name": "ConflictCounterCaption", "position": [-20, 0],
+                               "label": text(24, [140, 44], "conflict.defeated"),
+                               "layout": compact(position=[-20, 0], text=13, box=[96, 32])},
+                              {"name": "ConflictCounterKills", "position": [100, 0],
                                "look": screen([92, 48], HUD_FILL, "center", layer=11),
-                               "label": text(26, [86, 44], literal="99/20")}]})
+                               "label": text(26, [86, 44], literal="99/20"),
+                               "layout": compact(position=[62, 0], size=[60, 28], radius=6, text=15, box=[56, 26])}]})
     # Under the return button: seen only while a near hostile hides the button in a conflict.
-    objs.append({"name": "ReturnBlocked", "active": False, "position": [-130, -112],
-                 "look": screen([220, 56], CONFLICT_FILL, "topRight", layer=9),
-                 "label": text(24, [206, 48], "surface.returnBlocked")})
+    objs.append({"name": "ReturnBlocked", "active": False, "position": [-108, -112],
+                 "look": screen([200, 56], CONFLICT_FILL, "topRight", layer=9),
+                 "label": text(20, [186, 48], "surface.returnBlocked"),
+                 "layout": compact(position=[-124, -30], size=[128, 44], radius=8, text=14, box=[120, 40])})
     objs.append({"name": "ConflictNotice", "behaviours": [{"class": "ConflictNotice", "fields": {
         "shown": ["ConflictCounter", "ReturnBlocked"], "counters": ["ConflictCounterKills"]}}]})
     objs.append({"name": "ReturnView", "active": False, "look": screen([2600, 1500], "#05070d", "center", "rect", 20),
-                 "label": text(36, [900, 60], "surface.returning")})
+                 "label": text(36, [900, 60], "surface.returning"), "layout": compact(text=24, box=[600, 40])})
+    objs.append(sound_button([-36, -32], [-30, -30]))
     return objs
 
 
@@ -444,8 +482,9 @@ def body(number, desc, system, star):
     children += ground_marks(p, desc, number)
     symbols = [p + "NameSymbol"]
     children.append({"name": p + "NameSymbol", "active": False, "position": [0, -120],
-                     "look": screen([420, 56], HUD_FILL, "top", "roundRect", 15),
-                     "label": text(30, [400, 48], "body.%s.%d" % (star, number))})
+                     "look": screen([380, 56], HUD_FILL, "top", "roundRect", 15),
+                     "label": text(30, [360, 48], "body.%s.%d" % (star, number)),
+                     "layout": compact(position=[0, -100], size=[220, 36], text=18, box=[210, 32])})
     hazards = body_hazards(desc)
     for i, what in enumerate(hazards):
         symbols.append(p + what + "Symbol")
@@ -453,8 +492,11 @@ def body(number, desc, system, star):
                          "position": [-100 * (len(hazards) - 1) + 200 * i, -200],
                          "look": screen([190, 48], HUD_FILL, "top", "roundRect", 15),
                          "label": text(18, [110, 40], "surface.symbol." + what.lower()),
-                         "children": [world_decor(p + what + "SymbolIcon", [-68, 0], dict(
-                             picture("hazard_" + what.lower(), [40, 40], 16), space="screen"))]})
+                         "layout": compact(position=[-66 * (len(hazards) - 1) + 132 * i, -140], size=[124, 32],
+                                           text=14, box=[80, 28]),
+                         "children": [dict(world_decor(p + what + "SymbolIcon", [-68, 0], dict(
+                             picture("hazard_" + what.lower(), [40, 40], 16), space="screen")),
+                             layout=compact(position=[-46, 0], size=[22, 22]))]})
     for i, (material, x, y, bound, science) in enumerate(desc["deposits"]):
         short = MATERIALS[material][1]
         extra = [world_decor("%sDeposit%dData" % (p, i + 1), [0.7, 0.7], picture("icon_science", [0.7, 0.7], 2))] \
@@ -476,7 +518,8 @@ def body(number, desc, system, star):
                      "children": [{"name": p + "BeaconInfo", "active": False, "position": [0, -1.7],
                                    "look": {"shape": "roundRect", "size": [8.6, 1.5], "color": HUD_FILL, "radius": 0.2,
                                             "layer": 12},
-                                   "label": text(0.42, [8.4, 1.4], "surface.beacon")},
+                                   # 0.5 world units: 12.9 CSS px on a screen 360 CSS px high
+                                   "label": text(0.5, [8.4, 1.4], "surface.beacon")},
                                   world_decor(p + "BeaconFlag", [0.35, 0.4], {
                                       "shape": "polygon", "points": [[-0.25, -0.2], [0.35, 0], [-0.25, 0.2]],
                                       "color": "#ffd23c", "layer": 1,

@@ -78,7 +78,7 @@ def setting_row(row, y, layer):
     parts = [_caption(name + "Caption", [-150, y], [260, 60], row["caption"], layer, align="left")]
     if "toggle" in row:
         states = [_caption(state, [0, 0], [160, 56], key, layer + 1) for state, key in row["states"]]
-        toggle = _button(name + "Button", [150, y], [200, 72], BUTTON, layer, None, row["toggle"])
+        toggle = _button(name + "Toggle", [150, y], [200, 72], BUTTON, layer, None, row["toggle"])
         del toggle["label"]
         toggle["children"] = states
         parts.append(toggle)

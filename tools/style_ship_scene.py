@@ -5,12 +5,22 @@ The scene file keeps the objects, behaviours and fields of the game's rules.
 This script writes the parts that follow the game's tables (--tables): one
 background, system map with its body buttons and highlights, and galaxy-map
 star button and marker per star system, one row of the upgrade panel per
-upgrade, and the controller's arrays that list them. It sets the looks, labels
-and positions by object name and adds purely visual objects (names starting
-with "Decor", the how-to-play card and its button, the riot's notices and the
-ConflictNotice that shows them). Running it again gives the same file. Layout:
-the 1280 x 720 reference screen, resource bar anchored to the top, the view
-buttons to the bottom, the language and exit buttons to the top corners.
+upgrade, and the controller's arrays that list them. It sets the looks,
+labels, positions and layouts by object name and adds purely visual objects
+(names starting with "Decor", the how-to-play card and its button, the sound
+switch, the upgrade panel's page buttons, the riot's notices and the
+ConflictNotice that shows them) and the upgrade panel's Pager. Running it
+again gives the same file.
+
+Every object has two placements (see src/frontend/screen_layout.h): its own,
+the regular one for tablets and desktops, laid out for 1024 x 720 units and
+more; and the "compact" one in its "layout" for phones, laid out for 640 x
+360 units and more. In both the resource bar is anchored to the top, a row of
+buttons under it (language, title, help, exit and the sound switch), the view
+buttons to the bottom; panels (upgrades, system map) reach from under the bar
+to the screen's bottom, so nothing of the ship lies open beside them. On a
+phone the bar drops its captions, the title and column headings go, and the
+upgrades and the how-to-play topics turn pages.
 
 Run through ./dev scenes (or: python3 tools/style_ship_scene.py --tables FILE [--out DIR]).
 """
@@ -26,11 +36,12 @@ import scene_json  # noqa: E402
 from scene_parts import BUTTON, DANGER, FULL, GO, PANEL, TEXT, label, look  # noqa: E402
 import session_controls  # noqa: E402
 from make_surface_scenes import ALWAYS, SYSTEMS, body_has_hostiles, body_nature, body_hazards  # noqa: E402
+from scene_layout import compact, paged, sound_button  # noqa: E402
 
 SCENE = pathlib.Path(__file__).resolve().parent.parent / "assets" / "scenes" / "GenerationShip.json"
 
-# The ship's own colours beside the shared palette.
-PANEL_DARK, BAR, STRIPE, LANGUAGE, GOLD = "#0b1222", "#0e1524", "#1b2740", "#5a2d86", "#ffd23c"
+# The ship's own colours beside the shared palette (scene_parts.py).
+PANEL_DARK, BAR_FILL, STRIPE, LANGUAGE, GOLD = "#0b1222", "#0e1524", "#1b2740", "#5a2d86", "#ffd23c"
 CONTROLLER = "ShipController"  # the object whose SpaceShipManager every button calls
 RIOT_DARK = "#5a1616"
 
@@ -39,8 +50,12 @@ def image(name, size, layer, anchor=None, **extra):
     return look("image", size, "#ffffff", layer, anchor, image=name + ".png", **extra)
 
 
-def decor(name, position, look_, **extra):
-    out = {"name": "Decor" + name, "position": position, "look": look_}
+def decor(name, position, look_=None, layout=None, **extra):
+    out = {"name": "Decor" + name, "position": position}
+    if look_:
+        out["look"] = look_
+    if layout:
+        out["layout"] = layout
     out.update(extra)
     return out
 
@@ -59,9 +74,18 @@ def steady(**reaction):
 STYLE = {}
 
 
-def style(name, position=None, look_=None, label_=None, children=(), drop_label=False):
+def style(name, position=None, look_=None, label_=None, children=(), drop_label=False, layout=None, behaviours=()):
     STYLE[name] = {"position": position, "look": look_, "label": label_, "children": list(children),
-                   "drop_label": drop_label}
+                   "drop_label": drop_label, "layout": layout, "behaviours": list(behaviours)}
+
+
+def half(v):
+    return [round(x * 0.5, 1) for x in v]
+
+
+# Shared geometry. y_top is a distance from the top edge (positions are y up).
+TOP_ROW = {"regular": -112, "compact": -74}  # the row of buttons under the resource bar
+BAR = {"regular": 72, "compact": 44}          # the resource bar's height
 
 
 def backgrounds(stars):
@@ -69,32 +93,43 @@ def backgrounds(stars):
         system = SYSTEMS[star]
         style("Background" + star, [0, 0], look("rect", FULL, system["sky"], -10), children=[
             decor(star + "Stars", [0, 0], image("starfield", [1280, 720], -9)),
-            decor(star + "Sun", system["sunAt"], image(system["sun"], [system["sunSize"]] * 2, -8))])
+            decor(star + "Sun", system["sunAt"], image(system["sun"], [system["sunSize"]] * 2, -8),
+                  layout=compact(position=half(system["sunAt"]), size=half([system["sunSize"]] * 2)))])
 
 
-def tally(name, position, layer):
-    """The riot's kill count, "7/20" under its caption; ConflictNotice writes the number."""
-    return decor(name + "Tally", position, look("roundRect", [230, 96], RIOT_DARK, layer, radius=10), children=[
-        decor(name + "Defeated", [0, 22], look("rect", [210, 36], "#00000000", layer),
-              label=label(24, [210, 36], "conflict.defeated")),
-        decor(name + "Kills", [0, -20], look("rect", [210, 40], "#00000000", layer),
-              label=label(30, [210, 40], text="99/20"))])
+def tally(name, position, layer, small=None):
+    """The riot's kill count, "7/20" under its caption; ConflictNotice writes the number.
+    `small`: its compact position and size, where its panel is not simply drawn smaller on a phone."""
+    caption = decor(name + "Defeated", [0, 22], look("rect", [210, 36], "#00000000", layer),
+                    label=label(24, [210, 36], "conflict.defeated"))
+    kills = decor(name + "Kills", [0, -20], look("rect", [210, 40], "#00000000", layer),
+                  label=label(30, [210, 40], text="99/20"))
+    out = decor(name + "Tally", position, look("roundRect", [230, 96], RIOT_DARK, layer, radius=10),
+                children=[caption, kills])
+    if small:
+        (cx, cy), (cw, ch) = small
+        out["layout"] = compact(position=[cx, cy], size=[cw, ch], radius=8)
+        caption["layout"] = compact(position=[0, 11], size=[cw - 10, 18], text=12, box=[cw - 10, 18])
+        kills["layout"] = compact(position=[0, -10], size=[cw - 10, 22], text=15, box=[cw - 10, 22])
+    return out
 
 
-def riot_orders(name, position, size, box, layer):
+def riot_orders(name, position, size, box, layer, text=24, layout=None):
     """What a riot asks of the player, over the riot's red."""
     return decor(name + "Orders", position, look("rect", size, "#00000000", layer),
-                 label=label(24, box, "ship.conflict.orders", align="left"))
+                 label=label(text, box, "ship.conflict.orders", align="left"), layout=layout)
 
 
 def exterior():
-    # Shown by ConflictNotice while the colony riots, between the title row and the hull.
-    banner = decor("ExteriorConflictBanner", [0, 152], look("roundRect", [1000, 116], DANGER, 6, radius=14),
-                   active=False, children=[
+    # Shown by ConflictNotice while the colony riots, between the title row and the hull; on a
+    # phone, where the exterior is the same picture smaller, over the hull.
+    banner = decor("ExteriorConflictBanner", [0, 155], look("roundRect", [1000, 116], DANGER, 6, radius=14),
+                   active=False, layout=compact(position=[0, 91]), children=[
                        decor("ExteriorConflictIcon", [-450, 0], image("creature_enemy", [64, 64], 7)),
                        riot_orders("ExteriorConflict", [-85, 0], [640, 108], [640, 104], 7),
                        tally("ExteriorConflict", [365, 0], 7)])
-    style("ShipExterior", [0, 0], look("rect", [1280, 720], "#00000000", 1), children=[banner])
+    style("ShipExterior", [0, 0], look("rect", [1280, 720], "#00000000", 1),
+          layout=compact(position=[0, -20], scale=[0.55, 0.55]), children=[banner])
     style("ShipHull", [0, 10], image("ship_hull", [576, 192], 3), children=[
         decor("EngineFlame", [-300, 0], look("polygon", [1, 1], "#ff9a3a", 2, points=[[10, 22], [10, -22], [-50, 0]],
                                                  reactions=steady(blink=3)))])
@@ -105,166 +140,244 @@ def exterior():
              ("FoodAutomation", "part_food_auto", [200, 72], [56, 56], 2)]
     for name, picture, at, size, layer in parts:
         style("ShipPart" + name, at, image(picture, size, layer))
-    style("ExteriorDecks", [0, -200], look("roundRect", [340, 44], BAR, 1, radius=22),
-          label(18, [320, 40], "ship.view.exterior"))
+    style("ExteriorDecks", [0, -200], look("roundRect", [340, 44], BAR_FILL, 1, radius=22),
+          label(18, [320, 40], "ship.view.exterior"),
+          layout=compact(position=[0, -95], size=[220, 32], radius=16, text=14, box=[210, 28]))
 
 
 def resource_bar():
-    style("ResourceBar", [0, -36], look("rect", [2600, 72], BAR, 7, "top"))
+    style("ResourceBar", [0, -36], look("rect", [2600, 72], BAR_FILL, 7, "top"),
+          layout=compact(position=[0, -22], size=[2600, 44]))
     slots = [("Carga", "icon_cargo", ["Normal", "Low", "Over"]), ("Energia", "icon_energy", ["Normal", "Low"]),
              ("Consumivel", "icon_consumables", ["Normal", "Low", "Over"]),
              ("Populacao", "icon_population", ["Normal", "Low", "Over"])]
     pictures = {"Normal": "status_ok", "Low": "status_low", "Over": "status_over"}
     for i, (name, icon, states) in enumerate(slots):
-        x = -520 + 270 * i
-        style(name + "Caption", [x, 14], label_=label(18, [150, 24], "ship.resource." + name.lower()),
-              children=[decor(name + "Icon", [-95, -13], image(icon, [40, 40], 8))])
-        style(name + "Text", [x, -13], label_=label(22, [150, 28], text="9999/9999"))
+        x, cx = -400 + 200 * i, -232 + 136 * i  # the slot's centre, regular and compact
+        # On a phone the icon says what the value is: the caption goes.
+        style(name + "Caption", [x, 14], label_=label(16, [112, 22], "ship.resource." + name.lower(), align="left"),
+              layout=compact(hidden=True))
+        style(name + "Text", [x, -12], label_=label(20, [112, 26], text="9999/9999", align="left"),
+              layout=compact(position=[cx + 6, 0], text=15, box=[84, 24]),
+              children=[decor(name + "Icon", [-78, 12], image(icon, [36, 36], 8),
+                              layout=compact(position=[-56, 0], size=[22, 22]))])
         for state in states:
-            style("%sStatus%s" % (name, state), [x + 100, 0], image(pictures[state], [34, 34], 8))
+            style("%sStatus%s" % (name, state), [x + 78, 0], image(pictures[state], [28, 28], 8),
+                  layout=compact(position=[cx + 59, 0], size=[18, 18]))
     for state, colour in (("Well", "#1d6a44"), ("Sick", "#7a5a10"), ("Conflict", "#8c2a2a")):
-        style("PopulationCondition" + state, [500, 0], look("roundRect", [170, 48], colour, 8, radius=24),
-              label(18, [110, 40], "ship.condition.short." + state.lower()),
-              children=[decor("Condition" + state + "Icon", [-60, 0],
-                              image("condition_" + state.lower(), [34, 34], 9))])
+        # On a phone the condition shows by its icon; the word is on the interior's banner.
+        style("PopulationCondition" + state, [400, 0], look("roundRect", [170, 48], colour, 8, radius=24),
+              drop_label=True, layout=compact(position=[272, 0], size=[40, 36], radius=18), children=[
+                  decor("Condition" + state + "Icon", [-60, 0], image("condition_" + state.lower(), [34, 34], 9),
+                        layout=compact(position=[0, 0], size=[24, 24])),
+                  decor("Condition" + state + "Word", [18, 0],
+                        label=label(18, [110, 40], "ship.condition.short." + state.lower()),
+                        layout=compact(hidden=True))])
 
 
 def top_controls():
-    style("ShipTitle", [0, -112], look("roundRect", [330, 56], BAR, 1, "top", radius=28),
-          label(30, [320, 48], "ship.title"))
-    style("LanguageButton", [100, -112], button_look([160, 56], LANGUAGE, 1, "topLeft"),
-          label(20, [150, 48], "ship.view.language"))
-    style("LanguageHint", [330, -112], look("roundRect", [280, 44], "#3a1d5a", 1, "topLeft", radius=10),
-          label(18, [270, 40], "ship.view.languageHint"))
+    r, c = TOP_ROW["regular"], TOP_ROW["compact"]
+    style("ShipTitle", [0, r], look("roundRect", [240, 56], BAR_FILL, 1, "top", radius=28),
+          label(26, [230, 48], "ship.title"), layout=compact(hidden=True))
+    style("LanguageButton", [83, r], button_look([150, 56], LANGUAGE, 1, "topLeft"),
+          label(20, [140, 48], "ship.view.language"),
+          layout=compact(position=[58, c], size=[100, 44], radius=8, text=15, box=[92, 40]))
+    style("LanguageHint", [266, r], look("roundRect", [200, 52], "#3a1d5a", 1, "topLeft", radius=10),
+          label(16, [192, 48], "ship.view.languageHint"),
+          layout=compact(position=[204, c], size=[176, 44], text=14, box=[168, 40]))
     style("ShipControls", [0, 0], look("rect", [1, 1], "#00000000", 0, "topRight"))
-    style("ExitButton", [-90, -112], button_look([140, 56], DANGER, 5), label(20, [130, 48], "ship.exit"))
+    style("ExitButton", [-127, r], button_look([110, 56], DANGER, 5), label(20, [100, 48], "ship.exit"),
+          layout=compact(position=[-96, c], size=[72, 44], radius=8, text=15, box=[64, 40]))
 
 
 def nav_buttons():
-    for name, x, key in (("InteriorViewButton", -390, "ship.view.goInside"),
-                         ("ExteriorViewButton", -390, "ship.view.goOutside"),
-                         ("SystemMapButton", -130, "ship.view.systemMap"), ("UpgradesButton", 130, "ship.view.upgrades"),
-                         ("GalaxyMapButton", 390, "ship.view.galaxyMap")):
-        style(name, [x, 48], button_look([230, 60], BUTTON, 1, "bottom"), label(20, [214, 52], key))
+    for name, x, cx, key in (("InteriorViewButton", -375, -231, "ship.view.goInside"),
+                             ("ExteriorViewButton", -375, -231, "ship.view.goOutside"),
+                             ("SystemMapButton", -125, -77, "ship.view.systemMap"),
+                             ("UpgradesButton", 125, 77, "ship.view.upgrades"),
+                             ("GalaxyMapButton", 375, 231, "ship.view.galaxyMap")):
+        style(name, [x, 48], button_look([220, 60], BUTTON, 1, "bottom"), label(20, [206, 52], key),
+              layout=compact(position=[cx, 30], size=[146, 44], radius=8, text=15, box=[138, 40]))
 
 
 def interior():
-    style("ShipInterior", [0, 10], look("rect", [2600, 556], "#1a2130", 1), children=[
-        decor("ColonyDeck", [-320, -10], look("roundRect", [600, 460], "#232c3e", 2, radius=16)),
-        decor("ControlDeck", [320, -10], look("roundRect", [600, 460], "#232c3e", 2, radius=16)),
-        decor("DeckTitle", [-320, 190], look("rect", [560, 40], "#00000000", 2),
-              label=label(22, [560, 36], "ship.view.crew")),
-        decor("ControlTitle", [320, 190], look("rect", [560, 40], "#00000000", 2),
-              label=label(22, [560, 36], "ship.view.interiorHint")),
-        decor("DeckFloor", [-320, 20], image("deck_empty", [480, 240], 2))])
+    # The room fills the screen behind the bars; regular centred between the button rows, compact
+    # with the crew on the left from under the bar and the actions on the right under the buttons.
+    style("ShipInterior", [0, -22], look("rect", FULL, "#1a2130", 0), layout=compact(position=[0, 0]), children=[
+        decor("ColonyDeck", [-255, 0], look("roundRect", [490, 460], "#232c3e", 2, radius=16),
+              layout=compact(position=[-198, 8], size=[232, 240], radius=12)),
+        decor("ControlDeck", [255, 0], look("roundRect", [490, 460], "#232c3e", 2, radius=16),
+              layout=compact(position=[120, -18], size=[392, 200], radius=12)),
+        decor("DeckTitle", [-255, 200], look("rect", [470, 40], "#00000000", 2),
+              label=label(20, [460, 36], "ship.view.crew"),
+              layout=compact(position=[-198, 114], size=[220, 24], text=14, box=[216, 22])),
+        decor("ControlTitle", [255, 200], look("rect", [470, 40], "#00000000", 2),
+              label=label(20, [460, 36], "ship.view.interiorHint"), layout=compact(hidden=True)),
+        decor("DeckFloor", [-255, 30], image("deck_empty", [440, 220], 2),
+              layout=compact(position=[-198, 40], size=[208, 104]))])
     for name, picture, layer in (("CrowdEmpty", "deck_empty", 3), ("Crowd", "crowd", 4),
                                  ("CrowdOvercrowded", "crowd_dense", 5)):
         extra = {"reactions": steady(bob=3)} if name != "CrowdEmpty" else {}
-        style(name, [-320, 20], image(picture, [480, 240], layer, **extra))
-    # A rioting colony leaves its deck empty: the conflict banner shows the orders there.
-    orders = [decor("InteriorConflictPanel", [0, 195], look("roundRect", [540, 240], RIOT_DARK, 6, radius=14),
-                    children=[riot_orders("InteriorConflict", [0, 45], [500, 120], [500, 116], 6),
-                              decor("InteriorConflictHostile", [-190, -62], image("creature_enemy", [64, 64], 7)),
-                              tally("InteriorConflict", [0, -62], 7)])]
+        style(name, [-255, 30], image(picture, [440, 220], layer, **extra),
+              layout=compact(position=[-198, 40], size=[208, 104]))
+    # A rioting colony leaves its deck empty: the conflict banner shows the orders there
+    # (on a phone over the whole crew column, its title too).
+    orders = [decor("InteriorConflictPanel", [0, 195], look("roundRect", [460, 240], RIOT_DARK, 6, radius=14),
+                    layout=compact(position=[0, 107], size=[224, 158], radius=12),
+                    children=[riot_orders("InteriorConflict", [0, 45], [420, 120], [420, 116], 6, text=20,
+                                          layout=compact(position=[0, 26], size=[212, 96], text=12, box=[212, 96])),
+                              decor("InteriorConflictHostile", [-170, -62], image("creature_enemy", [64, 64], 7),
+                                    layout=compact(position=[-80, -50], size=[28, 28])),
+                              tally("InteriorConflict", [20, -62], 7, ([24, -50], [150, 48]))])]
     for state, colour in (("Well", "#1d6a44"), ("Sick", "#7a5a10"), ("Conflict", DANGER)):
-        style("Interior" + state, [-320, -175], look("roundRect", [360, 56], colour, 6, radius=12),
+        style("Interior" + state, [-255, -175], look("roundRect", [360, 56], colour, 6, radius=12),
               label(20, [260, 48], "ship.condition." + state.lower()),
-              children=[decor("Interior" + state + "Icon", [-145, 0],
-                              image("condition_" + state.lower(), [40, 40], 7))] + (orders if state == "Conflict" else []))
+              layout=compact(position=[-198, -58], size=[216, 44], radius=10, text=14, box=[160, 40]),
+              children=[decor("Interior" + state + "Icon", [-145, 0], image("condition_" + state.lower(), [40, 40], 7),
+                              layout=compact(position=[-86, 0], size=[28, 28]))] +
+              (orders if state == "Conflict" else []))
     actions = [("UsarConsumivel", BUTTON), ("ObterConsumivel", BUTTON), ("ObterEnergia", BUTTON),
                ("ObterCarbono", BUTTON), ("ObterAgua", BUTTON), ("ObterHidrogenio", BUTTON),
                ("DescartarRecursos", DANGER), ("PararAutomatizacao", LANGUAGE)]
     for i, (op, colour) in enumerate(actions):
-        style(op + "Button", [175 + 290 * (i % 2), 130 - 70 * (i // 2)], button_look([270, 60], colour, 5),
-              label(18, [256, 52], "ship.action." + op))
-    style("EffectAnchor", [320, -175], look("roundRect", [300, 56], "#0e1524", 3, radius=28),
-          label(18, [280, 48], "ship.interior.bay"))
+        style(op + "Button", [137 + 236 * (i % 2), 130 - 68 * (i // 2)], button_look([226, 56], colour, 5),
+              label(18, [212, 48], "ship.action." + op),
+              layout=compact(position=[-8 + 128 * (i % 3), 46 - 52 * (i // 3)], size=[120, 44], radius=8, text=15,
+                             box=[112, 40]))
+    style("EffectAnchor", [255, -175], look("roundRect", [300, 56], "#0e1524", 3, radius=28),
+          label(18, [280, 48], "ship.interior.bay"),
+          layout=compact(position=[248, -58], size=[120, 44], radius=22, text=14, box=[108, 40]))
+    # Never shown by the game (no switch turns them on); kept in the scene's lists.
     for i, name in enumerate(("CargoDetail", "EnergyDetail", "ConsumablesDetail", "PopulationDetail",
                               "AutomationDetail")):
-        style(name, [-500 + 250 * i, 235], look("roundRect", [230, 56], PANEL, 1, radius=10),
-              label(18, [214, 48], "ship.detail." + name[:-6].lower()))
+        style(name, [-400 + 200 * i, 235], look("roundRect", [190, 56], PANEL, 1, radius=10),
+              label(18, [180, 48], "ship.detail." + name[:-6].lower()))
     style("InteriorHint", [0, 205], look("roundRect", [460, 44], PANEL, 1, radius=10),
           label(18, [440, 40], "ship.view.interiorHint"))
     style("InteriorCrew", [0, -230], look("roundRect", [340, 44], PANEL, 1, radius=10),
           label(18, [320, 40], "ship.view.crew"))
 
 
+def backdrop(name, colour, layer):
+    """A panel's ground: from under the resource bar to past the screen's bottom, on every screen."""
+    return decor(name + "Backdrop", [0, -BAR["regular"] - 750], look("rect", [2600, 1500], colour, layer),
+                 layout=compact(position=[0, -BAR["compact"] - 750]))
+
+
+def panel_look(layer):
+    """A panel's own look: none to see, but it lifts everything in the panel to its layer and anchors it to the top."""
+    return look("rect", [1, 1], "#00000000", layer, "top")
+
+
 def system_maps(stars):
     # Shown by ConflictNotice while the colony riots, between the back and land buttons.
-    note = decor("SystemMapConflictNote", [0, -262], look("roundRect", [680, 64], DANGER, 7, radius=12), active=False,
-                 children=[decor("SystemMapConflictIcon", [-305, 0], image("creature_enemy", [44, 44], 8)),
-                           decor("SystemMapConflictText", [-30, 0], look("rect", [480, 60], "#00000000", 8),
-                                 label=label(24, [480, 60], "ship.map.conflict", align="left")),
-                           decor("SystemMapConflictKills", [278, 0], look("roundRect", [104, 48], RIOT_DARK, 8, radius=8),
-                                 label=label(26, [96, 44], text="99/20"))])
-    style("SystemMapView", [0, -36], look("rect", [2600, 648], PANEL_DARK, 6), children=[note])
-    style("LandButton", [470, -262], button_look([220, 60], GO, 5), label(20, [200, 52], "ship.map.land"))
-    style("CloseSystemMapButton", [-470, -262], button_look([220, 60], BUTTON, 5), label(20, [200, 52], "ship.map.back"))
+    note = decor("SystemMapConflictNote", [0, 48], look("roundRect", [560, 64], DANGER, 9, "bottom", radius=12),
+                 active=False, layout=compact(position=[0, 30], size=[368, 44], radius=10),
+                 children=[decor("SystemMapConflictIcon", [-250, 0], image("creature_enemy", [44, 44], 9),
+                                 layout=compact(position=[-164, 0], size=[28, 28])),
+                           decor("SystemMapConflictText", [-30, 0], look("rect", [360, 60], "#00000000", 9),
+                                 label=label(18, [360, 60], "ship.map.conflict", align="left"),
+                                 layout=compact(position=[-14, 0], size=[240, 40], text=12, box=[240, 40])),
+                           decor("SystemMapConflictKills", [222, 0], look("roundRect", [100, 48], RIOT_DARK, 9, radius=8),
+                                 label=label(26, [92, 44], text="99/20"),
+                                 layout=compact(position=[148, 0], size=[64, 36], radius=6, text=15, box=[60, 32]))])
+    # Above the interior's banners and icons (up to layer 7), which stay on behind the map.
+    style("SystemMapView", [0, 0], panel_look(8), children=[backdrop("SystemMap", PANEL_DARK, 8), note])
+    style("LandButton", [390, 48], button_look([200, 60], GO, 5, "bottom"), label(20, [186, 52], "ship.map.land"),
+          layout=compact(position=[252, 30], size=[120, 44], radius=8, text=15, box=[112, 40]))
+    style("CloseSystemMapButton", [-390, 48], button_look([200, 60], BUTTON, 5, "bottom"),
+          label(20, [186, 52], "ship.map.back"),
+          layout=compact(position=[-252, 30], size=[120, 44], radius=8, text=15, box=[112, 40]))
     for star in stars:
         system = SYSTEMS[star]
-        style("SystemMap" + star, [0, 40], look("roundRect", [1220, 520], PANEL, 2, radius=18), drop_label=True,
-              children=[decor(star + "MapSun", [-640, 0], image(system["sun"], [320, 320], 3)),
-                        decor(star + "MapOrbit", [0, 0], look("line", [1, 1], "#3a4a6a", 3, points=[[-480, 0], [600, 0]],
-                                                           lineWidth=3)),
+        style("SystemMap" + star, [0, -356], look("roundRect", [1000, 520], PANEL, 2, radius=18), drop_label=True,
+              layout=compact(position=[0, -176], size=[624, 248], radius=14),
+              children=[decor(star + "MapSun", [-500, 0], image(system["sun"], [280, 280], 3),
+                              layout=compact(hidden=True)),
+                        decor(star + "MapOrbit", [0, 0], look("line", [1, 1], "#3a4a6a", 3, points=[[-480, 0], [480, 0]],
+                                                           lineWidth=3), layout=compact(scale=[0.62, 1])),
                         decor(star + "MapTitle", [0, 215], look("rect", [400, 44], "#00000000", 3),
-                              label=label(30, [400, 40], text=star))])
-        style(star + "ChooseBodyHint", [0, 172], label_=label(20, [700, 30], "ship.map.chooseBody"))
+                              label=label(30, [400, 40], text=star),
+                              layout=compact(position=[-232, 104], size=[160, 28], text=20, box=[160, 28]))])
+        style(star + "ChooseBodyHint", [0, 172], label_=label(20, [700, 30], "ship.map.chooseBody"),
+              layout=compact(position=[-20, 104], text=14, box=[220, 24]))
         # One card per body of the system, centred on the orbit line.
         count = len(system["bodies"])
-        step = 300 if count <= 3 else 260
         for n in range(1, count + 1):
             body = system["bodies"][n - 1]
-            x = round(20 + step * (n - 1 - (count - 1) / 2))
+            x, cx = round(240 * (n - 1 - (count - 1) / 2)), round(150 * (n - 1 - (count - 1) / 2))
             # The hazards, and the hostile sign where enemies come in a riot.
             signs = [("Hazard" + h, "hazard_" + h.lower()) for h in body_hazards(body)]
             signs += [("Hostile", "creature_enemy")] if body_has_hostiles(body) else []
             icons = [decor("%sBody%d%s" % (star, n, what), [-20 * (len(signs) - 1) + 40 * i, -90],
-                           image(picture, [34, 34], 7)) for i, (what, picture) in enumerate(signs)]
+                           image(picture, [34, 34], 7),
+                           layout=compact(position=[-14 * (len(signs) - 1) + 28 * i, -64], size=[22, 22]))
+                     for i, (what, picture) in enumerate(signs)]
             style("%sBody%dButton" % (star, n), [x, -20], look("roundRect", [220, 250], "#1b2740", 5, radius=16),
-                  drop_label=True,
-                  children=[decor("%sBody%dPlanet" % (star, n), [0, 35], image("planet_" + body_nature(body), [140, 140], 6)),
+                  drop_label=True, layout=compact(position=[cx, -2], size=[140, 160], radius=12),
+                  children=[decor("%sBody%dPlanet" % (star, n), [0, 35], image("planet_" + body_nature(body), [140, 140], 6),
+                                  layout=compact(position=[0, 30], size=[72, 72])),
                             decor("%sBody%dName" % (star, n), [0, -55], look("rect", [210, 30], "#00000000", 6),
-                                  label=label(18, [210, 28], "body.%s.%d" % (star, n)))] + icons)
+                                  label=label(18, [210, 28], "body.%s.%d" % (star, n)),
+                                  layout=compact(position=[0, -32], size=[132, 34], text=14, box=[128, 34]))] + icons)
             style("%sBody%dHighlight" % (star, n), [x, -20],
-                  look("roundRect", [244, 274], GOLD, 4, radius=20, filled=False, lineWidth=6), children=[
+                  look("roundRect", [244, 274], GOLD, 4, radius=20, filled=False, lineWidth=6),
+                  layout=compact(position=[cx, -2], size=[156, 176], radius=16), children=[
                       decor("%sBody%dPointer" % (star, n), [0, 150],
                             look("polygon", [1, 1], GOLD, 4, points=[[-18, 14], [18, 14], [0, -10]],
-                                 reactions=steady(bob=4)))])
+                                 reactions=steady(bob=4)), layout=compact(hidden=True))])
 
 
 def galaxy_map(stars):
+    # On a phone the same map at half the distances (the route line is scaled by a half).
     route = [SYSTEMS[s]["galaxyAt"] for s in stars]
     style("GalaxyMapView", [0, 0], look("rect", FULL, "#050914", 10), children=[
         decor("GalaxyStars", [0, 0], image("starfield", [1280, 720], 10)),
-        decor("GalaxyRoute", [0, 0], look("line", [1, 1], "#34446a", 10, points=route, lineWidth=4)),
+        decor("GalaxyRoute", [0, 0], look("line", [1, 1], "#34446a", 10, points=route, lineWidth=4),
+              layout=compact(scale=[0.5, 0.5])),
         decor("GalaxyTitle", [0, 290], look("rect", [600, 44], "#00000000", 10),
-              label=label(30, [600, 40], "ship.view.galaxyMap")),
+              label=label(30, [600, 40], "ship.view.galaxyMap"),
+              layout=compact(position=[158, -22], size=[300, 28], anchor="topLeft", text=20, box=[300, 26])),
         decor("GalaxyHint", [0, 240], look("rect", [800, 32], "#00000000", 10),
-              label=label(20, [800, 30], "ship.galaxy.hint"))])
+              label=label(20, [800, 30], "ship.galaxy.hint"),
+              layout=compact(position=[188, -46], size=[360, 20], anchor="topLeft", text=14, box=[360, 20]))])
     for star in stars:
         at = SYSTEMS[star]["galaxyAt"]
-        style(star + "StarButton", at, look("circle", [150, 150], "#101a34", 11), drop_label=True, children=[
-            decor(star + "StarGlow", [0, 0], image(SYSTEMS[star]["sun"], [140, 140], 11)),
-            decor(star + "StarName", [0, -122], look("roundRect", [170, 40], "#101a34", 11, radius=20),
-                  label=label(20, [160, 36], text=star))])
-        style(star + "StarMarker", at, look("circle", [186, 186], GOLD, 12, filled=False, lineWidth=6), children=[
-            decor(star + "StarPointer", [0, 118], look("polygon", [1, 1], GOLD, 12, points=[[-20, 16], [20, 16], [0, -10]],
-                                                        reactions=steady(bob=5)))])
-    style("TravelButton", [470, -290], button_look([220, 60], GO, 11), label(20, [200, 52], "ship.galaxy.travel"))
-    style("CloseGalaxyMapButton", [-470, -290], button_look([220, 60], BUTTON, 11), label(20, [200, 52], "ship.map.back"))
+        style(star + "StarButton", at, look("circle", [150, 150], "#101a34", 11), drop_label=True,
+              layout=compact(position=[at[0] // 2, at[1] // 2], size=[84, 84]), children=[
+                  decor(star + "StarGlow", [0, 0], image(SYSTEMS[star]["sun"], [140, 140], 11),
+                        layout=compact(size=[80, 80])),
+                  decor(star + "StarName", [0, -122], look("roundRect", [170, 40], "#101a34", 11, radius=20),
+                        label=label(20, [160, 36], text=star),
+                        layout=compact(position=[0, -68], size=[110, 28], radius=14, text=15, box=[104, 26]))])
+        style(star + "StarMarker", at, look("circle", [186, 186], GOLD, 12, filled=False, lineWidth=6),
+              layout=compact(position=[at[0] // 2, at[1] // 2], size=[104, 104]), children=[
+                  decor(star + "StarPointer", [0, 118], look("polygon", [1, 1], GOLD, 12,
+                                                              points=[[-20, 16], [20, 16], [0, -10]],
+                                                              reactions=steady(bob=5)),
+                        layout=compact(position=[0, 66], scale=[0.7, 0.7]))])
+    style("TravelButton", [390, -290], button_look([200, 60], GO, 11), label(20, [186, 52], "ship.galaxy.travel"),
+          layout=compact(position=[252, 30], size=[120, 44], anchor="bottom", radius=8, text=15, box=[112, 40]))
+    style("CloseGalaxyMapButton", [-390, -290], button_look([200, 60], BUTTON, 11),
+          label(20, [186, 52], "ship.map.back"),
+          layout=compact(position=[-252, 30], size=[120, 44], anchor="bottom", radius=8, text=15, box=[112, 40]))
 
 
 def sequences():
+    # Pictures that fill the screen: on a phone each is the same picture, smaller.
+    small = compact(scale=[0.6, 0.6])
     streaks = [decor("TravelStreak%d" % i, [(-560 + 160 * i) % 1120 - 560, -250 + 70 * ((i * 3) % 8)],
                      look("line", [1, 1], "#8ab4ff", 31, points=[[0, 0], [120 + 20 * (i % 3), 0]], lineWidth=3,
                           reactions=steady(blink=1.0 + 0.4 * (i % 4))))
                for i in range(8)]
     style("TravelSequence", [0, 0], look("rect", FULL, "#02040c", 30), label(36, [900, 60], "ship.sequence.travel"),
+          layout=small,
           children=streaks + [decor("TravelShip", [0, 150], image("ship_hull", [384, 128], 32, reactions=steady(bob=8))),
                               decor("TravelFlame", [-205, 150], look("polygon", [1, 1], "#ff9a3a", 32,
                                                                      points=[[8, 16], [8, -16], [-40, 0]],
                                                                      reactions=steady(blink=4, bob=8)))])
     style("LandingSequence", [0, 0], look("rect", FULL, "#0a0f1a", 30), label(36, [900, 60], "ship.sequence.landing"),
+          layout=small,
           children=[decor("LandingGround", [0, -620], look("circle", [1800, 700], "#6a5038", 31)),
                     decor("LandingCraft", [0, 150], look("polygon", [1, 1], "#d8dde6", 32,
                                                          points=[[-50, -30], [50, -30], [30, 30], [-30, 30]],
@@ -273,47 +386,93 @@ def sequences():
                                                          points=[[-22, 0], [22, 0], [0, -50]],
                                                          reactions=steady(blink=5, bob=10)))])
     style("LoadingScreen", [0, 0], look("rect", FULL, "#05070d", 30), label(36, [900, 60], "ship.sequence.loading"),
+          layout=small,
           children=[decor("LoadingSpinner", [0, -110], look("circle", [80, 80], "#2a5a8c", 31, filled=False,
                                                             lineWidth=8),
                           behaviours=[{"class": "Spin", "fields": {"speed": -240.0}}],
                           children=[decor("LoadingDot", [0, 40], look("circle", [22, 22], GOLD, 32))])])
     style("ArrivalScreen", [0, 0], look("rect", FULL, "#02040c", 30), label(36, [900, 60], "ship.sequence.arrival"),
+          layout=small,
           children=[decor("ArrivalStar", [0, 150], image("star_white", [260, 260], 31, reactions=steady(bob=4)))])
     style("ColonyLostScreen", [0, 0], look("rect", FULL, "#1a0506", 35), label(36, [900, 60], "ship.colonyLost"),
+          layout=compact(scale=[0.65, 0.65]),
           children=[decor("LostShip", [0, 160], image("ship_hull", [384, 128], 31, color="#a08080"), rotation=-12),
                     decor("LostDetail", [0, -80], look("rect", [900, 70], "#00000000", 31),
                           label=label(20, [900, 64], "ship.colonyLostDetail"))])
 
 
-def upgrade_row_y(i, count):
-    """The height of row i: rows 50 apart from the top, closer when more rows must fit above the screen's bottom."""
-    top, lowest = 239, -300  # the lowest row's buy button still ends on a 16:9 screen
-    return round(top - i * min(50, (top - lowest) / max(count - 1, 1)))
+def page_buttons(prefix, target, regular, small, layer):
+    """A paged panel's page buttons and page text: (x, y) of the previous button, regular then compact;
+    the text and the next button follow to the right."""
+    (x, y), (cx, cy) = regular, small
+    out = []
+    for i, (name, op, points) in enumerate((("PreviousPage", "PreviousPage", [[8, -12], [8, 12], [-10, 0]]),
+                                            ("NextPage", "NextPage", [[-8, -12], [-8, 12], [10, 0]]))):
+        dx, cdx = 160 * i, 136 * i
+        out.append({"name": prefix + name, "position": [x + dx, y], "look": button_look([64, 52], BUTTON, layer),
+                    "layout": compact(position=[cx + cdx, cy], size=[52, 44], radius=8),
+                    "button": {"target": target, "click": op},
+                    "children": [decor(prefix + name + "Arrow", [0, 0], look("polygon", [1, 1], TEXT, layer,
+                                                                             points=points))]})
+    out.append({"name": prefix + "PageText", "position": [x + 80, y],
+                "label": label(20, [80, 40], text="1 / 3"), "layout": compact(position=[cx + 68, cy], text=15,
+                                                                              box=[64, 32])})
+    return out
+
+
+def page_controls(prefix):
+    """The Pager fields that name a panel's page buttons, text and click."""
+    return {"previous": prefix + "PreviousPage", "next": prefix + "NextPage", "pageText": prefix + "PageText",
+            "sound": prefix + "PageClick"}
 
 
 def upgrade_panel(upgrades):
-    stripes = [decor("UpgradeRow%02d" % i, [0, upgrade_row_y(i, len(upgrades))], look("rect", [2600, 46], STRIPE, 12))
+    # Rows from the top, under the header (which shares the top row with the sound switch):
+    # eleven a page on a tablet or desktop (as many as fit above the screen's bottom), four on a phone.
+    pitch, cpitch = 52, 60
+    head, chead = TOP_ROW["regular"], TOP_ROW["compact"]
+
+    def row_y(i):
+        return -170 - pitch * i
+
+    def crow_y(i):
+        return -130 - cpitch * i
+
+    stripes = [decor("UpgradeRow%02d" % i, [0, row_y(i)], look("rect", [2600, 46], STRIPE, 12),
+                     layout=compact(position=[0, crow_y(i)], size=[2600, 56], row=i))
                for i in range(0, len(upgrades), 2)]
-    style("UpgradePanel", [0, -36], look("rect", [2600, 648], PANEL, 12), children=stripes + [
-        decor("UpgradeTitle", [-440, 294], look("rect", [340, 44], "#00000000", 12),
-              label=label(26, [340, 40], "ship.view.upgrades", align="left")),
-        decor("UpgradePriceHeading", [-30, 294], look("rect", [420, 36], "#00000000", 12),
-              label=label(18, [420, 32], "ship.upgrade.priceHeading")),
-        decor("UpgradeEffectHeading", [380, 294], look("rect", [200, 36], "#00000000", 12),
-              label=label(18, [200, 32], "ship.upgrade.effectHeading"))])
-    style("CloseUpgradePanelButton", [560, 294], button_look([140, 50], BUTTON, 13), label(20, [130, 44], "ship.map.back"))
+    style("UpgradePanel", [0, 0], panel_look(12), layout=paged(11, pitch, 4, cpitch),
+          behaviours=[{"class": "Pager", "fields": page_controls("Upgrade")}],
+          children=[backdrop("Upgrade", PANEL, 12)] + stripes + [
+              decor("UpgradeTitle", [-270, head], look("rect", [200, 44], "#00000000", 12),
+                    label=label(26, [200, 40], "ship.view.upgrades", align="left"),
+                    layout=compact(position=[-152, chead], size=[112, 36], text=18, box=[112, 32])),
+              decor("UpgradePriceHeading", [0, head], look("rect", [300, 36], "#00000000", 12),
+                    label=label(18, [300, 32], "ship.upgrade.priceHeading"), layout=compact(hidden=True)),
+              decor("UpgradeEffectHeading", [315, head], look("rect", [170, 36], "#00000000", 12),
+                    label=label(16, [170, 32], "ship.upgrade.effectHeading"), layout=compact(hidden=True))] +
+          page_buttons("Upgrade", "UpgradePanel", (100, head), (-50, chead), 13) +
+          [{"name": "UpgradePageClick", "sound": {"clip": "click"}}])
+    style("CloseUpgradePanelButton", [-446, head], button_look([100, 48], BUTTON, 13),
+          label(20, [92, 44], "ship.map.back"),
+          layout=compact(position=[-264, chead], size=[96, 44], radius=8, text=15, box=[88, 40]))
     line = 0
     for i, upgrade in enumerate(upgrades):
-        op, y = upgrade["operation"], upgrade_row_y(i, len(upgrades))
-        style(op + "Caption", [-470, y], label_=label(18, [290, 40], "ship.upgrade." + op, align="left"))
+        op, y, cy = upgrade["operation"], row_y(i), crow_y(i)
+        style(op + "Caption", [-384, y], label_=label(16, [224, 44], "ship.upgrade." + op, align="left"),
+              layout=compact(position=[-162, cy + 13], text=14, box=[300, 20], row=i))
         # Each price line shows the icon of the stock the catalogue charges it to.
         for j, material in enumerate(game_tables.price_icons(upgrade)):
             name = "PriceLine%02d" % line
-            style(name, [-220 + 150 * j, y], label_=label(18, [96, 40], text="999/999"),
-                  children=[decor(name + "Icon", [-66, 0], image("icon_" + material, [30, 30], 13))])
+            style(name, [-190 + 128 * j, y], label_=label(18, [84, 40], text="999/999"),
+                  layout=compact(position=[-260 + 88 * j, cy - 12], text=15, box=[64, 24], row=i),
+                  children=[decor(name + "Icon", [-58, 0], image("icon_" + material, [28, 28], 13),
+                                  layout=compact(position=[-42, 0], size=[18, 18]))])
             line += 1
-        style("EffectLine%02d" % i, [380, y], label_=label(18, [190, 40], text="0.015-->0.03"))
-        style("Buy" + op + "Button", [560, y], button_look([140, 48], GO, 13), label(18, [130, 44], "ship.upgrade.buy"))
+        style("EffectLine%02d" % i, [315, y], label_=label(18, [130, 40], text="0.015-->0.03"),
+              layout=compact(position=[110, cy], text=15, box=[104, 28], row=i))
+        style("Buy" + op + "Button", [446, y], button_look([100, 44], GO, 13), label(18, [92, 40], "ship.upgrade.buy"),
+              layout=compact(position=[264, cy], size=[88, 44], radius=8, text=15, box=[80, 40], row=i))
 
 
 def effects():
@@ -322,35 +481,47 @@ def effects():
                 "EffectAlimento": "condition_well", "EffectAutomationOn": "status_ok",
                 "EffectAutomationOff": "status_low"}
     for name, picture in pictures.items():
-        style(name, None, image(picture, [56, 56], 25, reactions=steady(bob=12)))
+        style(name, None, image(picture, [56, 56], 25, reactions=steady(bob=12)), layout=compact(size=[36, 36]))
 
 
 def help_card():
-    """The how-to-play card and its button: shown and hidden by PanelToggle, no game rule."""
+    """The how-to-play card and its button: shown and hidden by PanelToggle, no game rule; its topics page on a phone."""
     topics = ["resources", "upgrades", "travel", "landing", "conflict"]
     icons = ["icon_cargo", "icon_metal", "star_blue", "hazard_space", "condition_conflict"]
     rows = []
-    # Text of 24 px stays readable when a phone shows the whole screen at half size.
     for i, (topic, icon) in enumerate(zip(topics, icons)):
-        y = 184 - 108 * i
-        rows.append(decor("Help" + topic.capitalize() + "Icon", [-540, y], image(icon, [52, 52], 42)))
-        rows.append(decor("Help" + topic.capitalize(), [40, y], look("rect", [1060, 104], "#00000000", 42),
-                          label=label(24, [1060, 102], "help." + topic, align="left")))
-    sheet = decor("HelpSheet", [0, 0], look("roundRect", [1220, 690], PANEL, 41, radius=18), children=[
-        decor("HelpTitle", [-230, 300], look("rect", [600, 48], "#00000000", 42),
-              label=label(30, [600, 44], "help.title", align="left"))] + rows + [
-        {"name": "HelpCloseButton", "position": [490, 300], "look": button_look([180, 60], BUTTON, 42),
-         "label": label(24, [170, 52], "help.close"),
+        y, cy = 160 - 82 * i, 76 - 88 * i
+        rows.append(decor("Help" + topic.capitalize() + "Icon", [-400, y], image(icon, [48, 48], 42),
+                          layout=compact(position=[-282, cy], size=[36, 36], row=i)))
+        rows.append(decor("Help" + topic.capitalize(), [40, y], look("rect", [820, 76], "#00000000", 42),
+                          label=label(18, [820, 74], "help." + topic, align="left"),
+                          layout=compact(position=[30, cy], size=[540, 80], text=14, box=[540, 80], row=i)))
+    sheet = decor("HelpSheet", [0, 0], look("roundRect", [1000, 600], PANEL, 41, radius=18),
+                  layout=paged(len(topics), 82, 3, 88, size=[624, 344], radius=14),
+                  behaviours=[{"class": "Pager", "fields": page_controls("Help")}], children=[
+        decor("HelpTitle", [-150, 250], look("rect", [600, 48], "#00000000", 42),
+              label=label(30, [600, 44], "help.title", align="left"),
+              layout=compact(position=[-186, 146], size=[240, 28], text=20, box=[240, 28]))] + rows +
+        page_buttons("Help", "DecorHelpSheet", (60, 250), (30, 146), 42) + [
+        {"name": "HelpPageClick", "sound": {"clip": "click"}},
+        {"name": "HelpCloseButton", "position": [380, 250], "look": button_look([160, 56], BUTTON, 42),
+         "label": label(20, [150, 48], "help.close"),
+         "layout": compact(position=[256, 146], size=[96, 44], radius=8, text=15, box=[88, 40]),
          "button": {"target": "HelpButton", "click": "Toggle", "key": "Escape"}}])
     card = {"name": "HowToPlayCard", "active": False, "position": [0, 0],
             "look": look("rect", FULL, "#000000d0", 40), "children": [sheet]}
-    help_button = {"name": "HelpButton", "position": [-260, -112], "look": button_look([160, 56], BUTTON, 5, "topRight"),
-                   "label": label(20, [150, 48], "help.open"),
+    help_button = {"name": "HelpButton", "position": [-260, TOP_ROW["regular"]],
+                   "look": button_look([140, 56], BUTTON, 5, "topRight"),
+                   "label": label(20, [130, 48], "help.open"),
+                   "layout": compact(position=[-200, TOP_ROW["compact"]], size=[120, 44], radius=8, text=15,
+                                     box=[112, 40]),
                    "button": {"target": "HelpButton", "click": "Toggle", "key": "H"},
                    "behaviours": [{"class": "PanelToggle", "fields": {"panel": "HowToPlayCard", "sound": "HelpClick"}}],
                    "children": [{"name": "HelpClick", "sound": {"clip": "click"}}]}
-    nav = decor("NavStrip", [0, 48], look("rect", [2600, 96], BAR, 0, "bottom"))
-    return [nav, help_button, card]
+    nav = decor("NavStrip", [0, -16], look("rect", [2600, 224], BAR_FILL, 0, "bottom"),
+                layout=compact(position=[0, -34], size=[2600, 188]))
+    # The sound switch at the top row's right end, above every panel but the how-to-play card.
+    return [nav, help_button, card, sound_button([-36, TOP_ROW["regular"]], [-30, TOP_ROW["compact"]])]
 
 
 # ---------------------------------------------------------------------------
@@ -455,9 +626,12 @@ def conflict_notice():
         "counters": ["DecorExteriorConflictKills", "DecorInteriorConflictKills", "DecorSystemMapConflictKills"]}}]}
 
 
+ADDED = ("HelpButton", "HowToPlayCard", "SoundButton", "UpgradePreviousPage", "UpgradeNextPage", "UpgradePageText",
+         "UpgradePageClick", "ConflictNotice")
+
+
 def is_added(obj):
-    return (obj["name"].startswith("Decor") or obj["name"] in ("HelpButton", "HowToPlayCard", "ConflictNotice")
-            or obj["name"] in session_controls.ROOTS)
+    return obj["name"].startswith("Decor") or obj["name"] in ADDED or obj["name"] in session_controls.ROOTS
 
 
 def apply(obj):
@@ -476,11 +650,17 @@ def apply(obj):
         obj["label"] = s["label"]
     if s["drop_label"]:
         obj.pop("label", None)
+    obj.pop("layout", None)
+    if s["layout"]:
+        obj["layout"] = s["layout"]
+    if s["behaviours"]:
+        added = {b["class"] for b in s["behaviours"]}
+        obj["behaviours"] = [b for b in obj.get("behaviours", []) if b["class"] not in added] + s["behaviours"]
     if s["children"]:
         obj["children"] = s["children"] + obj.get("children", [])
     # Keys in a steady order: name first, children last.
-    order = ["name", "tag", "active", "template", "position", "rotation", "scale", "look", "label", "button",
-             "collider", "sound", "behaviours", "children"]
+    order = ["name", "tag", "active", "template", "position", "rotation", "scale", "look", "label", "layout",
+             "button", "collider", "sound", "behaviours", "children"]
     items = sorted(obj.items(), key=lambda kv: order.index(kv[0]))
     obj.clear()
     obj.update(items)

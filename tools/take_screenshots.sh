@@ -3,7 +3,9 @@
 # Portuguese, taken through the headless runner's screenshot command on a
 # private Xvfb display: every ship view and panel, the travel and landing
 # sequences, the colony-lost screen, a riot's banner, map and kill counter,
-# and a surface of every star system.
+# and a surface of every star system; and
+# the ship's views and a surface in the 1280 x 720 and 1920 x 1080 desktop
+# windows, as tools/take_web_screenshots.cjs takes them on phones and tablets.
 #   tools/take_screenshots.sh [GAME_BINARY]     (default build/dev/generation-ship)
 set -eu
 cd "$(dirname "$0")/.."
@@ -118,16 +120,54 @@ screenshot $out/ship-colony-lost-$s.png
 EOF
 }
 
-for lang in "en English 1" "pt Portuguese 0"; do
-  set -- $lang
+# Plays the runner script that the command "$@" prints, on a private display with a data directory of its own.
+play() {
   data=$(mktemp -d)
-  script "$1" "$2" "$3" > "$data/screens.script"
+  "$@" > "$data/screens.script"
   xvfb-run -a -s "-screen 0 1280x720x24" "$game" --headless --data-dir "$data" --script "$data/screens.script"
   rm -rf "$data"
+}
+
+for lang in "en English 1" "pt Portuguese 0"; do
+  set -- $lang
+  play script "$1" "$2" "$3"
 done
-# A 19.5:9 phone's shape: the desktop window at 1560 x 720 shows the anchored layout widened.
-data=$(mktemp -d)
-xvfb-run -a -s "-screen 0 1600x800x24" "$game" --frames 20 --size 1560x720 --screenshot "$out/ship-exterior-wide-en.png" \
-  --data-dir "$data"
-rm -rf "$data"
+
+# The views of one desktop window: $1 its name, $2 and $3 its size.
+desktop() {
+  cat <<EOF
+screen $2 $3
+scene GenerationShip
+set SpaceShipManager.rawResources [10, 15, 20, 12, 18, 15, 6]
+frames 5
+screenshot $out/$1-exterior.png
+press VisaoInterior
+frames 5
+screenshot $out/$1-interior.png
+press VisaoExterior
+press Upgrades
+frames 5
+screenshot $out/$1-upgrades.png
+press Upgrades
+press SystemMap
+press SelecionarCorpoCeleste 2
+frames 5
+screenshot $out/$1-system-map.png
+press SystemMap
+press GalaxyMap
+press SelecionarEstrela 2
+frames 5
+screenshot $out/$1-galaxy-map.png
+press GalaxyMap
+press GoToPlanet
+run 3
+frames 5
+screenshot $out/$1-surface.png
+EOF
+}
+
+for window in "desktop-1280x720 1280 720" "desktop-1920x1080 1920 1080"; do
+  set -- $window
+  play desktop "$1" "$2" "$3"
+done
 echo "screens written to $out/"

@@ -11,6 +11,11 @@ namespace gs {
 
 namespace {
 constexpr std::size_t kNone = static_cast<std::size_t>(-1);
+
+// A solid look, as a panel is, takes the touches that land on it; an outline or a line does not.
+bool takesTouches(const GameObject& o) {
+  return o.look && o.look->color.a > 0.0f && o.look->filled && o.look->shape != Shape::Line;
+}
 constexpr std::string_view kKeys[] = {"Left", "Right", "Up", "Down", "Space", "Escape", "Enter", "A", "B", "C", "D",
                                       "E",    "F",     "G",  "H",    "I",     "J",      "K",     "L", "M", "N", "O",
                                       "P",    "Q",     "R",  "S",    "T",     "U",      "V",     "W", "X", "Y", "Z"};
@@ -47,8 +52,8 @@ bool hitsObject(const GameObject& object, Vec3 p) {
 }
 
 ObjectId ButtonInput::hit(Vec3 pixel, const ScreenLayout& layout) const {
-  // The topmost thing drawn under the pixel takes the touch, as a panel over
-  // buttons does; it counts for its own button or the button it is part of.
+  // The topmost solid thing drawn under the pixel takes the touch, as a panel
+  // over buttons does; it counts for its own button or the button it is part of.
   for (const GameObject* o = topAt(pixel, layout); o; o = o->parent())
     if (o->button) return o->id();
   return {};
@@ -62,7 +67,7 @@ const GameObject* ButtonInput::topAt(Vec3 pixel, const ScreenLayout& layout) con
   for (ObjectId id : world_.objects()) {
     const GameObject* o = world_.get(id);
     ++order;
-    if (!o || !isShown(*o) || (!o->button && (!o->look || o->look->color.a <= 0.0f))) continue;
+    if (!o || !isShown(*o) || (!o->button && !takesTouches(*o))) continue;
     Vec3 local;
     if (!objectXform(*o, layout, view).invert(pixel, local) || !hitsObject(*o, local)) continue;
     const DrawKey key = drawKey(*o, order);

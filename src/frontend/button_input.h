@@ -4,8 +4,9 @@
 // the button calls release; going up over it calls release and then click.
 // Every pointer (finger) holds its own button, so an arrow can be held while
 // another finger taps fire. A key bound to a button does the same from
-// keyboard. Only buttons active in the hierarchy can be hit, and a look drawn
-// over a button (a panel) takes the touch instead.
+// keyboard. Only buttons active in the hierarchy can be hit, and a solid look
+// drawn over a button (a panel) takes the touch instead; an outline drawn over
+// it (a selection ring) does not.
 #pragma once
 
 #include <string_view>

@@ -98,14 +98,28 @@ void onCursor(GLFWwindow* w, double x, double y) {
 }
 #endif
 
-void onFramebuffer(GLFWwindow* w, int width, int height) { session(w).app->resize(width, height); }
+// The window's drawing buffer; a high-density desktop screen has several buffer pixels per window unit.
+ScreenDesc windowScreen(GLFWwindow* w) {
+  int ww, wh, fw, fh;
+  glfwGetWindowSize(w, &ww, &wh);
+  glfwGetFramebufferSize(w, &fw, &fh);
+  ScreenDesc s;
+  s.pixelWidth = static_cast<float>(fw);
+  s.pixelHeight = static_cast<float>(fh);
+  s.pixelRatio = ww > 0 ? static_cast<float>(fw) / static_cast<float>(ww) : 1.0f;
+  return s;
+}
+
+void onFramebuffer(GLFWwindow* w, int, int) { session(w).app->resize(windowScreen(w)); }
 
 void onFocus(GLFWwindow* w, int focused) {
   if (focused != GLFW_TRUE) session(w).app->releaseAll();
 }
 
 void onIconify(GLFWwindow* w, int iconified) {
-  session(w).app->setHidden(iconified == GLFW_TRUE);
+  GameApp& app = *session(w).app;
+  app.setPaused(iconified == GLFW_TRUE);
+  if (iconified == GLFW_TRUE) app.showPauseCard();
 }
 
 void writeScreenshot(DesktopSession& s) {
@@ -169,9 +183,7 @@ bool start(DesktopSession& s) {
                "; the save of whichever saves last is the one kept");
   }
 #endif
-  int fw, fh;
-  glfwGetFramebufferSize(s.window, &fw, &fh);
-  s.app->resize(fw, fh);
+  s.app->resize(windowScreen(s.window));
   glfwSetKeyCallback(s.window, onKey);
 #ifndef __EMSCRIPTEN__
   // The page takes touches and the mouse itself (web_page.h).
@@ -186,7 +198,7 @@ bool start(DesktopSession& s) {
   glfwSetFramebufferSizeCallback(s.window, onFramebuffer);
   glfwSetWindowIconifyCallback(s.window, onIconify);
   glfwSetWindowFocusCallback(s.window, onFocus);
-  webPageStarted(*s.app);
+  webPageStarted(*s.app, s.desktop.maxPixelRatio);
   s.last = glfwGetTime();
   return true;
 }

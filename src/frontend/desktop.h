@@ -16,10 +16,13 @@ struct ProgramOptions;
 //   --frames N        quit after N frames of fixed steps (for tests)
 //   --screenshot FILE write the last frame as a PNG
 //   --size WxH        window size (default 1280x720)
+//   --max-pixel-ratio RATIO   in the browser, drawing-buffer pixels per CSS pixel at most (default 2):
+//                         a phone's 3x screen would triple the pixels to fill for no visible gain
 struct DesktopOptions {
   long frames = 0;
   std::string screenshot;
   int width = 1280, height = 720;
+  float maxPixelRatio = 2.0f;
 };
 
 // The --help lines of these options.

@@ -11,6 +11,7 @@ constexpr HelpLine kDesktopOptionHelp[] = {
     {"--size WxH", "open the window at W by H pixels (default 1280x720)"},
     {"--frames N", "quit after N fixed frame steps (for tests)"},
     {"--screenshot FILE", "with --frames, write the last frame to FILE as a PNG"},
+    {"--max-pixel-ratio RATIO", "in a browser, draw at most RATIO pixels per CSS pixel (default 2)"},
 };
 
 }  // namespace
@@ -21,7 +22,7 @@ bool takeDesktopOptions(std::vector<std::string>& args, DesktopOptions& out, std
   std::vector<std::string> rest;
   for (std::size_t i = 0; i < args.size(); ++i) {
     const std::string& a = args[i];
-    if (a != "--frames" && a != "--screenshot" && a != "--size") {
+    if (a != "--frames" && a != "--screenshot" && a != "--size" && a != "--max-pixel-ratio") {
       rest.push_back(a);
       continue;
     }
@@ -37,6 +38,12 @@ bool takeDesktopOptions(std::vector<std::string>& args, DesktopOptions& out, std
       out.frames = std::strtol(v.c_str(), &end, 10);
       if (v.empty() || *end != '\0' || out.frames <= 0) {
         error = "--frames needs a positive whole number, not '" + v + "'";
+        return false;
+      }
+    } else if (a == "--max-pixel-ratio") {
+      out.maxPixelRatio = std::strtof(v.c_str(), &end);
+      if (v.empty() || *end != '\0' || !(out.maxPixelRatio >= 0.5f && out.maxPixelRatio <= 8.0f)) {
+        error = "--max-pixel-ratio needs a number from 0.5 to 8, not '" + v + "'";
         return false;
       }
     } else {

@@ -13,6 +13,7 @@
 #include "frontend/gl_renderer.h"
 #include "frontend/openal_audio.h"
 #include "frontend/scene_drawer.h"
+#include "frontend/screen_placement.h"
 #include "platform/world.h"
 
 namespace gs {
@@ -33,11 +34,13 @@ class GameApp {
   // Advances the game by `seconds` (capped) unless paused, then draws; false
   // when there was nothing new to show (the screen keeps its last picture).
   bool frame(float seconds);
-  void resize(int pixelWidth, int pixelHeight);
-  // The window is minimised or the page hidden: no game time passes meanwhile,
-  // and the scene's pause card is up when the player comes back.
-  void setHidden(bool hidden);
-  // Hidden, or paused by the player (the pause card).
+  // The drawing buffer's size, its pixels per CSS pixel and the screen's unsafe edges.
+  void resize(const ScreenDesc& screen);
+  // The window or page stops game time (minimised, hidden, held upright); held buttons are let go.
+  void setPaused(bool paused);
+  // The scene's pause card, for a player coming back from elsewhere: play goes on when they choose.
+  void showPauseCard();
+  // Paused by the window or page, or by the player (the pause card).
   bool paused() const;
 
   // Pointer positions in framebuffer pixels from the top left, y down.
@@ -46,7 +49,6 @@ class GameApp {
   void pointerUp(int pointer, float x, float y);
   // Logical key names ("Left", "Space", "E", "Escape", "M" ...).
   void key(std::string_view name, bool down);
-  void toggleMute();
   // Lets go of every held button and key (the window lost the keyboard).
   void releaseAll();
   void resumeAudio() { audio_.resume(); }
@@ -56,24 +58,23 @@ class GameApp {
   bool quitRequested() const { return world_.quitRequested(); }
   World& world() { return world_; }
   const ScreenLayout& layout() const { return layout_; }
+  const ScreenDesc& screen() const { return screen_; }
   // The last drawn frame as RGBA rows from the top.
   std::vector<unsigned char> readPixels() const;
 
  private:
-  // The speaker switch in the top-right corner, drawn over the scene: its hit test and its drawing.
-  bool onMuteButton(float x, float y) const;
-  void drawMuteButton();
-
   World world_;
   Font font_;
   std::unique_ptr<GlRenderer> renderer_;
   OpenAlAudio audio_;
   ButtonInput input_;
   SceneDrawer drawer_;
+  ScreenPlacer placer_;
   DrawList list_;
+  ScreenDesc screen_;
   ScreenLayout layout_;
   std::string startScene_;
-  bool hidden_ = false;
+  bool paused_ = false;
   bool wasPaused_ = false;
 };
 

@@ -1,6 +1,7 @@
 // look_state.cpp: applies animation reactions to a look.
 #include "frontend/look_state.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "platform/game_object.h"
@@ -33,7 +34,14 @@ bool reactionHeld(const GameObject& object, const LookReaction& r) {
 
 }  // namespace
 
-Color pressedColor(Color c) { return {c.r * 0.65f, c.g * 0.65f, c.b * 0.65f, c.a}; }
+Color pressedColor(Color c) {
+  // A held button lights up when it is dark and darkens when it is light, so the change always shows;
+  // a see-through one also turns solid under the finger.
+  const float light = 0.2126f * c.r + 0.7152f * c.g + 0.0722f * c.b;
+  const float a = std::max(c.a, 0.95f);
+  if (light < 0.35f) return {c.r + (1 - c.r) * 0.35f, c.g + (1 - c.g) * 0.35f, c.b + (1 - c.b) * 0.35f, a};
+  return {c.r * 0.65f, c.g * 0.65f, c.b * 0.65f, a};
+}
 
 LookState lookState(const GameObject& object, const Look& look, double time, bool pressed) {
   LookState s;

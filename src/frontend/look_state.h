@@ -18,10 +18,10 @@ struct LookState {
 // The value of an animation parameter on the object or its nearest ancestor that has it (0 if none).
 float reactionValue(const GameObject& object, const std::string& param);
 
-// The look's state at game time `time` (seconds), pressed buttons darkened.
+// The look's state at game time `time` (seconds), pressed buttons changed by pressedColor.
 LookState lookState(const GameObject& object, const Look& look, double time, bool pressed);
 
-// A colour darkened to show a held button.
+// The colour of a held button: a dark one lit up, a light one darkened, never see-through.
 Color pressedColor(Color c);
 
 }  // namespace gs

@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "frontend/look_state.h"
+#include "frontend/screen_placement.h"
 #include "platform/world.h"
 
 namespace gs {
@@ -24,7 +25,7 @@ DrawKey drawKey(const GameObject& object, std::uint32_t order) {
 }
 
 bool isShown(const GameObject& object) {
-  return !object.isTemplate() && !object.destroyPending() && object.activeInHierarchy();
+  return !object.isTemplate() && !object.destroyPending() && object.activeInHierarchy() && !hiddenByLayout(object);
 }
 
 void SceneDrawer::build(const World& world, const ScreenLayout& layout, const Font& font, TextureSource& textures,
@@ -48,7 +49,8 @@ void SceneDrawer::build(const World& world, const ScreenLayout& layout, const Fo
     if (o.label) {
       const std::string_view text = world.labelText(o);
       if (text.empty()) continue;
-      const Color c = isPressed ? pressedColor(o.label->color) : o.label->color;
+      // A held button's text keeps its colour: the button's own look shows the press.
+      const Color c = isPressed && !o.look ? pressedColor(o.label->color) : o.label->color;
       text_.draw(out, font, objectXform(o, layout, view), text, *o.label, c);
     }
   }

@@ -41,7 +41,8 @@ struct DrawKey {
 // below their parents' looks, whatever their own layer.
 DrawKey drawKey(const GameObject& object, std::uint32_t order);
 
-// True when the object is drawn or hit at all: live, not a template, active in the hierarchy.
+// True when the object is drawn or hit at all: live, not a template, active in
+// the hierarchy and not hidden by the layout on this screen.
 bool isShown(const GameObject& object);
 
 class SceneDrawer {

@@ -1,5 +1,6 @@
-// screen_commands.h: the runner's screen commands, in logical coordinates of
-// the 1280 x 720 reference layout from the top-left corner:
+// screen_commands.h: the runner's screen commands, in CSS pixels from the
+// screen's top-left corner (a 1280 x 720 window unless `screen` says otherwise):
+//   screen W H [RATIO]   the screen from here on: W x H CSS pixels, RATIO buffer pixels each (1)
 //   tap X Y      press and release at a point (a click when it hits a button)
 //   hold X Y     press at a point and keep holding
 //   release      let go of the held point there

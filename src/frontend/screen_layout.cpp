@@ -9,18 +9,28 @@
 
 namespace gs {
 
-ScreenLayout ScreenLayout::fit(float pixelWidth, float pixelHeight) {
+ScreenLayout ScreenLayout::fit(const ScreenDesc& screen) {
   ScreenLayout l;
-  l.pixelWidth = std::max(pixelWidth, 1.0f);
-  l.pixelHeight = std::max(pixelHeight, 1.0f);
-  l.scale = std::min(l.pixelWidth / kLayoutWidth, l.pixelHeight / kLayoutHeight);
-  l.width = l.pixelWidth / l.scale;
-  l.height = l.pixelHeight / l.scale;
+  l.pixelWidth = std::max(screen.pixelWidth, 1.0f);
+  l.pixelHeight = std::max(screen.pixelHeight, 1.0f);
+  l.pixelRatio = std::max(screen.pixelRatio, 0.01f);
+  const float cssW = l.pixelWidth / l.pixelRatio, cssH = l.pixelHeight / l.pixelRatio;
+  SafeInsets in = screen.insets;
+  for (float* v : {&in.left, &in.top, &in.right, &in.bottom}) *v = std::max(*v, 0.0f);
+  const float safeW = std::max(cssW - in.left - in.right, 1.0f), safeH = std::max(cssH - in.top - in.bottom, 1.0f);
+  const float regular = std::min(safeW / kRegularWidth, safeH / kRegularHeight);
+  l.screenClass = regular >= 1.0f ? ScreenClass::Regular : ScreenClass::Compact;
+  l.cssPerUnit = regular >= 1.0f ? regular : std::min(safeW / kCompactWidth, safeH / kCompactHeight);
+  l.scale = l.pixelRatio * l.cssPerUnit;
+  l.width = cssW / l.cssPerUnit;
+  l.height = cssH / l.cssPerUnit;
+  l.safe = {in.left / l.cssPerUnit, in.top / l.cssPerUnit, in.right / l.cssPerUnit, in.bottom / l.cssPerUnit};
   return l;
 }
 
 Vec3 ScreenLayout::anchorPoint(Anchor anchor) const {
-  const float l = 0, cx = width * 0.5f, r = width, b = 0, cy = height * 0.5f, t = height;
+  const float l = safe.left, r = width - safe.right, b = safe.bottom, t = height - safe.top;
+  const float cx = (l + r) * 0.5f, cy = (b + t) * 0.5f;
   switch (anchor) {
     case Anchor::Center: return {cx, cy, 0};
     case Anchor::Top: return {cx, t, 0};

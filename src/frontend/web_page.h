@@ -1,8 +1,11 @@
 // web_page.h: what only the browser page needs: the save directory kept in
 // IndexedDB (with a copy in local storage until IndexedDB holds it), the
-// settings in local storage, touches, the canvas following the page's size,
-// pausing and saving when the page is hidden or left, and going back to the
-// start card when the player quits. On the desktop these do nothing.
+// settings in local storage, touches, the canvas following the page's size at
+// a capped device pixel ratio, the screen's safe area, pausing while the page
+// is hidden or the device held upright (the page shows its rotate card), saving
+// when the page is hidden or left, going back to the start card when the player
+// quits, and two hooks for the browser test (web_page.cpp). On the desktop
+// these do nothing.
 #pragma once
 
 #include <string>
@@ -19,8 +22,9 @@ std::string webMountSaves(const std::string& requested);
 bool webSavesReady();
 // The settings kept in the page's local storage.
 SettingsStore* webSettingsStore();
-// Hooks the page's touch, mouse, visibility and leaving events to the game.
-void webPageStarted(GameApp& app);
+// Hooks the page's touch, mouse, visibility and leaving events to the game;
+// the drawing buffer gets at most `maxPixelRatio` pixels per CSS pixel.
+void webPageStarted(GameApp& app, float maxPixelRatio);
 // Once a frame: fits the canvas to the page and passes on news of an updated offline copy.
 void webPageFrame(GameApp& app);
 // After a frame is drawn: tells the page of the first one (it times the start).
@@ -30,7 +34,7 @@ void webPageDrawn();
 bool webPageRestarts(GameApp& app);
 #else
 inline SettingsStore* webSettingsStore() { return nullptr; }
-inline void webPageStarted(GameApp&) {}
+inline void webPageStarted(GameApp&, float) {}
 inline void webPageFrame(GameApp&) {}
 inline bool webPageRestarts(GameApp&) { return false; }
 #endif

@@ -61,6 +61,34 @@ struct Look {
   std::vector<LookReaction> reactions;
 };
 
+// Where a screen object stands on one class of screen (the front end picks
+// the class by the screen's size in CSS pixels, see frontend/screen_layout.h):
+// its position, scale, look size, anchor and corner radius, its label's text
+// size and box, or hidden there. An object that pages the rows below it (a
+// paged panel) also says how many rows a page holds and how far apart they are.
+struct Placement {
+  Vec3 position;
+  Vec3 scale{1, 1, 1};
+  Vec3 size{1, 1, 0};  // the look's size
+  Anchor anchor = Anchor::Center;
+  float radius = 0.0f;
+  float textSize = 24.0f;
+  Vec3 textBox;
+  bool hidden = false;
+  int pageRows = 0;       // above 0: a paged panel showing this many rows a page
+  float rowPitch = 0.0f;  // layout pixels from one row down to the next
+};
+
+// An object's placements: `regular` (tablets and desktops) holds the object's
+// own values, `compact` (phones) the scene's others. `row` puts the object on
+// that row of the paged panel above it. The last two belong to the front end.
+struct ScreenPlacements {
+  Placement regular, compact;
+  int row = -1;
+  int applied = -1;     // the class whose placement is in force, -1 none yet
+  bool hidden = false;  // hidden on this screen, or on a page not shown
+};
+
 // A text label: a literal text, or a translation key resolved by the
 // localisation service. Setting the text from code replaces the key.
 struct TextLabel {

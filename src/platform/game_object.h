@@ -63,6 +63,7 @@ class GameObject {
   std::optional<BoxCollider> collider;
   std::optional<SoundSource> sound;
   AnimatorParams animator;
+  std::optional<ScreenPlacements> placements;
 
   const std::vector<std::unique_ptr<Behaviour>>& behaviours() const { return behaviours_; }
   // The first behaviour of type T on this object, or null.

@@ -64,7 +64,7 @@ class Checker {
       fail(o.name, "", "children nested deeper than " + std::to_string(kMaxObjectDepth) + " levels");
     static const std::set<std::string> keys = {"name", "tag", "active", "template", "position", "rotation", "scale",
                                                "look", "label", "button", "collider", "sound", "behaviours",
-                                               "children"};
+                                               "children", "layout"};
     for (auto& [key, value] : j.items())
       if (!keys.count(key)) fail(o.name, key, "unknown key");
     if (j.contains("tag")) o.tag = str(j["tag"], o.name, "tag");
@@ -78,6 +78,7 @@ class Checker {
     if (j.contains("button")) o.button = button(j["button"], o.name);
     if (j.contains("collider")) o.collider = collider(j["collider"], o.name);
     if (j.contains("sound")) o.sound = sound(j["sound"], o.name);
+    if (j.contains("layout")) o.placements = placements(j["layout"], o);
     if (j.contains("behaviours")) {
       if (!j["behaviours"].is_array()) fail(o.name, "behaviours", "must be an array");
       for (const json& b : j["behaviours"]) o.behaviours.push_back(behaviour(b, o.name));
@@ -173,6 +174,48 @@ class Checker {
     }
     if (j.contains("box")) t.box = vec(j["box"], obj, "label.box");
     return t;
+  }
+
+  // The object's own values make its regular placement; "compact" changes some of them for small screens.
+  ScreenPlacements placements(const json& j, const ObjectDesc& o) {
+    const std::string& obj = o.name;
+    expectKeys(j, obj, "layout", {"row", "pageRows", "rowPitch", "compact"});
+    ScreenPlacements p;
+    Placement& r = p.regular;
+    r.position = o.position;
+    r.scale = o.scale;
+    if (o.look) r.size = o.look->size, r.anchor = o.look->anchor, r.radius = o.look->radius;
+    if (o.label) r.textSize = o.label->size, r.textBox = o.label->box;
+    if (j.contains("row")) p.row = integer(j["row"], obj, "layout.row");
+    if (p.row < -1) fail(obj, "layout.row", "must not be negative");
+    paging(j, obj, "layout", r);
+    p.compact = r;
+    if (!j.contains("compact")) return p;
+    const json& c = j["compact"];
+    const std::string where = "layout.compact";
+    expectKeys(c, obj, where, {"position", "scale", "size", "anchor", "radius", "textSize", "textBox", "hidden",
+                               "pageRows", "rowPitch"});
+    Placement& s = p.compact;
+    if (c.contains("position")) s.position = vec(c["position"], obj, where + ".position");
+    if (c.contains("scale")) s.scale = vec(c["scale"], obj, where + ".scale", 1.0f);
+    for (const char* key : {"size", "anchor", "radius"})
+      if (c.contains(key) && !o.look) fail(obj, where + "." + key, "only an object with a look has one");
+    for (const char* key : {"textSize", "textBox"})
+      if (c.contains(key) && !o.label) fail(obj, where + "." + key, "only an object with a label has one");
+    if (c.contains("size")) s.size = vec(c["size"], obj, where + ".size");
+    if (c.contains("anchor")) s.anchor = anchor(c["anchor"], obj, where + ".anchor");
+    if (c.contains("radius")) s.radius = number(c["radius"], obj, where + ".radius");
+    if (c.contains("textSize")) s.textSize = number(c["textSize"], obj, where + ".textSize");
+    if (c.contains("textBox")) s.textBox = vec(c["textBox"], obj, where + ".textBox");
+    if (c.contains("hidden")) s.hidden = boolean(c["hidden"], obj, where + ".hidden");
+    paging(c, obj, where, s);
+    return p;
+  }
+
+  void paging(const json& j, const std::string& obj, const std::string& where, Placement& p) {
+    if (j.contains("pageRows")) p.pageRows = integer(j["pageRows"], obj, where + ".pageRows");
+    if (j.contains("rowPitch")) p.rowPitch = number(j["rowPitch"], obj, where + ".rowPitch");
+    if (p.pageRows < 0) fail(obj, where + ".pageRows", "must not be negative");
   }
 
   ButtonDesc button(const json& j, const std::string& obj) {

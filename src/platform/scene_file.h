@@ -2,7 +2,7 @@
 //
 // A scene file is JSON: { "objects": [ OBJECT, ... ] } where an OBJECT has
 //   "name" (required), "tag", "active", "template", "position", "rotation",
-//   "scale", "look", "label", "button", "collider", "sound",
+//   "scale", "look", "label", "layout", "button", "collider", "sound",
 //   "behaviours": [ { "class": NAME, "fields": { FIELD: VALUE } } ], "children": [ OBJECT ]
 // Reference fields name objects of the same file. Every fault is a SceneError
 // naming the file, the object and the field (or the line, for text that is not
@@ -20,9 +20,13 @@
 //   ancestor that has it) is above "above", or, with "below", once it is set and at
 //   most "below" (a creature's int "Dead"); "visible": false hides the look while
 //   it holds, true shows it only while it holds.
-//   Screen looks are placed in pixels of the 1280 x 720 reference layout, x right
-//   and y up, relative to their anchor on the screen's edge or corner; the layout
-//   widens or heightens to fill any window, so anchored buttons always show.
+//   Screen looks are placed in layout units (CSS pixels, or more on a large
+//   screen), x right and y up, relative to their anchor on the edge or corner of
+//   the screen's safe area; the object's own values are its place on a tablet or
+//   desktop, its "layout" the place on a phone (frontend/screen_layout.h):
+//   "layout": { "compact": { "position", "scale", "size", "anchor", "radius",
+//     "textSize", "textBox", "hidden", "pageRows", "rowPitch" }, "pageRows": N,
+//     "rowPitch": P, "row": K }  (a paged panel and its rows: frontend/screen_placement.h).
 //   World looks are in world units, seen through the camera: the object named
 //   "Main Camera" centres the view on its position and shows 10 world units of
 //   height times its y scale (10 with no camera).
@@ -35,7 +39,7 @@
 //   "sound": { "clip", "loop", "autoplay", "music" (true: the music volume setting
 //     applies, else the effects volume), "volume", "pitch", "enabled" }
 //   Keys for "key": Left Right Up Down Space Escape Enter A..Z (WASD also answer
-//   for the arrows unless a button binds the letter itself; M is the mute switch).
+//   for the arrows unless a button binds the letter itself).
 #pragma once
 
 #include <nlohmann/json.hpp>
@@ -80,6 +84,7 @@ struct ObjectDesc {
   std::optional<ButtonDesc> button;
   std::optional<BoxCollider> collider;
   std::optional<SoundSource> sound;
+  std::optional<ScreenPlacements> placements;
   std::vector<BehaviourDesc> behaviours;
   std::vector<ObjectDesc> children;
 };

@@ -108,6 +108,7 @@ GameObject* World::copySubtree(const GameObject& source, ObjectId parent,
   copy.sound = source.sound;
   if (copy.sound) copy.sound->plays = copy.sound->stops = 0, copy.sound->playing = false;
   copy.animator = source.animator;
+  copy.placements = source.placements;
   for (const auto& b : source.behaviours_) attach(copy, b->class_->clone(*b), *b->class_);
   for (ObjectId child : source.children_) {
     if (const GameObject* c = get(child)) {
@@ -381,6 +382,7 @@ GameObject* World::build(const ObjectDesc& desc, ObjectId parent,
   o.label = desc.label;
   o.collider = desc.collider;
   o.sound = desc.sound;
+  o.placements = desc.placements;
   for (const BehaviourDesc& b : desc.behaviours) attach(o, b.cls->create(), *b.cls);
   for (const ObjectDesc& child : desc.children) {
     GameObject* c = build(child, o.id(), built);

@@ -10,6 +10,8 @@
 #include <array>
 #include <string_view>
 
+#include "platform/sound_switch.h"  // kMutedParam, the platform's sound switch's
+
 namespace gs {
 
 // ---- Scenes and files ----
@@ -33,9 +35,11 @@ inline constexpr std::string_view kDeadParam = "Dead";          // astronaut boo
 inline constexpr std::string_view kWalkParam = "Walk";          // creature, bool
 inline constexpr std::string_view kFireParam = "Fire";          // astronaut's weapon, float (its cooldown)
 
+// (The sound switch's "muted" is the platform's: kMutedParam.)
+
 // Every parameter some behaviour sets.
-inline constexpr std::array<std::string_view, 6> kAnimationParams = {kWalkingParam, kEvaParam,  kDamagedParam,
-                                                                     kDeadParam,    kWalkParam, kFireParam};
+inline constexpr std::array<std::string_view, 7> kAnimationParams = {
+    kWalkingParam, kEvaParam, kDamagedParam, kDeadParam, kWalkParam, kFireParam, kMutedParam};
 
 // No behaviour sets it, so it always reads 0 and a reaction "above -1" on it
 // holds for good: the scenes' steady animations (a blinking engine, a bobbing flag).

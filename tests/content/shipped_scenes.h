@@ -1,11 +1,14 @@
 // shipped_scenes.h: the shipped scenes read and checked as the game reads
-// them, with a walk over every object and its ancestors.
+// them, with a walk over every object and its ancestors, and the shipped font.
 #pragma once
+
+#include <gtest/gtest.h>
 
 #include <functional>
 #include <string>
 #include <vector>
 
+#include "frontend/font.h"
 #include "game_classes.h"
 #include "platform/scene_file.h"
 #include "state/shared_names.h"
@@ -23,6 +26,17 @@ inline std::vector<std::string> shippedSceneNames() {
 // The scene as the game reads it from assets/scenes.
 inline SceneDesc shippedScene(const std::string& name) {
   return readSceneFile(name, std::string(GS_ASSETS_DIR) + "/scenes/" + name + ".json", gameClasses());
+}
+
+// The shipped font, baked once.
+inline const Font& shippedFont() {
+  static const Font font = [] {
+    Font f;
+    std::string reason;
+    if (!f.load(shippedFontFile(), reason)) ADD_FAILURE() << reason;
+    return f;
+  }();
+  return font;
 }
 
 // Calls `visit` for every object, with its ancestors from the top down.

@@ -69,6 +69,13 @@ TEST_F(ButtonInputTest, APanelTakesTouchesButItsOwnButtonsAnswer) {
   EXPECT_EQ(world->get(input.hit(at(640 + 470, 360), layout))->name, "Panel Icon Button");
 }
 
+TEST_F(ButtonInputTest, AnOutlineOverAButtonLeavesItTheTouch) {
+  const ButtonInput input(*world);
+  // Ring, a selection outline drawn over Water, takes nothing.
+  EXPECT_EQ(world->get(input.hit(at(640, 660), layout))->name, "Water");
+  EXPECT_EQ(world->get(input.hit(at(640 + 22, 660), layout))->name, "Water");
+}
+
 TEST_F(ButtonInputTest, WorldButtonsAreHitThroughTheCamera) {
   const ButtonInput input(*world);
   // No camera: the origin in the middle, 10 units of height, so 72 pixels a unit.

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "frontend/recorder.h"
 
 namespace gs::test {
@@ -102,6 +104,18 @@ TEST(LookState, BlinkingAlternatesAndPressedDarkens) {
   EXPECT_FALSE(lookState(o, look, 0.18, false).visible);
   EXPECT_TRUE(lookState(o, look, 0.30, false).visible);
   EXPECT_LT(lookState(o, look, 0.0, true).color.r, 1.0f);
+}
+
+TEST(LookState, AHeldButtonChangesForEveryColour) {
+  // Dark buttons light up, light ones darken, see-through ones turn solid: the press always shows.
+  for (const Color c : {Color{0.1f, 0.15f, 0.25f, 0.9f}, Color{0.55f, 0.16f, 0.16f, 1}, Color{0.9f, 0.9f, 0.9f, 1},
+                        Color{0, 0, 0, 0.5f}}) {
+    const Color p = pressedColor(c);
+    const float before = 0.2126f * c.r + 0.7152f * c.g + 0.0722f * c.b;
+    const float after = 0.2126f * p.r + 0.7152f * p.g + 0.0722f * p.b;
+    EXPECT_GT(std::fabs(after - before), 0.1f) << c.r << " " << c.g << " " << c.b;
+    EXPECT_GE(p.a, 0.95f);
+  }
 }
 
 }  // namespace

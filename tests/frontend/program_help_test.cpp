@@ -103,7 +103,7 @@ TEST(ProgramHelp, TheReadmeListsTheOptionsAndCommandsOfHelp) {
 // A value of the kind each placeholder asks for.
 std::string sampleValue(const std::string& placeholder) {
   const std::map<std::string, std::string> samples = {
-      {"N", "3"}, {"SECONDS", "0.5"}, {"HOURS", "1"}, {"WxH", "640x360"}};
+      {"N", "3"}, {"SECONDS", "0.5"}, {"HOURS", "1"}, {"WxH", "640x360"}, {"RATIO", "1.5"}};
   const auto it = samples.find(placeholder);
   return it == samples.end() ? "x" : it->second;
 }

@@ -90,9 +90,9 @@ TEST_F(ScreenCommands, ScreenshotShowsTheHeldButtonUnderXvfb) {
     stbi_image_free(px);
     return r;
   };
-  // The button (#805030) is darker while held.
+  // The dark button (#805030) lights up while held.
   EXPECT_NEAR(pixel(dir + "/up.png", 20, 680), 0x80, 3);
-  EXPECT_NEAR(pixel(dir + "/down.png", 20, 680), 0x80 * 0.65, 3);
+  EXPECT_NEAR(pixel(dir + "/down.png", 20, 680), 0x80 + (0xff - 0x80) * 0.35, 3);
   EXPECT_TRUE(saved());
 }
 

@@ -1,4 +1,5 @@
-// screen_layout_test.cpp: the layout fills any screen and anchors stay on it.
+// screen_layout_test.cpp: the class of a screen and the size of its layout
+// units in CSS pixels, anchors on the safe area, and the camera's view.
 #include "frontend/screen_layout.h"
 
 #include <gtest/gtest.h>
@@ -10,44 +11,74 @@ namespace {
 
 struct ScreenCase {
   const char* name;
-  float w, h;
-  float layoutW, layoutH;
+  ScreenDesc screen;
+  ScreenClass expectedClass;
+  float cssPerUnit;        // CSS pixels per layout unit
+  float layoutW, layoutH;  // the whole screen in layout units
 };
 
-TEST(ScreenLayout, WidensOrHeightensTheReference) {
-  const ScreenCase cases[] = {{"16:9", 1920, 1080, 1280, 720},
-                              {"19.5:9 phone", 2532, 1170, 2532.0f * 720 / 1170, 720},
-                              {"4:3 desktop", 1024, 768, 1280, 960},
-                              {"small 16:9", 640, 360, 1280, 720}};
+ScreenDesc css(float w, float h, float ratio, SafeInsets insets = {}) { return {w * ratio, h * ratio, ratio, insets}; }
+
+TEST(ScreenLayout, PicksTheClassAndGrowsWithinItButNeverShrinksBelowThePhone) {
+  const ScreenCase cases[] = {
+      {"640x360 phone at 2x", css(640, 360, 2), ScreenClass::Compact, 1, 640, 360},
+      {"844x390 phone with a notch", css(844, 390, 2, {47, 0, 47, 21}), ScreenClass::Compact, 369.0f / 360, 844 / (369.0f / 360), 390 / (369.0f / 360)},
+      {"932x430 phone", css(932, 430, 2), ScreenClass::Compact, 430.0f / 360, 932 / (430.0f / 360), 360},
+      {"1024x768 tablet", css(1024, 768, 2), ScreenClass::Regular, 1, 1024, 768},
+      {"1024x768 tablet with a home bar", css(1024, 768, 2, {0, 0, 0, 20}), ScreenClass::Regular, 1, 1024, 768},
+      {"1280x720 window", css(1280, 720, 1), ScreenClass::Regular, 1, 1280, 720},
+      {"1920x1080 window", css(1920, 1080, 1), ScreenClass::Regular, 1.5f, 1280, 720},
+      {"a 1280x700 browser window is a big phone", css(1280, 700, 1), ScreenClass::Compact, 700.0f / 360, 1280 / (700.0f / 360), 360},
+      {"a 480x270 window shrinks the phone layout", css(480, 270, 1), ScreenClass::Compact, 0.75f, 640, 360},
+  };
   for (const ScreenCase& c : cases) {
-    const ScreenLayout l = ScreenLayout::fit(c.w, c.h);
-    EXPECT_NEAR(l.width, c.layoutW, 0.01f) << c.name;
-    EXPECT_NEAR(l.height, c.layoutH, 0.01f) << c.name;
-    EXPECT_NEAR(l.width * l.scale, c.w, 0.01f) << c.name;
+    const ScreenLayout l = ScreenLayout::fit(c.screen);
+    EXPECT_EQ(l.screenClass, c.expectedClass) << c.name;
+    EXPECT_NEAR(l.cssPerUnit, c.cssPerUnit, 1e-3f) << c.name;
+    EXPECT_NEAR(l.width, c.layoutW, 0.05f) << c.name;
+    EXPECT_NEAR(l.height, c.layoutH, 0.05f) << c.name;
+    EXPECT_NEAR(l.scale, c.cssPerUnit * c.screen.pixelRatio, 1e-3f) << c.name;
+    EXPECT_NEAR(l.width * l.scale, c.screen.pixelWidth, 0.05f) << c.name;
   }
 }
 
+TEST(ScreenLayout, AnchorsStandOnTheSafeArea) {
+  // A landscape phone with its notch on the left, its rounded corner on the right and a home bar.
+  const ScreenLayout l = ScreenLayout::fit(css(844, 390, 3, {47, 0, 47, 21}));
+  const float k = l.cssPerUnit;
+  EXPECT_NEAR(l.anchorPoint(Anchor::BottomLeft).x * k, 47, 0.01f);
+  EXPECT_NEAR(l.anchorPoint(Anchor::BottomLeft).y * k, 21, 0.01f);
+  EXPECT_NEAR(l.anchorPoint(Anchor::TopRight).x * k, 844 - 47, 0.01f);
+  EXPECT_NEAR(l.anchorPoint(Anchor::TopRight).y * k, 390, 0.01f);
+  EXPECT_NEAR(l.anchorPoint(Anchor::Center).x * k, 844 / 2.0f, 0.01f);
+  EXPECT_NEAR(l.anchorPoint(Anchor::Center).y * k, (390 + 21) / 2.0f, 0.01f);
+  // The safe area holds at least the phone's 640 x 360 units.
+  EXPECT_GE(l.width - l.safe.left - l.safe.right, kCompactWidth - 0.01f);
+  EXPECT_GE(l.height - l.safe.top - l.safe.bottom, kCompactHeight - 0.01f);
+}
+
 TEST(ScreenLayout, CornerButtonsStayOnEveryScreen) {
-  // A 180 x 60 button 100 x 40 pixels in from each corner, as the scenes place them.
+  // A 180 x 60 button 100 x 40 units in from each corner, as the scenes place them.
   const std::pair<Anchor, Vec3> corners[] = {{Anchor::TopLeft, {100, -40, 0}},
                                              {Anchor::TopRight, {-100, -40, 0}},
                                              {Anchor::BottomLeft, {100, 40, 0}},
                                              {Anchor::BottomRight, {-100, 40, 0}}};
-  for (const auto& [w, h] : {std::pair{1280.f, 720.f}, {2532.f, 1170.f}, {1024.f, 768.f}, {800.f, 1280.f}}) {
-    const ScreenLayout l = ScreenLayout::fit(w, h);
+  for (const ScreenDesc& d : {css(1280, 720, 1), css(844, 390, 3, {47, 0, 47, 21}), css(1024, 768, 2),
+                              css(400, 800, 2)}) {
+    const ScreenLayout l = ScreenLayout::fit(d);
     for (const auto& [anchor, offset] : corners) {
       const Vec3 centre = l.toPixels(l.anchorPoint(anchor) + offset);
-      EXPECT_GE(centre.x - 90 * l.scale, -0.01f) << w << "x" << h;
-      EXPECT_LE(centre.x + 90 * l.scale, w + 0.01f) << w << "x" << h;
-      EXPECT_GE(centre.y - 30 * l.scale, -0.01f) << w << "x" << h;
-      EXPECT_LE(centre.y + 30 * l.scale, h + 0.01f) << w << "x" << h;
+      EXPECT_GE(centre.x - 90 * l.scale, -0.01f) << d.pixelWidth << "x" << d.pixelHeight;
+      EXPECT_LE(centre.x + 90 * l.scale, d.pixelWidth + 0.01f) << d.pixelWidth << "x" << d.pixelHeight;
+      EXPECT_GE(centre.y - 30 * l.scale, -0.01f) << d.pixelWidth << "x" << d.pixelHeight;
+      EXPECT_LE(centre.y + 30 * l.scale, d.pixelHeight + 0.01f) << d.pixelWidth << "x" << d.pixelHeight;
     }
   }
 }
 
-TEST(ScreenLayout, TopLeftPointsAreYDown) {
-  const ScreenLayout l = ScreenLayout::fit(1280, 720);
-  EXPECT_EQ(l.fromTopLeft(10, 20), (Vec3{10, 700, 0}));
+TEST(ScreenLayout, TopLeftPointsAreCssPixelsYDown) {
+  EXPECT_EQ(ScreenLayout::fit(1280, 720).fromTopLeft(10, 20), (Vec3{10, 700, 0}));
+  EXPECT_EQ(ScreenLayout::fit(css(640, 360, 2)).fromTopLeft(10, 20), (Vec3{20, 680, 0}));
 }
 
 TEST(WorldView, FollowsTheCameraAndItsScale) {

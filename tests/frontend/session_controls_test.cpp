@@ -134,7 +134,7 @@ TEST_F(SessionControls, TheSettingsRowsChangeWhatIsHeardAndKeepIt) {
   tap("MusicQuieterButton");
   tap("MusicLouderButton");
   tap("MusicLouderButton");  // already at the top: stays at 100
-  tap("SoundButton");
+  tap("SoundToggle");
   const Settings expected{false, 80, 100, false};
   EXPECT_EQ(world_->session().settings(), expected);
   EXPECT_EQ(text(LabelRef{object("EffectsValue").id()}), "80%");

@@ -1,19 +1,184 @@
-// web_smoke.cjs: the browser build in headless Chromium on a landscape phone
-// with touch, as a player meets it: taps through the ship, keeps every tap
-// across a reload, hiding the page or a killed tab, plays a new game in every
-// fresh profile, starts from its offline copy at once on a stalled network,
-// comes back paused, keeps the sound settings, says why a refused save failed,
-// announces and then runs a new version, works from a subfolder, and asks
-// before it quits back to its start card. Every case fails on a console error.
+// web_smoke.cjs: the browser build in headless Chromium on touch screens.
+// On the 640 x 360 and 844 x 390 phones and the 1024 x 768 tablet it taps
+// through the ship's views, buys an upgrade, turns the upgrade pages where
+// there are several, travels through the galaxy map, lands, walks the
+// astronaut with a held arrow and returns, checking each step in the game;
+// the drawing buffer keeps at most 2 pixels per CSS pixel and the controls
+// stay clear of the notch. Held upright, a phone and a tablet show the rotate
+// card alone and the game waits, then plays on in landscape with nothing lost.
+// ?maxPixelRatio=3 lifts the cap. Then, on a phone, the game keeps every tap
+// across a reload, a closed tab, a hidden page or a tab killed in the
+// background, plays a new game in every fresh profile, starts from its kept
+// copy at once on a stalled network, comes back paused, keeps the sound
+// settings, says why a refused save failed, announces and then runs a new
+// version, works from a subfolder, and asks before it quits back to its start
+// card. Fails on any console error.
 //   node tests/frontend/web_smoke.cjs SITE_DIR SCREENSHOT_DIR
 // SITE_DIR is the installed build (./dev web-test makes build/web-site).
 const fs = require('fs');
 const os = require('os');
 const path = require('path');
-const h = require('./web_harness.cjs');
+const { serve } = require('../../web/static_server.cjs');
+const { SCREENS, launch, openContext, Game, serveBuild, sleep } = require('./web_driver.cjs');
 
-const site = path.resolve(process.argv[2] || 'build/web-site');
+const root = path.resolve(process.argv[2] || 'build/web-site');
 const shots = path.resolve(process.argv[3] || 'build/web-shots');
+let passed = 0;
+
+function check(ok, what) {
+  if (!ok) throw new Error(what);
+}
+
+const astronautX = async (game) => (await game.get('Astronaut')).position[0];
+
+async function playThrough(browser, url, screen) {
+  const context = await openContext(browser, screen);
+  const game = new Game(await context.newPage());
+  const shot = (name) => game.shot(path.join(shots, `${screen}-${name}.png`));
+  await game.start(url, screen);
+  const s = SCREENS[screen];
+
+  // The drawing buffer: CSS pixels times the device's ratio, at most 2.
+  const [bufferW, cssW] = await game.page.evaluate(() => [Module.canvas.width, Module.canvas.clientWidth]);
+  check(bufferW === Math.round(cssW * Math.min(s.ratio, 2)), `${screen}: a buffer ${bufferW} wide for ${cssW} CSS px`);
+
+  await game.tap('InteriorViewButton');
+  await game.expect('SpaceShipManager.objects[1]', { active: true });
+  await shot('interior');
+  await game.tap('ExteriorViewButton');
+  await game.expect('SpaceShipManager.objects[0]', { active: true });
+  await shot('exterior');
+
+  // Materials from the surface buy the energy capacity upgrade.
+  await game.command('set SpaceShipManager.rawResources [0, 0, 60, 60, 60, 60, 0]');
+  await game.tap('UpgradesButton');
+  await shot('upgrades');
+  await game.tap('BuyAumentarCapacidadeEnergiaButton');
+  await game.expect('SpaceShipManager.maxResourcesQuant', [100, 115, 100, 100]);
+  if (screen.startsWith('phone')) {
+    await game.tap('UpgradeNextPage');
+    await game.expect('Pager.page', 1);
+    await shot('upgrades-page-2');
+    await game.tap('UpgradePreviousPage');
+    await game.expect('Pager.page', 0);
+  }
+  await game.tap('CloseUpgradePanelButton');
+  await game.expect('SpaceShipManager.objects[0]', { active: true });
+
+  // A paid journey to Rigel through the galaxy map.
+  await game.tap('GalaxyMapButton');
+  await game.expect('SpaceShipManager.objects[18]', { active: true });
+  await game.tap('RigelStarButton');
+  await shot('galaxy-map');
+  // A bigger ship's stocks (frames pass between a line and a tap, and a full store spills).
+  await game.command('set SpaceShipManager.maxResourcesQuant [300, 200, 200, 200]');
+  await game.command('set SpaceShipManager.rawResources [40, 40, 40, 40, 40, 40, 0]');
+  await game.command('set SpaceShipManager.resourcesQuant [240, 160, 150, 125]');
+  await game.tap('TravelButton');
+  await game.expect('SpaceShipManager.objects[20]', { active: true });
+  await game.run(6.5);
+  await game.expect('SpaceShipManager.nomeDoSistema', 'Rigel');
+
+  // A body on the system map and the landing.
+  await game.tap('SystemMapButton');
+  await game.tap('RigelBody2Button');
+  await game.expect('SpaceShipManager.bodySelection', 2);
+  await shot('system-map');
+  await game.tap('LandButton');
+  await game.run(2.5);
+  check(await game.scene() === 'Rigel', `${screen}: the landing did not reach Rigel`);
+  await shot('surface');
+
+  // The walk arrows stay clear of the notch, and a held arrow walks the astronaut.
+  if (s.insets && s.insets.left) {
+    const left = await game.point('ButtonLeft');
+    check(left.x - 22 >= s.insets.left, `${screen}: the left arrow lies under the notch (${left.x})`);
+  }
+  const before = await astronautX(game);
+  await game.hold('ButtonRight', 1000);
+  const after = await astronautX(game);
+  check(after > before + 1, `${screen}: holding the right arrow walked from ${before} to ${after}`);
+
+  await game.tap('ReturnButton');
+  await game.run(2.5);
+  check(await game.scene() === 'GenerationShip', `${screen}: the return did not reach the ship`);
+  check(game.errors.length === 0, `${screen}: console errors:\n` + game.errors.join('\n'));
+  await context.close();
+}
+
+// Held upright: the rotate card alone, the game waiting; turned sideways: play on, nothing lost.
+async function upright(browser, url, screen) {
+  const context = await openContext(browser, screen, true);
+  const game = new Game(await context.newPage());
+  await game.page.emulateMedia({ reducedMotion: 'reduce' });  // the picture holds still for the screenshot
+  await game.page.goto(url);
+  await game.firstFrame();
+  await sleep(300);
+  const card = await game.page.evaluate(() => {
+    const turn = document.getElementById('turn'), start = document.getElementById('start');
+    const box = turn.getBoundingClientRect();
+    return { shown: getComputedStyle(turn).display, start: getComputedStyle(start).display,
+             background: getComputedStyle(turn).backgroundColor, text: turn.textContent,
+             picture: !!turn.querySelector('svg'), covers: box.width >= innerWidth && box.height >= innerHeight };
+  });
+  check(card.shown === 'flex' && card.covers, `${screen} upright: no rotate card over the screen`);
+  check(card.start === 'none', `${screen} upright: the start card shows under the rotate card`);
+  check(card.background === 'rgb(5, 5, 15)', `${screen} upright: the rotate card is see-through (${card.background})`);
+  check(card.picture && /device/.test(card.text), `${screen} upright: the card lacks its picture or says "${card.text}"`);
+  await game.shot(path.join(shots, `${screen}-upright.png`));
+
+  // The colony does not use up its energy while the game waits.
+  await game.command('set SpaceShipManager.rawResources [7, 0, 0, 0, 0, 0, 0]');
+  const waiting = await game.command('get SpaceShipManager.resourcesQuant');
+  await sleep(1200);
+  check(await game.command('get SpaceShipManager.resourcesQuant') === waiting, `${screen} upright: the game went on`);
+
+  const s = SCREENS[screen];
+  await game.page.setViewportSize({ width: s.width, height: s.height });
+  await sleep(800);
+  check(await game.page.evaluate(() => getComputedStyle(document.getElementById('turn')).display) === 'none',
+        `${screen}: the rotate card stays in landscape`);
+  await game.expect('SpaceShipManager.rawResources[0]', 7);
+  await sleep(1200);
+  check(await game.command('get SpaceShipManager.resourcesQuant') !== waiting, `${screen}: the game did not go on`);
+  check(game.errors.length === 0, `${screen}: console errors:\n` + game.errors.join('\n'));
+  await context.close();
+}
+
+// The cap on the drawing buffer's pixels is the page's to change: ?maxPixelRatio=3 gives a 3x phone all of them.
+async function pixelRatioCap(browser, url) {
+  const context = await openContext(browser, 'phone-844x390');
+  const game = new Game(await context.newPage());
+  await game.page.goto(url + '?maxPixelRatio=3');
+  await game.firstFrame();
+  await sleep(300);
+  const [bufferW, cssW] = await game.page.evaluate(() => [Module.canvas.width, Module.canvas.clientWidth]);
+  check(bufferW === cssW * 3, `?maxPixelRatio=3 gave a buffer ${bufferW} wide for ${cssW} CSS px`);
+  check(game.errors.length === 0, 'console errors:\n' + game.errors.join('\n'));
+  await context.close();
+}
+
+// ---- Never losing a tap, and the page as an app ----
+
+const PHONE = 'phone-844x390';
+const energy = (game) => game.get('SpaceShipManager.resourcesQuant[1]');
+const shown = async (game, name) => (await game.get(name)).activeInHierarchy;
+
+// A phone with the game started on it; `url` as served.
+async function phoneGame(browser, url) {
+  const context = await openContext(browser, PHONE);
+  const game = new Game(await context.newPage());
+  await game.start(url, PHONE);
+  return { context, game };
+}
+
+// The game again in another page of the same profile (the browser reopened, the tab brought back).
+async function reopened(context, url) {
+  const game = new Game(await context.newPage());
+  await game.page.goto(url);
+  await game.firstFrame();
+  return game;
+}
 
 // Sends the page to the background or brings it back, as a phone's home button does.
 function setHidden(page, hidden) {
@@ -24,7 +189,12 @@ function setHidden(page, hidden) {
   }, hidden);
 }
 
-const energy = (page) => h.inspect(page, 'get SpaceShipManager.resourcesQuant[1]');
+// A phone kills a background tab without any unload: the renderer just goes.
+async function killTab(context, page) {
+  const cdp = await context.newCDPSession(page);
+  cdp.send('Page.crash').catch(() => {});  // answers never: the page is gone
+  await page.waitForEvent('crash');
+}
 
 // Waits until the offline copy controls the page (the worker has kept every file).
 async function offlineCopyReady(page) {
@@ -32,296 +202,275 @@ async function offlineCopyReady(page) {
   await page.waitForFunction(() => !!navigator.serviceWorker.controller, null, { timeout: 30000 });
 }
 
+function noErrors(...games) {
+  for (const g of games) check(g.errors.length === 0, 'console errors:\n' + g.errors.join('\n'));
+}
+
+// The interior view saves; one energy tap after it is kept only by the leaving save.
+async function tapAfterASave(game) {
+  await game.tap('InteriorViewButton');
+  await game.tap('ObterEnergiaButton');
+  return energy(game);
+}
+
 const cases = {
-  async 'taps through the ship and finds its save again after a reload and offline'(harness, errors) {
-    const context = await h.phoneProfile(harness, errors);
-    const page = await context.newPage();
-    await page.goto(harness.url);
-    console.log(`  first frame ${(await h.firstFrame(page)).toFixed(0)} ms after the page started loading`);
-    await h.tapStartCard(page);
-    if (await h.saveBytes(page)) throw new Error('a fresh profile already has a save file');
-    await h.tap(page, 'InteriorViewButton');
-    for (let i = 0; i < 3; ++i) await h.tap(page, 'ObterEnergiaButton');
-    await page.screenshot({ path: path.join(shots, 'interior-phone.png') });
-    await h.tap(page, 'ExteriorViewButton');
-    await h.tap(page, 'InteriorViewButton');
-    if (!(await h.saveBytes(page))) throw new Error('tapping the interior view did not save');
-    const tapped = await energy(page);
-    await page.reload();
-    await h.firstFrame(page);
-    if ((await energy(page)) !== tapped) throw new Error('the save did not survive the reload');
-    await offlineCopyReady(page);
+  async 'taps through the ship and finds its save again after a reload and offline'(browser, url) {
+    const { context, game } = await phoneGame(browser, url);
+    check(!(await game.page.evaluate(() => { try { return FS.readFile('/save/playerInfo.dat').length; } catch (e) { return 0; } })),
+          'a fresh profile already has a save file');
+    for (let i = 0; i < 2; ++i) await tapAfterASave(game);
+    const tapped = await energy(game);
+    await game.page.reload();
+    await game.firstFrame();
+    check(await energy(game) === tapped, 'the save did not survive the reload');
+    await offlineCopyReady(game.page);
     await context.setOffline(true);
-    await page.reload();
-    await h.firstFrame(page);
-    if ((await energy(page)) !== tapped) throw new Error('the save did not come back offline');
+    await game.page.reload();
+    await game.firstFrame();
+    check(await energy(game) === tapped, 'the save did not come back offline');
+    noErrors(game);
     await context.close();
   },
 
-  async 'a tap and then at once a reload keeps the tap'(harness, errors) {
-    const context = await h.phoneProfile(harness, errors);
-    const page = await context.newPage();
-    await h.openGame(page, harness.url);
-    await h.tap(page, 'InteriorViewButton');
-    const before = await energy(page);
-    await h.tap(page, 'ObterEnergiaButton');
-    const tapped = await energy(page);
-    if (!(tapped > before)) throw new Error(`the tap made no energy (${before} -> ${tapped})`);
-    await page.reload();
-    await h.firstFrame(page);
-    const back = await energy(page);
-    if (back !== tapped) throw new Error(`the reload lost the tap: energy ${tapped} became ${back}`);
+  async 'a tap and then at once a reload keeps the tap'(browser, url) {
+    const { context, game } = await phoneGame(browser, url);
+    const before = await energy(game);
+    const tapped = await tapAfterASave(game);
+    check(tapped > 70 && tapped !== before, `the tap made no energy (${before} -> ${tapped})`);
+    await game.page.reload();
+    await game.firstFrame();
+    const back = await energy(game);
+    check(back === tapped, `the reload lost the tap: energy ${tapped} became ${back}`);
+    noErrors(game);
     await context.close();
   },
 
-  async 'a tap and then hiding the page keeps the tap, even when the tab is killed there'(harness, errors) {
-    const context = await h.phoneProfile(harness, errors);
-    const page = await context.newPage();
-    await h.openGame(page, harness.url);
-    await h.tap(page, 'InteriorViewButton');
-    await h.tap(page, 'ObterEnergiaButton');
-    const tapped = await energy(page);
-    await setHidden(page, true);
-    await page.waitForTimeout(500);
-    // A phone kills a background tab without an unload: the renderer just goes.
-    const cdp = await context.newCDPSession(page);
-    cdp.send('Page.crash').catch(() => {});  // answers never: the page is gone
-    await page.waitForEvent('crash');
-    const again = await context.newPage();
-    await again.goto(harness.url);
-    await h.firstFrame(again);
+  async 'a tap and then closing the tab keeps the tap'(browser, url) {
+    const { context, game } = await phoneGame(browser, url);
+    const tapped = await tapAfterASave(game);
+    await game.page.close({ runBeforeUnload: true });
+    const again = await reopened(context, url);
     const back = await energy(again);
-    if (back !== tapped) throw new Error(`hiding the page lost the tap: energy ${tapped} became ${back}`);
+    check(back === tapped, `closing the tab lost the tap: energy ${tapped} became ${back}`);
+    noErrors(game, again);
     await context.close();
   },
 
-  async 'a tap and then closing the tab keeps the tap'(harness, errors) {
-    const context = await h.phoneProfile(harness, errors);
-    const page = await context.newPage();
-    await h.openGame(page, harness.url);
-    await h.tap(page, 'InteriorViewButton');
-    await h.tap(page, 'ObterEnergiaButton');
-    const tapped = await energy(page);
-    await page.close({ runBeforeUnload: true });
-    const again = await context.newPage();
-    await again.goto(harness.url);
-    await h.firstFrame(again);
+  async 'a tap and then hiding the page keeps the tap, even when the tab is killed there'(browser, url) {
+    const { context, game } = await phoneGame(browser, url);
+    const tapped = await tapAfterASave(game);
+    await setHidden(game.page, true);
+    await sleep(500);
+    await killTab(context, game.page);
+    const again = await reopened(context, url);
     const back = await energy(again);
-    if (back !== tapped) throw new Error(`closing the tab lost the tap: energy ${tapped} became ${back}`);
+    check(back === tapped, `hiding the page lost the tap: energy ${tapped} became ${back}`);
+    noErrors(again);
     await context.close();
   },
 
-  async 'a tap and then pagehide alone keeps the tap (a phone swiping the tab away)'(harness, errors) {
-    const context = await h.phoneProfile(harness, errors);
-    const page = await context.newPage();
-    await h.openGame(page, harness.url);
-    await h.tap(page, 'InteriorViewButton');
-    await h.tap(page, 'ObterEnergiaButton');
-    const tapped = await energy(page);
-    await page.evaluate(() => window.dispatchEvent(new PageTransitionEvent('pagehide', { persisted: false })));
-    const cdp = await context.newCDPSession(page);
-    cdp.send('Page.crash').catch(() => {});
-    await page.waitForEvent('crash');
-    const again = await context.newPage();
-    await again.goto(harness.url);
-    await h.firstFrame(again);
+  async 'a tap and then pagehide alone keeps the tap (a phone swiping the tab away)'(browser, url) {
+    const { context, game } = await phoneGame(browser, url);
+    const tapped = await tapAfterASave(game);
+    await game.page.evaluate(() => window.dispatchEvent(new PageTransitionEvent('pagehide', { persisted: false })));
+    await killTab(context, game.page);
+    const again = await reopened(context, url);
     const back = await energy(again);
-    if (back !== tapped) throw new Error(`pagehide lost the tap: energy ${tapped} became ${back}`);
+    check(back === tapped, `pagehide lost the tap: energy ${tapped} became ${back}`);
+    noErrors(again);
     await context.close();
   },
 
-  async 'two fresh profiles start different games'(harness, errors) {
+  async 'two fresh profiles start different games'(browser, url) {
     const games = [];
     for (let i = 0; i < 2; ++i) {
-      const context = await h.phoneProfile(harness, errors);
-      const page = await context.newPage();
-      await h.openGame(page, harness.url);
-      await h.tap(page, 'InteriorViewButton');
-      for (let k = 0; k < 6; ++k) await h.tap(page, 'ObterEnergiaButton');
-      games.push(JSON.stringify([await h.inspect(page, 'get SpaceShipManager.valorRandomico'), await energy(page)]));
+      const { context, game } = await phoneGame(browser, url);
+      await game.tap('InteriorViewButton');
+      for (let k = 0; k < 6; ++k) await game.tap('ObterEnergiaButton');
+      games.push(JSON.stringify([await game.get('SpaceShipManager.valorRandomico'), await energy(game)]));
+      noErrors(game);
       await context.close();
     }
-    if (games[0] === games[1]) throw new Error(`both profiles played the same game: ${games[0]}`);
+    check(games[0] !== games[1], `both profiles played the same game: ${games[0]}`);
   },
 
-  async 'with every request stalled the kept game starts within a second'(harness, errors) {
-    const context = await h.phoneProfile(harness, errors);
-    const page = await context.newPage();
-    await h.openGame(page, harness.url);
-    await offlineCopyReady(page);
-    harness.server.stallMs = 20000;
+  async 'with every request stalled the kept game starts within a second'(browser, url, server) {
+    const { context, game } = await phoneGame(browser, url);
+    await offlineCopyReady(game.page);
+    server.stallMs = 20000;
     try {
-      await page.reload({ waitUntil: 'commit' });
-      const ms = await h.firstFrame(page);
-      console.log(`  first frame ${ms.toFixed(0)} ms after the page started loading, every request stalled`);
-      if (ms > 1000) throw new Error(`the kept game took ${ms.toFixed(0)} ms to start`);
+      await game.page.reload({ waitUntil: 'commit' });
+      const ms = await game.firstFrame();
+      console.log(`web smoke: first frame ${ms.toFixed(0)} ms after the page started loading, every request stalled`);
+      check(ms <= 1000, `the kept game took ${ms.toFixed(0)} ms to start`);
     } finally {
-      harness.server.stallMs = 0;
+      server.stallMs = 0;
     }
+    noErrors(game);
     await context.close();
   },
 
-  async 'coming back to a hidden page finds the game paused'(harness, errors) {
-    const context = await h.phoneProfile(harness, errors);
-    const page = await context.newPage();
-    await h.openGame(page, harness.url);
-    await setHidden(page, true);
-    await setHidden(page, false);
-    await page.waitForTimeout(200);
-    if (!(await h.screenPoint(page, 'PauseCard'))) throw new Error('no pause card after the page came back');
-    await page.screenshot({ path: path.join(shots, 'pause-phone.png') });
-    await h.tap(page, 'ResumeButton');
-    if (await h.screenPoint(page, 'PauseCard')) throw new Error('the pause card stayed');
+  async 'coming back to a hidden page finds the game paused'(browser, url) {
+    const { context, game } = await phoneGame(browser, url);
+    await setHidden(game.page, true);
+    await setHidden(game.page, false);
+    await sleep(200);
+    check(await shown(game, 'PauseCard'), 'no pause card after the page came back');
+    await game.shot(path.join(shots, `${PHONE}-pause.png`));
+    const waiting = await game.command('get SpaceShipManager.resourcesQuant');
+    await sleep(1000);
+    check(await game.command('get SpaceShipManager.resourcesQuant') === waiting, 'the game went on behind the pause card');
+    await game.tap('ResumeButton');
+    check(!(await shown(game, 'PauseCard')), 'the pause card stayed');
+    noErrors(game);
     await context.close();
   },
 
-  async 'the sound switch and the volumes survive a reload'(harness, errors) {
-    const context = await h.phoneProfile(harness, errors);
-    const page = await context.newPage();
-    await h.openGame(page, harness.url);
-    await h.tap(page, 'PauseButton');
-    await h.tap(page, 'OpenSettingsButton');
-    await h.tap(page, 'EffectsQuieterButton');
-    await h.tap(page, 'EffectsQuieterButton');
-    await h.tap(page, 'MusicQuieterButton');
-    await h.tap(page, 'SoundButton');
-    await page.screenshot({ path: path.join(shots, 'settings-phone.png') });
-    await page.reload();
-    await h.firstFrame(page);
-    await page.waitForTimeout(200);
-    const gain = await page.evaluate(() => AL.currentCtx ? AL.currentCtx.gain.gain.value : null);
-    if (gain !== 0) throw new Error(`the sound is on again after the reload (listener gain ${gain})`);
-    await h.tapStartCard(page);
-    await h.tap(page, 'PauseButton');
-    await h.tap(page, 'OpenSettingsButton');
-    const shown = [(await h.inspect(page, 'object EffectsValue')).text, (await h.inspect(page, 'object MusicValue')).text,
-                   !!(await h.screenPoint(page, 'SoundOffValue'))];
-    if (JSON.stringify(shown) !== JSON.stringify(['80%', '90%', true]))
-      throw new Error(`the settings came back as ${JSON.stringify(shown)}`);
-    await h.tap(page, 'SoundButton');
-    const on = await page.evaluate(() => AL.currentCtx.gain.gain.value);
-    if (on !== 1) throw new Error(`the sound switch did not turn the sound on (listener gain ${on})`);
+  async 'the sound switch and the volumes survive a reload'(browser, url) {
+    const { context, game } = await phoneGame(browser, url);
+    await game.tap('PauseButton');
+    await game.tap('OpenSettingsButton');
+    await game.tap('EffectsQuieterButton');
+    await game.tap('EffectsQuieterButton');
+    await game.tap('MusicQuieterButton');
+    await game.tap('SoundToggle');
+    await game.shot(path.join(shots, `${PHONE}-settings.png`));
+    await game.page.reload();
+    await game.firstFrame();
+    await sleep(200);
+    const gain = await game.page.evaluate(() => AL.currentCtx ? AL.currentCtx.gain.gain.value : null);
+    check(gain === 0, `the sound is on again after the reload (listener gain ${gain})`);
+    await game.page.touchscreen.tap(10, 10);
+    await sleep(300);
+    check((await game.get('SoundButton')).activeInHierarchy, 'no sound switch');
+    await game.tap('PauseButton');
+    await game.tap('OpenSettingsButton');
+    const values = [(await game.get('EffectsValue')).text, (await game.get('MusicValue')).text,
+                    await shown(game, 'SoundOffValue')];
+    check(JSON.stringify(values) === JSON.stringify(['80%', '90%', true]), `the settings came back as ${JSON.stringify(values)}`);
+    await game.tap('SoundToggle');
+    const on = await game.page.evaluate(() => AL.currentCtx.gain.gain.value);
+    check(on === 1, `the sound row did not turn the sound on (listener gain ${on})`);
+    noErrors(game);
     await context.close();
   },
 
-  async 'a save refused by the browser storage shows why'(harness, errors) {
-    const context = await h.phoneProfile(harness, errors);
+  async 'a save refused by the browser storage shows why'(browser, url) {
+    const context = await openContext(browser, PHONE);
     // Storage that refuses every write, as a private window or a locked profile does.
     await context.addInitScript(() => {
       IDBObjectStore.prototype.put = function () { throw new DOMException('the storage is read-only', 'ReadOnlyError'); };
       Storage.prototype.setItem = function () { throw new DOMException('the storage is read-only', 'QuotaExceededError'); };
     });
-    const page = await context.newPage();
+    const game = new Game(await context.newPage());
     const warnings = [];
-    page.on('console', (m) => { if (m.type() === 'warning') warnings.push(m.text()); });
-    await h.openGame(page, harness.url);
-    await h.tap(page, 'InteriorViewButton');
-    await page.waitForFunction(() => JSON.parse(Module.ccall('gs_screen_point', 'string', ['string'], ['SaveFailedCard'])));
-    if (!(await h.screenPoint(page, 'SaveFailedReadOnly'))) throw new Error('the card does not say the storage is read-only');
-    if (await h.screenPoint(page, 'SavedMark')) throw new Error('a refused save was marked as saved');
-    await page.screenshot({ path: path.join(shots, 'save-failed-phone.png') });
-    await h.tap(page, 'DismissSaveFailedButton');
-    if (await h.screenPoint(page, 'SaveFailedCard')) throw new Error('the card did not go');
-    if (!warnings.some((w) => /saving to IndexedDB failed/.test(w))) throw new Error('no line about the refused save');
+    game.page.on('console', (m) => { if (m.type() === 'warning') warnings.push(m.text()); });
+    await game.start(url, PHONE);
+    await game.tap('InteriorViewButton');
+    for (let tries = 0; !(await shown(game, 'SaveFailedCard')); ++tries) {
+      check(tries < 50, 'no card says the save failed');
+      await sleep(100);
+    }
+    check(await shown(game, 'SaveFailedReadOnly'), 'the card does not say the storage is read-only');
+    check(!(await shown(game, 'SavedMark')), 'a refused save was marked as saved');
+    await game.shot(path.join(shots, `${PHONE}-save-failed.png`));
+    await game.tap('DismissSaveFailedButton');
+    check(!(await shown(game, 'SaveFailedCard')), 'the card did not go');
+    check(warnings.some((w) => /saving to IndexedDB failed/.test(w)), 'no line about the refused save');
+    noErrors(game);
     await context.close();
   },
 
-  async 'the player quitting goes back to the start card and plays again'(harness, errors) {
-    const context = await h.phoneProfile(harness, errors);
-    const page = await context.newPage();
-    await h.openGame(page, harness.url);
-    await h.tap(page, 'ExitButton');
-    await page.screenshot({ path: path.join(shots, 'exit-phone.png') });
-    if (await page.evaluate(() => document.getElementById('start').style.display !== 'none'))
-      throw new Error('Exit quit without asking');
-    await h.tap(page, 'SaveAndQuitButton');
-    await page.waitForFunction(() => document.getElementById('start').style.display !== 'none');
-    const status = await page.evaluate(() => document.getElementById('status').textContent);
-    if (!/Tap to play/.test(status)) throw new Error(`the start card says '${status}'`);
-    await page.screenshot({ path: path.join(shots, 'after-quit-phone.png') });
-    await h.tapStartCard(page);
-    await h.tap(page, 'InteriorViewButton');
-    if (!(await h.inspect(page, 'get SpaceShipManager.objects[1]')).active)
-      throw new Error('the game does not play after the start card');
+  async 'Exit asks first, then goes back to the start card and plays again'(browser, url) {
+    const { context, game } = await phoneGame(browser, url);
+    await game.tap('ExitButton');
+    await game.shot(path.join(shots, `${PHONE}-exit.png`));
+    check(await game.page.evaluate(() => document.getElementById('start').style.display === 'none'),
+          'Exit quit without asking');
+    await game.tap('SaveAndQuitButton');
+    await game.page.waitForFunction(() => document.getElementById('start').style.display !== 'none');
+    const status = await game.page.evaluate(() => document.getElementById('status').textContent);
+    check(/Tap to play again/.test(status), `the start card says '${status}'`);
+    await game.shot(path.join(shots, `${PHONE}-after-quit.png`));
+    await game.page.touchscreen.tap(10, 10);
+    await sleep(300);
+    await game.tap('InteriorViewButton');
+    await game.expect('SpaceShipManager.objects[1]', { active: true });
+    noErrors(game);
     await context.close();
   },
 };
 
 // Cases that need a server of their own.
 const ownServerCases = {
-  async 'a new version is announced at once and runs at the next start'(errors) {
+  async 'a new version is announced at once and runs at the next start'(browser) {
     const copy = fs.mkdtempSync(path.join(os.tmpdir(), 'gs-site-'));
-    for (const f of fs.readdirSync(site)) fs.copyFileSync(path.join(site, f), path.join(copy, f));
-    const harness = await h.startHarness(copy);
+    for (const f of fs.readdirSync(root)) fs.copyFileSync(path.join(root, f), path.join(copy, f));
+    const { server, url } = await serveBuild(copy);
     try {
-      const context = await h.phoneProfile(harness, errors);
-      const page = await context.newPage();
-      await h.openGame(page, harness.url);
-      await offlineCopyReady(page);
+      const { context, game } = await phoneGame(browser, url);
+      await offlineCopyReady(game.page);
       // Another build: its page marks itself, and its worker names a new version.
       const index = path.join(copy, 'index.html'), worker = path.join(copy, 'service-worker.js');
       fs.writeFileSync(index, fs.readFileSync(index, 'utf8').replace('</body>', '<script>window.gsBuild = 2;</script></body>'));
       fs.writeFileSync(worker, fs.readFileSync(worker, 'utf8').replace(/const VERSION = '[^']*'/, "const VERSION = 'next'"));
-      await page.reload();
-      await h.firstFrame(page);
-      await h.tapStartCard(page);
-      if (await page.evaluate(() => window.gsBuild)) throw new Error('the new version ran before it was kept');
-      // The game says so while it plays on.
-      await page.waitForFunction(() => JSON.parse(Module.ccall('gs_screen_point', 'string', ['string'], ['UpdateNote'])),
-                                 null, { timeout: 30000 });
-      await page.screenshot({ path: path.join(shots, 'update-note-phone.png') });
-      // The new worker keeps its files in the background, then takes over from the old one.
-      const kept = () => page.evaluate(async () => (await caches.keys()).join());
-      for (let tries = 0; (await kept()) !== 'generation-ship-next'; ++tries) {
-        if (tries > 150) throw new Error('the new version was never kept');
-        await page.waitForTimeout(200);
+      await game.page.reload();
+      await game.firstFrame();
+      await game.page.touchscreen.tap(10, 10);
+      check(!(await game.page.evaluate(() => window.gsBuild)), 'the new version ran before it was kept');
+      // The new worker keeps its files in the background, then takes over; the game says so as it plays on.
+      for (let tries = 0; !(await shown(game, 'UpdateNote')); ++tries) {
+        check(tries < 150, 'no note of the new version');
+        await sleep(200);
       }
-      await page.reload();
-      await h.firstFrame(page);
-      if ((await page.evaluate(() => window.gsBuild)) !== 2) throw new Error('the next start did not run the new version');
+      await game.shot(path.join(shots, `${PHONE}-update-note.png`));
+      check(await game.page.evaluate(async () => (await caches.keys()).join()) === 'generation-ship-next',
+            'the old version is still kept');
+      await game.page.reload();
+      await game.firstFrame();
+      check(await game.page.evaluate(() => window.gsBuild) === 2, 'the next start did not run the new version');
+      noErrors(game);
       await context.close();
     } finally {
-      await harness.close();
+      server.close();
       fs.rmSync(copy, { recursive: true, force: true });
     }
   },
 
-  async 'plays from a subfolder of a static host'(errors) {
-    const harness = await h.startHarness(site, { prefix: '/games/generation-ship/' });
+  async 'plays from a subfolder of a static host'(browser) {
+    const server = await serve(root, { prefix: '/games/generation-ship/' });
     try {
-      const context = await h.phoneProfile(harness, errors);
-      const page = await context.newPage();
-      await h.openGame(page, harness.url);
-      await h.tap(page, 'InteriorViewButton');
-      if (!(await h.saveBytes(page))) throw new Error('no save from a subfolder');
-      await offlineCopyReady(page);
+      const { context, game } = await phoneGame(browser, `http://127.0.0.1:${server.address().port}/games/generation-ship/`);
+      await game.tap('InteriorViewButton');
+      check(await game.page.evaluate(() => FS.readFile('/save/playerInfo.dat').length > 0), 'no save from a subfolder');
+      await offlineCopyReady(game.page);
+      noErrors(game);
       await context.close();
     } finally {
-      await harness.close();
+      server.close();
     }
   },
 
   async 'the installed site holds the game files and nothing else'() {
     // What the offline copy keeps is what the install puts on a host (the server's own checks
     // are static_server_check.cjs): every file the game needs and no build leftovers.
-    const worker = fs.readFileSync(path.join(site, 'service-worker.js'), 'utf8');
+    const worker = fs.readFileSync(path.join(root, 'service-worker.js'), 'utf8');
     const kept = JSON.parse(worker.match(/const FILES = (\[[^\]]*\])/)[1].replace(/'/g, '"'));
-    const files = fs.readdirSync(site).sort();
+    const files = fs.readdirSync(root).sort();
     const expected = kept.concat(['service-worker.js']).sort();
-    if (JSON.stringify(files) !== JSON.stringify(expected)) throw new Error(`the site holds ${files}, not ${expected}`);
+    check(JSON.stringify(files) === JSON.stringify(expected), `the site holds ${files}, not ${expected}`);
   },
 };
 
 async function main() {
   fs.mkdirSync(shots, { recursive: true });
-  const timeout = setTimeout(() => { console.error('web smoke: timed out'); process.exit(1); }, 300000);
-  const harness = await h.startHarness(site);
-  let passed = 0, failed = 0;
+  const { server, url } = await serveBuild(root);
+  const browser = await launch();
+  const timeout = setTimeout(() => { console.error('web smoke: timed out'); process.exit(1); }, 600000);
+  let failed = 0;
   const report = async (name, run) => {
-    const errors = [];
     try {
-      await run(errors);
-      if (errors.length) throw new Error('console errors:\n' + errors.join('\n'));
+      await run();
       ++passed;
       console.log(`web smoke: ok   ${name}`);
     } catch (e) {
@@ -329,10 +478,18 @@ async function main() {
       console.log(`web smoke: FAIL ${name}: ${e.message}`);
     }
   };
-  for (const [name, run] of Object.entries(cases)) await report(name, (errors) => run(harness, errors));
-  await harness.close();
-  for (const [name, run] of Object.entries(ownServerCases)) await report(name, run);
+  for (const screen of ['phone-640x360', 'phone-844x390', 'tablet-1024x768'])
+    await report(`${screen} plays through`, () => playThrough(browser, url, screen));
+  for (const screen of ['phone-844x390', 'tablet-1024x768'])
+    await report(`${screen} held upright and turned`, () => upright(browser, url, screen));
+  await report('?maxPixelRatio=3 lifts the cap', () => pixelRatioCap(browser, url));
+  for (const [name, run] of Object.entries(cases)) await report(name, () => run(browser, url, server));
+  server.stallMs = 0;
+  server.closeAllConnections();
+  server.close();
+  for (const [name, run] of Object.entries(ownServerCases)) await report(name, () => run(browser));
   clearTimeout(timeout);
+  await browser.close();
   console.log(`web smoke: ${passed} passed, ${failed} failed`);
   process.exit(failed ? 1 : 0);
 }

@@ -59,6 +59,13 @@ INSTANTIATE_TEST_SUITE_P(
         BrokenScene{R"({"objects": [{"name": "A", "look": {"color": "red"}}]})", "expected a colour"},
         BrokenScene{R"({"objects": [{"name": "A", "look": {"reactions": [{"param": "Dead", "above": 0, "below": 0}]}}]})",
                     "above or below, not both"},
+        BrokenScene{R"({"objects": [{"name": "A", "layout": {"phone": {}}}]})", "field 'layout.phone': unknown key"},
+        BrokenScene{R"({"objects": [{"name": "A", "layout": {"compact": {"size": [1, 1]}}}]})",
+                    "field 'layout.compact.size': only an object with a look"},
+        BrokenScene{R"({"objects": [{"name": "A", "look": {}, "layout": {"compact": {"textSize": 14}}}]})",
+                    "field 'layout.compact.textSize': only an object with a label"},
+        BrokenScene{R"({"objects": [{"name": "A", "layout": {"pageRows": -1}}]})", "must not be negative"},
+        BrokenScene{R"({"objects": [{"name": "A", "layout": {"compact": {"hidden": 1}}}]})", "expected true or false"},
         // Numbers that do not fit the game's 32-bit fields.
         BrokenScene{R"({"objects": [{"name": "A", "look": {"size": [1e39, 1]}}]})",
                     "field 'look.size': expected numbers within the range of a 32-bit float"},

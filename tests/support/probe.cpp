@@ -2,8 +2,10 @@
 #include "support/probe.h"
 
 #include "platform/localization_service.h"
+#include "platform/pager.h"
 #include "platform/panel_toggle.h"
 #include "platform/sound_on_create.h"
+#include "platform/sound_switch.h"
 #include "platform/world.h"
 
 namespace gs::test {
@@ -59,6 +61,8 @@ const ClassRegistry& testClasses() {
     r.add<LocalizationService>("LocalizationService");
     r.add<PanelToggle>("PanelToggle");
     r.add<SoundOnCreate>("SoundOnCreate");
+    r.add<SoundSwitch>("SoundSwitch");
+    r.add<Pager>("Pager");
     return r;
   }();
   return registry;

@@ -1,0 +1,219 @@
+// screens_test.cpp: every view of the shipped scenes on every screen the game
+// is made for, measured as the front end lays it out (screen_audit.h): landscape
+// phones with their notches, tablets with their home indicators and desktop
+// windows from 4:3 to 21:9, in English and in Portuguese. Each fault names the screen, the
+// view, the language and the object.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <sstream>
+
+#include "content/screen_audit.h"
+#include "content/shipped_scenes.h"
+#include "frontend/screen_placement.h"
+#include "game_classes.h"
+#include "platform/localization_service.h"
+#include "platform/pager.h"
+#include "platform/world.h"
+#include "runner/runner.h"
+#include "state/colony_state.h"
+#include "state/shared_names.h"
+#include "support/fresh_dir.h"
+#include "support/star_names.h"
+
+namespace gs::test {
+namespace {
+
+struct Screen {
+  const char* name;
+  float width, height;  // CSS pixels
+  float deviceRatio;    // the device's pixels per CSS pixel; the page caps the drawing buffer at 2
+  SafeInsets insets;    // the notch and the home indicator, CSS pixels
+};
+
+const Screen kScreens[] = {
+    {"phone640x360", 640, 360, 2, {}},
+    {"phone740x360", 740, 360, 3, {}},
+    {"phone844x390", 844, 390, 3, {47, 0, 47, 21}},
+    {"phone932x430", 932, 430, 3, {59, 0, 59, 21}},
+    {"tablet1024x768", 1024, 768, 2, {0, 0, 0, 20}},
+    {"tablet1180x820", 1180, 820, 2, {0, 0, 0, 20}},
+    {"desktop1280x720", 1280, 720, 1, {}},
+    {"desktop1920x1080", 1920, 1080, 1, {}},
+    // The ends of the range of shapes: a 4:3 window too small for the regular layout, a 21:9 one.
+    {"window800x600", 800, 600, 1, {}},
+    {"window2560x1080", 2560, 1080, 1, {}},
+};
+
+// Keeps the test names readable (the default prints bytes).
+void PrintTo(const Screen& s, std::ostream* os) { *os << s.name; }
+
+ScreenLayout layoutOf(const Screen& s) {
+  ScreenDesc d;
+  d.pixelRatio = std::min(s.deviceRatio, 2.0f);
+  d.pixelWidth = s.width * d.pixelRatio;
+  d.pixelHeight = s.height * d.pixelRatio;
+  d.insets = s.insets;
+  return ScreenLayout::fit(d);
+}
+
+// One view of a scene: runner lines before and after the scene loads, what to show by hand
+// once a frame has run (things the game shows only for a moment), and the panel that takes every touch.
+struct View {
+  std::string name;
+  std::string scene;
+  std::vector<std::string> before, after;
+  std::vector<std::string> show;
+  std::string modal;
+};
+
+// The bodies of a system: the "Body1", "Body2", ... objects of its scene.
+std::size_t bodyCount(const std::string& star) {
+  std::size_t bodies = 0;
+  walkObjects(shippedScene(star), [&](const ObjectDesc& o, const std::vector<const ObjectDesc*>&) {
+    if (o.name.rfind("Body", 0) == 0 && o.name.find_first_not_of("0123456789", 4) == std::string::npos) ++bodies;
+  });
+  return bodies;
+}
+
+std::vector<View> shipViews() {
+  const std::string ship(kShipScene);
+  std::vector<View> v = {
+      {"exterior", ship, {}, {}, {}, ""},
+      {"exterior with every ship part", ship,
+       {"set SpaceShipManager.maxResourcesQuant [200, 380, 290, 470]",
+        "set SpaceShipManager.increasedPerSecondEnergia 0.8", "set SpaceShipManager.increasedPerSecondConsumivel 0.3"},
+       {}, {}, ""},
+      {"interior", ship, {}, {"press VisaoInterior"}, {}, ""},
+      {"interior, sick", ship, {"set SpaceShipManager.populationIsHealthy false"}, {"press VisaoInterior"},
+       {}, ""},
+      {"interior, conflict", ship, {"set SpaceShipManager.populationIsInConflict true"},
+       {"press VisaoInterior"}, {}, ""},
+      {"exterior, conflict", ship, {"set SpaceShipManager.populationIsInConflict true"}, {}, {}, ""},
+      {"system map, conflict", ship, {"set SpaceShipManager.populationIsInConflict true"},
+       {"press SystemMap", "press SelecionarCorpoCeleste 2"}, {}, "SystemMapView"},
+      {"upgrades", ship, {}, {"press Upgrades"}, {}, "UpgradePanel"},
+      {"upgrades over the interior", ship, {}, {"press VisaoInterior", "press Upgrades"}, {},
+       "UpgradePanel"},
+      {"system map, no body chosen", ship, {}, {"press SystemMap"}, {}, "SystemMapView"},
+      {"system map over the interior", ship, {}, {"press VisaoInterior", "press SystemMap"}, {},
+       "SystemMapView"},
+      {"galaxy map", ship, {}, {"press GalaxyMap", "press SelecionarEstrela 1"}, {}, "GalaxyMapView"},
+      {"how to play", ship, {}, {"press PanelToggle.Toggle"}, {}, "HowToPlayCard"},
+      {"journey", ship, {}, {}, {"TravelSequence"}, "TravelSequence"},
+      {"landing", ship, {}, {}, {"LandingSequence"}, "LandingSequence"},
+      {"loading", ship, {}, {}, {"LoadingScreen"}, "LoadingScreen"},
+      {"arrival", ship, {}, {}, {"ArrivalScreen"}, "ArrivalScreen"},
+      {"colony lost", ship, {}, {}, {"ColonyLostScreen"}, "ColonyLostScreen"},
+  };
+  const std::vector<std::string> stars = starNames();
+  for (std::size_t i = 0; i < stars.size(); ++i)
+    v.push_back({"system map of " + stars[i] + ", last body chosen", ship,
+                 {"set SpaceShipManager.indexDoSistema " + std::to_string(i),
+                  "set SpaceShipManager.nomeDoSistema \"" + stars[i] + "\""},
+                 {"press SystemMap", "press SelecionarCorpoCeleste " + std::to_string(bodyCount(stars[i]))}, {},
+                 "SystemMapView"});
+  return v;
+}
+
+std::vector<View> surfaceViews() {
+  std::vector<View> v;
+  const std::vector<std::string> collect = {"CollectCarbonButton",  "CollectWaterButton",   "CollectHydrogenButton",
+                                            "CollectMetalButton",   "CollectHelium3Button", "CollectUraniumButton",
+                                            "CollectScienceButton"};
+  for (const std::string& star : starNames()) {
+    const std::size_t bodies = bodyCount(star);
+    for (std::size_t n = 1; n <= bodies; ++n) {
+      const std::string body = star + " body " + std::to_string(n);
+      const std::string choose = "set SpaceShipManager.bodySelection " + std::to_string(n);
+      v.push_back({body + " on landing", star, {choose}, {}, {}, ""});
+      v.push_back({body + ", a fight with every collect button", star,
+                   {choose, "set SpaceShipManager.populationIsInConflict true"}, {}, collect, ""});
+    }
+    v.push_back({star + ", returning", star, {"set SpaceShipManager.bodySelection 1"}, {},
+                 {"ReturnView"}, "ReturnView"});
+  }
+  return v;
+}
+
+// The placeholder texts of the scene file: the widest values the game writes into its labels.
+const std::map<std::string, std::string>& placeholders(const std::string& scene) {
+  static std::map<std::string, std::map<std::string, std::string>> byScene;
+  auto [it, fresh] = byScene.try_emplace(scene);
+  if (fresh)
+    walkObjects(shippedScene(scene), [&](const ObjectDesc& o, const std::vector<const ObjectDesc*>&) {
+      if (o.label && o.label->key.empty() && !o.label->text.empty()) it->second[o.name] = o.label->text;
+    });
+  return it->second;
+}
+
+class ScreensTest : public ::testing::TestWithParam<Screen> {
+ protected:
+  void audit(const std::vector<View>& views) {
+    const Screen& screen = GetParam();
+    const ScreenLayout layout = layoutOf(screen);
+    WorldDesc desc;
+    desc.classes = &gameClasses();
+    desc.dataDirectory = freshTestDirectory();
+    desc.seed = 5;
+    World world(desc);  // one world for every view: it reads each scene file once
+    std::ostringstream out;
+    Runner runner(world, 1.0f / 60.0f, out);
+    for (const View& view : views) {
+      resetColonyToNewGame();
+      for (const std::string& line : view.before) runner.execute(line);
+      // The ship first, as in the game: it keeps the language across the landing.
+      world.loadSceneNow(std::string(kShipScene));
+      if (view.scene != kShipScene) world.loadSceneNow(view.scene);
+      for (const std::string& line : view.after) runner.execute(line);
+      const std::map<std::string, std::string>& widest = placeholders(view.scene);
+      for (const char* language : {"English", "Portuguese"}) {
+        LocalizationService::setCurrentLanguageEverywhere(world, language);
+        placer_.apply(world, layout);
+        world.step(1.0f / 60.0f);
+        for (const std::string& name : view.show)
+          if (GameObject* o = world.findByName(name)) o->setActive(true);
+        for (const auto& [name, text] : widest)
+          if (GameObject* o = world.findByName(name)) world.setText(LabelRef{o->id()}, text);
+        placer_.apply(world, layout);
+        report(view, language, world, layout);
+        // Every page of a paged panel in view.
+        for (ObjectId id : world.objects()) {
+          GameObject* o = world.get(id);
+          Pager* pager = o && isShownNow(*o) ? o->behaviour<Pager>() : nullptr;
+          if (!pager) continue;
+          for (int page = 1; page < pager->pageCount; ++page) {
+            pager->page = page;
+            pager->onFrame();
+            placer_.apply(world, layout);
+            report(view, std::string(language) + ", page " + std::to_string(page + 1), world, layout);
+          }
+          pager->page = 0;
+          pager->onFrame();
+        }
+      }
+    }
+  }
+
+  static bool isShownNow(const GameObject& o) { return o.activeInHierarchy() && !hiddenByLayout(o); }
+
+  void report(const View& view, const std::string& language, const World& world, const ScreenLayout& layout) {
+    AuditOptions options;
+    options.modal = view.modal;
+    const std::vector<std::string> faults = auditScreen(world, layout, shippedFont(), options);
+    for (std::size_t i = 0; i < faults.size() && i < 25; ++i)
+      ADD_FAILURE() << GetParam().name << ", " << view.name << ", " << language << ": " << faults[i];
+  }
+
+  ScreenPlacer placer_;
+};
+
+TEST_P(ScreensTest, ShipViewsMeetTheTargets) { audit(shipViews()); }
+
+TEST_P(ScreensTest, SurfacesMeetTheTargets) { audit(surfaceViews()); }
+
+INSTANTIATE_TEST_SUITE_P(Screens, ScreensTest, ::testing::ValuesIn(kScreens),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace gs::test
