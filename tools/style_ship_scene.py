@@ -177,7 +177,8 @@ def resource_bar():
 
 def top_controls():
     r, c = TOP_ROW["regular"], TOP_ROW["compact"]
-    style("ShipTitle", [0, r], look("roundRect", [240, 56], BAR_FILL, 1, "top", radius=28),
+    # A little left of the middle: the pause button stands between it and "How to play".
+    style("ShipTitle", [-22, r], look("roundRect", [240, 56], BAR_FILL, 1, "top", radius=28),
           label(26, [230, 48], "ship.title"), layout=compact(hidden=True))
     style("LanguageButton", [83, r], button_look([150, 56], LANGUAGE, 1, "topLeft"),
           label(20, [140, 48], "ship.view.language"),

@@ -13,7 +13,6 @@ void SessionNotices::describe(ClassBuilder<SessionNotices>& c) {
       .field("failureReasons", &SessionNotices::failureReasons, 4)
       .field("updateNote", &SessionNotices::updateNote)
       .field("markSeconds", &SessionNotices::markSeconds)
-      .field("noteSeconds", &SessionNotices::noteSeconds)
       .op("DismissFailure", &SessionNotices::DismissFailure)
       .op("DismissUpdate", &SessionNotices::DismissUpdate);
 }
@@ -30,18 +29,13 @@ void SessionNotices::onFrame() {
       w.setActive(failedCard.id, true);
     }
   }
-  if (w.session().takeUpdateNews()) noteLeft_ = noteSeconds;
+  if (w.get(updateNote) && w.session().takeUpdateNews()) w.setActive(updateNote.id, true);
   markLeft_ = std::max(0.0f, markLeft_ - deltaTime());
-  noteLeft_ = std::max(0.0f, noteLeft_ - deltaTime());
   w.setActive(savedMark.id, markLeft_ > 0.0f);
-  w.setActive(updateNote.id, noteLeft_ > 0.0f);
 }
 
 void SessionNotices::DismissFailure() { world().setActive(failedCard.id, false); }
 
-void SessionNotices::DismissUpdate() {
-  noteLeft_ = 0.0f;
-  world().setActive(updateNote.id, false);
-}
+void SessionNotices::DismissUpdate() { world().setActive(updateNote.id, false); }
 
 }  // namespace gs

@@ -1,8 +1,9 @@
 // session_notices.h: what the session tells the player without being asked:
 // a small "Saved" mark for a moment after every save, a card saying why a save
-// failed (one reason object per SaveProblem, shown until dismissed; play goes
-// on beneath it), and a note that a new version of the game waits for the next
-// start. A save made just before a scene load is told in the new scene.
+// failed (one reason object per SaveProblem, shown until dismissed), and a
+// note that a new version of the game waits for the next start, told in a
+// scene that has one (the ship: not in the middle of an expedition). A save
+// made just before a scene load is told in the new scene.
 //   { "class": "SessionNotices", "fields": { "savedMark": "SavedMark", "failedCard": "SaveFailedCard",
 //     "failureReasons": ["SaveFailedFull", "SaveFailedReadOnly", "SaveFailedDenied", "SaveFailedOther"],
 //     "updateNote": "UpdateNote" } }
@@ -21,9 +22,8 @@ class SessionNotices : public Behaviour {
   ObjectRef savedMark;
   ObjectRef failedCard;
   std::vector<ObjectRef> failureReasons;  // SaveProblem Full, ReadOnly, Denied, Other, in that order
-  ObjectRef updateNote;
+  ObjectRef updateNote;       // none: the news waits for a scene that has one
   float markSeconds = 1.5f;  // game time the "Saved" mark stays
-  float noteSeconds = 8.0f;  // game time the update note stays unless tapped away
 
   void DismissFailure();
   void DismissUpdate();
@@ -33,7 +33,7 @@ class SessionNotices : public Behaviour {
   static void describe(ClassBuilder<SessionNotices>& c);
 
  private:
-  float markLeft_ = 0.0f, noteLeft_ = 0.0f;
+  float markLeft_ = 0.0f;
 };
 
 }  // namespace gs

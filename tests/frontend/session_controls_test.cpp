@@ -62,10 +62,12 @@ TEST_F(SessionControls, EveryShippedSceneHasThem) {
     world_->loadSceneNow(scene);
     step();
     for (const char* name : {"SessionControls", "PauseButton", "PauseCard", "SettingsCard", "SavedMark",
-                             "SaveFailedCard", "UpdateNote"})
+                             "SaveFailedCard"})
       EXPECT_NE(world_->findByName(name), nullptr) << name;
     EXPECT_TRUE(object("PauseButton").activeInHierarchy());
-    EXPECT_EQ(world_->findByName("ExitConfirmCard") != nullptr, std::string(scene) == "GenerationShip");
+    // The ship alone asks before quitting and tells of a new version.
+    for (const char* name : {"ExitConfirmCard", "UpdateNote"})
+      EXPECT_EQ(world_->findByName(name) != nullptr, std::string(scene) == "GenerationShip") << name;
   }
 }
 
@@ -231,19 +233,18 @@ TEST_F(SessionControls, ExitAsksBeforeItSavesAndQuits) {
   EXPECT_TRUE(savedFile());
 }
 
-TEST_F(SessionControls, ANewVersionIsAnnouncedForAWhileOrUntilTapped) {
+TEST_F(SessionControls, ANewVersionIsToldOnTheShipUntilTheNoteIsPutAway) {
+  startSurface();
+  world_->session().announceUpdate();
+  run(1.0f);  // not in the middle of an expedition
   startShip();
-  world_->session().announceUpdate();
-  step();
   EXPECT_TRUE(shownByName("UpdateNote"));
-  run(7.9f);
+  run(10.0f);
   EXPECT_TRUE(shownByName("UpdateNote"));
-  run(0.2f);
+  tap("DismissUpdateButton");
   EXPECT_FALSE(shownByName("UpdateNote"));
-  world_->session().announceUpdate();
   step();
-  tap("UpdateNote");
-  EXPECT_FALSE(shownByName("UpdateNote"));
+  EXPECT_FALSE(shownByName("UpdateNote"));  // told once
 }
 
 TEST_F(SessionControls, AScenePausedAtItsStartShowsItsCard) {
