@@ -4,6 +4,7 @@
 
 #include "render_bench.h"
 #include "scene_bench.h"
+#include "targets.h"
 
 int main(int argc, char** argv) {
   gs::bench::registerSceneLoads();
@@ -11,6 +12,7 @@ int main(int argc, char** argv) {
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
   benchmark::RunSpecifiedBenchmarks();
+  gs::bench::printFigures();
   benchmark::Shutdown();
   return 0;
 }

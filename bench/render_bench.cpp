@@ -3,9 +3,6 @@
 // a hidden window. Needs a display; ./dev bench runs the program under Xvfb.
 #include <benchmark/benchmark.h>
 
-#define GLFW_INCLUDE_NONE
-#include <GLFW/glfw3.h>
-
 #include <functional>
 
 #include "alloc_count.h"
@@ -13,33 +10,17 @@
 #include "fight.h"
 #include "state/shared_names.h"
 #include "frontend/draw_list.h"
-#include "frontend/font.h"
+#include "frontend/atlas.h"
 #include "frontend/gl.h"
 #include "frontend/gl_renderer.h"
 #include "frontend/scene_drawer.h"
 #include "frontend/screen_layout.h"
-#include "platform/asset_paths.h"
+#include "gl_context.h"
 #include "state/colony_state.h"
+#include "targets.h"
 
 namespace gs::bench {
 namespace {
-
-constexpr int kWidth = 1280, kHeight = 720;
-
-// A hidden 1280 x 720 window with a current OpenGL ES 2 context, made once; null without a display.
-GLFWwindow* glContext() {
-  static GLFWwindow* window = [] {
-    if (!glfwInit()) return static_cast<GLFWwindow*>(nullptr);
-    glfwWindowHint(GLFW_CLIENT_API, GLFW_OPENGL_ES_API);
-    glfwWindowHint(GLFW_CONTEXT_VERSION_MAJOR, 2);
-    glfwWindowHint(GLFW_CONTEXT_VERSION_MINOR, 0);
-    glfwWindowHint(GLFW_VISIBLE, GLFW_FALSE);
-    GLFWwindow* w = glfwCreateWindow(kWidth, kHeight, "bench", nullptr, nullptr);
-    if (w) glfwMakeContextCurrent(w);
-    return w;
-  }();
-  return window;
-}
 
 // Calls an operation of the ship's controller, as its button would.
 void callShip(World& world, const char* operation) {
@@ -49,32 +30,42 @@ void callShip(World& world, const char* operation) {
 
 // Times building and drawing one frame of the view that `prepare` sets up; the
 // world does not step, so every frame draws the same picture.
-void drawView(benchmark::State& state, const std::function<const char*(World&)>& prepare, bool draw) {
+void drawView(benchmark::State& state, const std::string& view, const std::function<const char*(World&)>& prepare,
+              bool draw) {
   if (!glContext()) return state.SkipWithError("no display for an OpenGL ES 2 context; run under Xvfb");
-  Font font;
+  Atlas atlas;
   std::string reason;
-  if (!font.load(shippedFontFile(), reason)) return state.SkipWithError(reason.c_str());
-  GlRenderer renderer(font, {assetsDirectory() + "/images"});
+  if (!atlas.load(shippedAtlasDirectory(), reason)) return state.SkipWithError(reason.c_str());
+  const Font& font = atlas.font();
+  GlRenderer renderer(atlas);
   const ScreenLayout layout = ScreenLayout::fit(kWidth, kHeight);
   SceneDrawer drawer;
   DrawList list;
   const std::vector<ObjectId> pressed;
   BenchWorld bench;
   if (const char* why = prepare(bench.world())) return state.SkipWithError(why);
-  drawer.build(bench.world(), layout, font, renderer, pressed, list);  // loads the images once
+  // The first frame loads the images and lets the driver compile its shaders; the count starts after it.
+  drawer.build(bench.world(), layout, font, renderer, pressed, list);
+  renderer.draw(list, kWidth, kHeight);
+  glFinish();
   std::uint64_t allocations = 0;
   for (auto _ : state) {
     const std::uint64_t before = allocationCount();
     drawer.build(bench.world(), layout, font, renderer, pressed, list);
-    allocations += allocationCount() - before;
     if (draw) {
       renderer.draw(list, kWidth, kHeight);
       glFinish();
     }
+    allocations += allocationCount() - before;
   }
-  state.counters["allocs/frame"] = benchmark::Counter(static_cast<double>(allocations), benchmark::Counter::kAvgIterations);
+  const double perFrame = static_cast<double>(allocations) / static_cast<double>(state.iterations());
+  state.counters["allocs/frame"] = perFrame;
   state.counters["vertices"] = static_cast<double>(list.vertices().size());
   state.counters["calls"] = static_cast<double>(list.calls().size());
+  if (draw) {
+    recordWorst("Draw calls, busiest view", static_cast<double>(list.calls().size()), "", 8, view);
+    recordWorst("Allocations in a steady drawn frame", perFrame, "", 0, view);
+  }
   state.SetLabel(reinterpret_cast<const char*>(glGetString(GL_RENDERER)));
 }
 
@@ -89,6 +80,17 @@ std::function<const char*(World&)> shipView(const char* operation) {
     world.step(kFrame);
     return nullptr;
   };
+}
+
+// The ship exterior with the how-to-play card open over it.
+const char* howToPlayView(World& world) {
+  if (const char* why = shipView("")(world)) return why;
+  const ClassInfo* cls = world.classes().find("PanelToggle");
+  Behaviour* toggle = cls ? world.findBehaviour(*cls) : nullptr;
+  if (!toggle) return "the ship scene has no how-to-play card";
+  world.call(*toggle, "Toggle");
+  world.step(kFrame);
+  return nullptr;
 }
 
 // The surface fight.
@@ -106,11 +108,11 @@ const char* fightView(World& world) {
 
 // Registers the build-only and the drawn benchmark of one view.
 void registerView(const std::string& name, const std::function<const char*(World&)>& prepare) {
-  benchmark::RegisterBenchmark(("DrawListBuild/" + name).c_str(), [prepare](benchmark::State& s) {
-    drawView(s, prepare, false);
+  benchmark::RegisterBenchmark(("DrawListBuild/" + name).c_str(), [name, prepare](benchmark::State& s) {
+    drawView(s, name, prepare, false);
   })->Unit(benchmark::kMicrosecond);
-  benchmark::RegisterBenchmark(("DrawnFrame/" + name).c_str(), [prepare](benchmark::State& s) {
-    drawView(s, prepare, true);
+  benchmark::RegisterBenchmark(("DrawnFrame/" + name).c_str(), [name, prepare](benchmark::State& s) {
+    drawView(s, name, prepare, true);
   })->Unit(benchmark::kMicrosecond);
 }
 
@@ -121,6 +123,8 @@ void registerDrawnFrames() {
   registerView("ShipInterior", shipView("VisaoInterior"));
   registerView("UpgradePanel", shipView("Upgrades"));
   registerView("GalaxyMap", shipView("GalaxyMap"));
+  registerView("SystemMap", shipView("SystemMap"));
+  registerView("HowToPlay", howToPlayView);
   registerView("SurfaceFight", fightView);
 }
 

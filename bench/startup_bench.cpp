@@ -1,37 +1,84 @@
-// startup_bench.cpp: the parts of the program's start that come before the
-// first drawn frame and need no display: baking the font and making the
-// sounds, and checking every shipped scene.
+// startup_bench.cpp: the parts of the start that need no display: reading the
+// atlas's table and its glyphs, reading and checking the start scene, and the
+// work that used to come before the first frame and no longer does (making
+// every clip, checking every shipped scene); and the most clip making a frame
+// may do, which must not make the frame hitch.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <chrono>
+
 #include "bench_world.h"
-#include "frontend/font.h"
+#include "frontend/atlas.h"
+#include "frontend/clip_bank.h"
+#include "frontend/openal_audio.h"
 #include "frontend/synth.h"
+#include "targets.h"
 
 namespace gs::bench {
 namespace {
 
-void StartFontBake(benchmark::State& state) {
+void StartAtlasTable(benchmark::State& state) {
   for (auto _ : state) {
-    Font font;
+    Atlas atlas;
     std::string reason;
-    if (!font.load(shippedFontFile(), reason)) return state.SkipWithError(reason.c_str());
+    if (!atlas.load(shippedAtlasDirectory(), reason)) return state.SkipWithError(reason.c_str());
   }
 }
-BENCHMARK(StartFontBake)->Unit(benchmark::kMillisecond);
+BENCHMARK(StartAtlasTable)->Unit(benchmark::kMillisecond);
 
-void StartSoundSynthesis(benchmark::State& state) {
+void StartGlyphBand(benchmark::State& state) {
+  for (auto _ : state) {
+    Atlas atlas;
+    std::string reason;
+    if (!atlas.load(shippedAtlasDirectory(), reason)) return state.SkipWithError(reason.c_str());
+    benchmark::DoNotOptimize(atlas.glyphBand());
+  }
+}
+BENCHMARK(StartGlyphBand)->Unit(benchmark::kMillisecond);
+
+void StartSceneRead(benchmark::State& state) {
+  for (auto _ : state) {
+    BenchWorld bench;
+    bench.world().sceneDesc("GenerationShip");
+  }
+}
+BENCHMARK(StartSceneRead)->Unit(benchmark::kMillisecond);
+
+// Before: every clip made before the first frame.
+void EveryClipAtOnce(benchmark::State& state) {
   for (auto _ : state)
     for (std::string_view clip : clipNames()) benchmark::DoNotOptimize(synthesize(clip));
 }
-BENCHMARK(StartSoundSynthesis)->Unit(benchmark::kMillisecond);
+BENCHMARK(EveryClipAtOnce)->Unit(benchmark::kMillisecond);
 
-void StartSceneChecks(benchmark::State& state) {
+// Before: every shipped scene read and checked before the first frame.
+void EveryShippedSceneChecked(benchmark::State& state) {
   for (auto _ : state) {
     BenchWorld bench;
     for (const std::string& name : bench.world().scenes().names()) bench.world().sceneDesc(name);
   }
 }
-BENCHMARK(StartSceneChecks)->Unit(benchmark::kMillisecond);
+BENCHMARK(EveryShippedSceneChecked)->Unit(benchmark::kMillisecond);
+
+// The longest a frame spends making sound: a frame's share of the line, or a short
+// clip made the moment it is first played, whichever is longer.
+void ClipMakingInAFrame(benchmark::State& state) {
+  double worst = 0;
+  for (auto _ : state) {
+    ClipBank bank;
+    const auto timed = [&](auto&& work) {
+      const auto t0 = std::chrono::steady_clock::now();
+      work();
+      worst = std::max(worst, std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count());
+    };
+    for (std::size_t i = 0; i < bank.size(); ++i) timed([&] { bank.request(static_cast<int>(i)); });
+    while (!bank.allMade()) timed([&] { bank.work(OpenAlAudio::kWorkPerFrame); });
+  }
+  state.counters["worst_ms"] = worst;
+  recordFigure("Sound making in one frame, at most (no hitch)", worst, "ms", 1);
+}
+BENCHMARK(ClipMakingInAFrame)->Iterations(5)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace gs::bench

@@ -104,19 +104,32 @@ class Canvas:
 
     # -- Output.
     def png(self):
-        rows = bytearray()
-        for y in range(self.h):
-            rows.append(0)
-            for x in range(self.w):
-                p = self.px[y * self.w + x]
-                rows += bytes(max(0, min(255, round(c * 255))) for c in p)
+        texels = [bytes(max(0, min(255, round(c * 255))) for c in p) for p in self.px]
 
         def chunk(kind, data):
             body = kind + data
             return struct.pack(">I", len(data)) + body + struct.pack(">I", zlib.crc32(body) & 0xFFFFFFFF)
-        header = struct.pack(">IIBBBBB", self.w, self.h, 8, 6, 0, 0, 0)
-        return (b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", header) + chunk(b"IDAT", zlib.compress(bytes(rows), 9))
-                + chunk(b"IEND", b""))
+        # Flat art rarely has more than 256 colours: then an indexed picture holds
+        # the same pixels in a quarter of the bytes, smaller to download and quicker
+        # to decode.
+        palette = {}
+        for t in texels:
+            if t not in palette and len(palette) <= 256:
+                palette[t] = len(palette)
+        indexed = len(palette) <= 256
+        rows = bytearray()
+        for y in range(self.h):
+            rows.append(0)
+            line = texels[y * self.w:(y + 1) * self.w]
+            rows += bytes(palette[t] for t in line) if indexed else b"".join(line)
+        kind = 3 if indexed else 6
+        header = struct.pack(">IIBBBBB", self.w, self.h, 8, kind, 0, 0, 0)
+        colours = b""
+        if indexed:
+            colours = (chunk(b"PLTE", b"".join(t[:3] for t in palette))
+                       + chunk(b"tRNS", bytes(t[3] for t in palette)))
+        return (b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", header) + colours
+                + chunk(b"IDAT", zlib.compress(bytes(rows), 9)) + chunk(b"IEND", b""))
 
     def save(self, path):
         with open(path, "wb") as f:

@@ -5,11 +5,13 @@
 #include <GLFW/glfw3.h>
 #include <stb_image_write.h>
 
-#include <csignal>
 #include <exception>
+#include <csignal>
+#include <future>
 #include <memory>
 
 #include "frontend/game_app.h"
+#include "frontend/gl_window.h"
 #include "frontend/key_names.h"
 #include "frontend/web_page.h"
 #include "platform/directory_lock.h"
@@ -30,13 +32,16 @@ struct DesktopSession {
   DesktopOptions desktop;
   GLFWwindow* window = nullptr;
   std::unique_ptr<GameApp> app;
+#ifndef __EMSCRIPTEN__
+  std::future<GameFiles> files;  // read while the window opens
+#endif
+  float cursorX = -1, cursorY = -1;  // framebuffer pixels, from the cursor events
   std::unique_ptr<DataDirectoryClaim> claim;  // held while this game plays
   double last = 0;
   long frames = 0;
   int status = 0;
   bool done = false;
   int windowedX = 0, windowedY = 0, windowedW = 1280, windowedH = 720;
-  float cursorX = -1, cursorY = -1;  // framebuffer pixels, from the cursor events
 };
 
 DesktopSession& session(GLFWwindow* w) { return *static_cast<DesktopSession*>(glfwGetWindowUserPointer(w)); }
@@ -122,6 +127,8 @@ void onIconify(GLFWwindow* w, int iconified) {
   if (iconified == GLFW_TRUE) app.showPauseCard();
 }
 
+#ifndef __EMSCRIPTEN__
+// The page takes no screenshots: the option is for tests of the desktop window.
 void writeScreenshot(DesktopSession& s) {
   const ScreenLayout& l = s.app->layout();
   const int w = static_cast<int>(l.pixelWidth), h = static_cast<int>(l.pixelHeight);
@@ -131,6 +138,7 @@ void writeScreenshot(DesktopSession& s) {
     s.status = 2;
   }
 }
+#endif
 
 // Set by SIGINT and SIGTERM (Ctrl-C, logging out): the game leaves as if the window closed.
 volatile std::sig_atomic_t stopSignal = 0;
@@ -138,6 +146,12 @@ volatile std::sig_atomic_t stopSignal = 0;
 #ifndef __EMSCRIPTEN__
 void onStopSignal(int) { stopSignal = 1; }
 #endif
+
+// Ends the session on a fault the game cannot go on from: no start, or a damaged scene file.
+void fail(DesktopSession& s, const std::exception& e) {
+  logFault(e.what());
+  s.status = 2;
+}
 
 // One displayed frame; false once the session is over.
 bool frame(DesktopSession& s) {
@@ -153,9 +167,17 @@ bool frame(DesktopSession& s) {
   const float dt = s.desktop.frames > 0 ? s.options.dt : static_cast<float>(now - s.last);
   s.last = now;
   webPageFrame(*s.app);
-  const bool drawn = s.app->frame(dt);
+  bool drawn = false;
+  try {
+    drawn = s.app->frame(dt);
+  } catch (const std::exception& e) {
+    fail(s, e);
+    return false;
+  }
   if (s.desktop.frames > 0 && ++s.frames >= s.desktop.frames) {
+#ifndef __EMSCRIPTEN__
     if (!s.desktop.screenshot.empty()) writeScreenshot(s);
+#endif
     return false;
   }
   if (drawn) glfwSwapBuffers(s.window);
@@ -163,14 +185,22 @@ bool frame(DesktopSession& s) {
   return true;
 }
 
-// Builds the session's game once the window (and in the browser the save directory) is ready.
+std::string startSceneOf(const ProgramOptions& options) {
+  return options.startScene.empty() ? std::string(kShipScene) : options.startScene;
+}
+
+// Builds the session's game once the window is open: with the files read meanwhile on
+// the desktop, reading them now in the browser (whose program has one thread).
 bool start(DesktopSession& s) {
   try {
-    const std::string scene = s.options.startScene.empty() ? std::string(kShipScene) : s.options.startScene;
-    s.app = std::make_unique<GameApp>(s.options, scene, webSettingsStore());
+#ifdef __EMSCRIPTEN__
+    GameFiles files = readGameFiles(s.options, startSceneOf(s.options), webSettingsStore());
+#else
+    GameFiles files = s.files.get();
+#endif
+    s.app = std::make_unique<GameApp>(std::move(files), s.options);
   } catch (const std::exception& e) {
-    logFault(e.what());
-    s.status = 2;
+    fail(s, e);
     return false;
   }
 #ifndef __EMSCRIPTEN__
@@ -206,8 +236,11 @@ bool start(DesktopSession& s) {
 #ifdef __EMSCRIPTEN__
 void browserFrame(void* arg) {
   DesktopSession& s = *static_cast<DesktopSession*>(arg);
-  if (!s.app && (!webSavesReady() || !start(s))) return;
-  if (!frame(s)) {
+  // The game gets ready while IndexedDB is read and the browser decodes the pictures; its
+  // first frame waits for both (its save manager reads the save).
+  const bool failed = !s.app && !start(s);
+  if (!failed && (!webSavesReady() || !webImagesReady())) return;
+  if (failed || !frame(s)) {
     emscripten_cancel_main_loop();
     return;
   }
@@ -218,28 +251,28 @@ void browserFrame(void* arg) {
 }  // namespace
 
 int runDesktop(const ProgramOptions& options, const DesktopOptions& desktop) {
+  static DesktopSession s;  // lives for the whole page in the browser
+  s.options = options;
+  s.desktop = desktop;
+#ifndef __EMSCRIPTEN__
+  // The game's files are read while the display opens the window, which takes longest.
+  s.files = std::async(std::launch::async, [&o = s.options] { return readGameFiles(o, startSceneOf(o)); });
+#endif
   if (!glfwInit()) {
     logFault("no display to open a window on; play in a browser with ./dev web, or run --headless");
     return 2;
   }
-  static DesktopSession s;  // lives for the whole page in the browser
-  s.options = options;
-  s.desktop = desktop;
-  glfwWindowHint(GLFW_CLIENT_API, GLFW_OPENGL_ES_API);
-  glfwWindowHint(GLFW_CONTEXT_VERSION_MAJOR, 2);
-  glfwWindowHint(GLFW_CONTEXT_VERSION_MINOR, 0);
-  glfwWindowHint(GLFW_RESIZABLE, GLFW_TRUE);
-  s.window = glfwCreateWindow(desktop.width, desktop.height, "Generation Ship", nullptr, nullptr);
+  s.window = openGameWindow({.width = desktop.width, .height = desktop.height, .resizable = true});
   if (!s.window) {
     logFault("cannot open an OpenGL ES 2 window");
     glfwTerminate();
     return 2;
   }
   glfwSetWindowUserPointer(s.window, &s);
-  glfwMakeContextCurrent(s.window);
   glfwSwapInterval(1);
 #ifdef __EMSCRIPTEN__
   s.options.dataDirectory = webMountSaves(s.options.dataDirectory);
+  webDecodeImages();
   emscripten_set_main_loop_arg(browserFrame, &s, 0, 1);
   return 0;
 #else

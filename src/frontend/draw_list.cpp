@@ -8,7 +8,7 @@ namespace gs {
 
 namespace {
 constexpr float kPi = 3.14159265358979f;
-constexpr float kWhiteU = 1.0f / 1024.0f, kWhiteV = 1.0f / 1024.0f;  // inside the atlas's white corner
+constexpr float kWhiteU = 0.0f, kWhiteV = 0.0f;  // the atlas's white corner, whatever its size
 
 std::uint8_t channel(float v) { return static_cast<std::uint8_t>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f); }
 }  // namespace
@@ -132,12 +132,12 @@ void DrawList::strokePath(const Xform& x, const std::vector<Vec3>& points, bool 
   }
 }
 
-void DrawList::image(const Xform& x, float w, float h, int texture, Color c) {
+void DrawList::image(const Xform& x, float w, float h, const ImageRegion& region, Color c) {
   const float hw = w * 0.5f, hh = h * 0.5f;
   const Vec3 corners[4] = {x.apply(-hw, -hh), x.apply(hw, -hh), x.apply(hw, hh), x.apply(-hw, hh)};
-  const float uv[4] = {0, 0, 1, 1};
+  const float uv[4] = {region.u0, region.v0, region.u1, region.v1};
   const int previous = texture_;
-  setTexture(texture);
+  setTexture(region.texture);
   texturedQuad(corners, uv, c, 0.0f);
   setTexture(previous);
 }

@@ -1,6 +1,8 @@
 // draw_list.h: one frame's triangles in framebuffer pixels, batched into as
 // few draw calls as textures allow, and the shape builders that fill it.
-// Texture 0 is the font atlas, whose corner texel is white for plain shapes.
+// Texture 0 is the atlas (atlas.h): glyphs, shipped images and, in its corner,
+// the white texel plain shapes sample; only images from outside the atlas
+// start calls of their own.
 #pragma once
 
 #include <cstdint>
@@ -15,6 +17,12 @@ struct Vertex {
   float x, y, u, v;
   std::uint8_t r, g, b, a;
   float sdf;  // 0 samples the texture as it is; above 0 reads a distance field with this edge softness
+};
+
+// Where an image's pixels are: a texture and the rectangle of it (v down).
+struct ImageRegion {
+  int texture = -1;  // -1: the image cannot be had
+  float u0 = 0, v0 = 0, u1 = 1, v1 = 1;
 };
 
 struct DrawCall {
@@ -45,7 +53,7 @@ class DrawList {
   const std::vector<Vec3>& rectPath(float w, float h);
   const std::vector<Vec3>& roundRectPath(const Xform& x, float w, float h, float radius);
   const std::vector<Vec3>& ellipsePath(const Xform& x, float w, float h);
-  void image(const Xform& x, float w, float h, int texture, Color c);
+  void image(const Xform& x, float w, float h, const ImageRegion& region, Color c);
 
   const std::vector<Vertex>& vertices() const { return vertices_; }
   const std::vector<DrawCall>& calls() const { return calls_; }

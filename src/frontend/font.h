@@ -1,6 +1,6 @@
-// font.h: the game's font as a signed-distance atlas, so that one bake draws
-// crisp text at any size, and the text layout (wrapping, alignment, fitting
-// a box) of the labels.
+// font.h: the game's font as signed-distance glyphs in the atlas (atlas.h),
+// so that one bake draws crisp text at any size, and the text layout
+// (wrapping, alignment, fitting a box) of the labels.
 #pragma once
 
 #include <cstdint>
@@ -17,34 +17,42 @@ struct Glyph {
   float advance = 0;                      // in baked pixels
   float x0 = 0, y0 = 0, x1 = 0, y1 = 0;   // quad relative to the pen on the baseline, y up, baked pixels
   float u0 = 0, v0 = 0, u1 = 0, v1 = 0;   // atlas coordinates (v down)
+  friend bool operator==(const Glyph&, const Glyph&) = default;
+};
+
+// The font's vertical metrics at the baked size.
+struct FontMetrics {
+  float ascent = 0, descent = 0, lineGap = 0;
+  friend bool operator==(const FontMetrics&, const FontMetrics&) = default;
 };
 
 class Font {
  public:
   static constexpr float kBakedSize = 40.0f;  // pixel height the distance field is baked at
+  static constexpr int kPadding = 5;          // baked pixels of distance field around each glyph
+  static constexpr float kDistanceScale = 128.0f / kPadding;  // distance units per baked pixel
 
-  // Bakes the atlas from a TrueType file; false with a reason when it cannot.
-  bool load(const std::string& path, std::string& reason);
+  Font() = default;
+  // `glyphs` sorted by code point.
+  Font(FontMetrics metrics, std::vector<Glyph> glyphs) : metrics_(metrics), glyphs_(std::move(glyphs)) {}
   const Glyph* glyph(std::uint32_t codepoint) const;
-  int atlasWidth() const { return width_; }
-  int atlasHeight() const { return height_; }
-  const std::vector<std::uint8_t>& atlasRgba() const { return rgba_; }
-  float ascent() const { return ascent_; }
-  float descent() const { return descent_; }
-  float lineGap() const { return lineGap_; }
+  const std::vector<Glyph>& glyphs() const { return glyphs_; }
+  const FontMetrics& metrics() const { return metrics_; }
+  float ascent() const { return metrics_.ascent; }
+  float descent() const { return metrics_.descent; }
+  float lineGap() const { return metrics_.lineGap; }
   // Width of `text` at the baked size.
   float measure(std::string_view text) const;
   // Distance-field edge softness for text drawn `pixelHeight` framebuffer pixels high.
   float softness(float pixelHeight) const;
 
  private:
+  FontMetrics metrics_;
   std::vector<Glyph> glyphs_;  // sorted by codepoint
-  std::vector<std::uint8_t> rgba_;
-  int width_ = 0, height_ = 0;
-  float ascent_ = 0, descent_ = 0, lineGap_ = 0;
 };
 
-// The font the game ships (DejaVu Sans, subset), under assets/fonts.
+// The font the game ships (DejaVu Sans, subset), in the assets folder; the atlas is baked from it.
+inline constexpr const char* kShippedFont = "fonts/DejaVuSans-subset.ttf";
 std::string shippedFontFile();
 
 // Decodes one UTF-8 sequence at `i` and advances past it (U+FFFD for a bad one).

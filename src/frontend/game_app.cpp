@@ -2,62 +2,67 @@
 #include "frontend/game_app.h"
 
 #include <algorithm>
-#include <iostream>
 
 #include "frontend/leaving_save.h"
-#include "platform/asset_paths.h"
-#include "platform/pause_control.h"
 #include "platform/log.h"
+#include "platform/pause_control.h"
 #include "runner/command_line.h"
 
 namespace gs {
 
 namespace {
 
-// The world of a window: the program's, with a fresh seed unless one is asked
-// for, and the settings kept where this window keeps them.
-WorldDesc windowWorldDesc(const ProgramOptions& options, SettingsStore* settings) {
-  WorldDesc desc = gameWorldDesc(options, std::cerr);
-  if (!options.seed) desc.seed = freshSeed();
-  desc.settingsStore = settings;
-  return desc;
-}
-
-// The shipped font, baked; throws when it cannot be read.
-Font loadFont() {
-  Font f;
+// The shipped atlas; throws when it cannot be read.
+Atlas loadAtlas() {
+  Atlas a;
   std::string reason;
-  if (!f.load(shippedFontFile(), reason)) throw LoadError(reason);
-  return f;
+  if (!a.load(shippedAtlasDirectory(), reason)) throw LoadError(reason);
+  return a;
 }
 
 }  // namespace
 
-GameApp::GameApp(const ProgramOptions& options, std::string_view startScene, SettingsStore* settings)
-    : world_(windowWorldDesc(options, settings)), font_(loadFont()), input_(world_), startScene_(startScene) {
+GameFiles readGameFiles(const ProgramOptions& options, std::string_view startScene, SettingsStore* settings) {
+  std::string warning;
+  WorldDesc desc = gameWorldDesc(options, warning);
+  // Every start in a window plays another game unless a seed is asked for.
+  if (!options.seed) desc.seed = freshSeed();
+  desc.settingsStore = settings;
+  GameFiles files{std::make_unique<World>(desc), loadAtlas(), std::string(startScene)};
+  if (!warning.empty()) logFault(warning);
+  files.world->sceneDesc(startScene);
+#ifndef __EMSCRIPTEN__
+  files.atlas.glyphBand();  // decoded here, off the thread that opens the window (the page's browser decodes it)
+#endif
+  return files;
+}
+
+GameApp::GameApp(GameFiles files, const ProgramOptions& options)
+    : world_(std::move(files.world)),
+      atlas_(std::move(files.atlas)),
+      input_(*world_),
+      startScene_(std::move(files.startScene)),
+      homeScene_(startScene_) {
   // Scenes from elsewhere (tests, tryouts) may bring their own images beside them.
   std::vector<std::string> imageDirs;
   if (!options.scenesDirectory.empty()) imageDirs.push_back(options.scenesDirectory + "/images");
-  imageDirs.push_back(assetsDirectory() + "/images");
-  renderer_ = std::make_unique<GlRenderer>(font_, std::move(imageDirs));
-  world_.setAudio(&audio_);
-  // A broken scene file stops the game before play starts, not in the middle.
-  for (const std::string& name : world_.scenes().names()) world_.sceneDesc(name);
-  world_.loadSceneNow(startScene);
-}
-
-void GameApp::restart() {
-  input_.releaseAll();
-  world_.cancelQuit();
-  world_.session().setPaused(false);
-  // The save manager reads the file again, as at a program start.
-  world_.loadSceneNow(startScene_);
+  renderer_ = std::make_unique<GlRenderer>(atlas_, std::move(imageDirs));
+  world_->setAudio(&audio_);
 }
 
 void GameApp::resize(const ScreenDesc& screen) {
   screen_ = screen;
   layout_ = ScreenLayout::fit(screen);
-  placer_.apply(world_, layout_);
+  placer_.apply(*world_, layout_);
+}
+
+void GameApp::restart() {
+  input_.releaseAll();
+  world_->cancelQuit();
+  world_->session().setPaused(false);
+  // The save manager reads the file again, as at a program start.
+  world_->loadSceneNow(homeScene_);
+  placer_.apply(*world_, layout_);
 }
 
 void GameApp::setPaused(bool paused) {
@@ -66,29 +71,37 @@ void GameApp::setPaused(bool paused) {
 }
 
 void GameApp::showPauseCard() {
-  if (PauseControl* pause = world_.findBehaviour<PauseControl>()) pause->Pause();
+  if (PauseControl* pause = world_->findBehaviour<PauseControl>()) pause->Pause();
 }
 
-bool GameApp::paused() const { return paused_ || world_.session().paused(); }
+bool GameApp::paused() const { return paused_ || world_->session().paused(); }
 
 bool GameApp::frame(float seconds) {
+  if (!startScene_.empty()) {
+    world_->loadSceneNow(startScene_);
+    startScene_.clear();
+    placer_.apply(*world_, layout_);
+  }
   // The time spent paused is not game time: the first frame after it steps nothing.
   if (paused()) {
     wasPaused_ = true;
   } else {
-    world_.step(wasPaused_ ? 0.0f : std::clamp(seconds, 0.0f, kMaxFrameTime));
+    world_->step(wasPaused_ ? 0.0f : std::clamp(seconds, 0.0f, kMaxFrameTime));
     wasPaused_ = false;
   }
-  audio_.update(world_);
   // Scene loads and page turns bring objects the layout has not placed yet.
-  placer_.apply(world_, layout_);
+  placer_.apply(*world_, layout_);
   input_.update();
-  // A scene that has just loaded shows its file's placeholders until its first
-  // frame step; the screen keeps the last picture (its loading card) one frame longer.
-  if (world_.sceneFrames() == 0) return false;
-  drawer_.build(world_, layout_, font_, *renderer_, input_.pressed(), list_);
-  renderer_->draw(list_, static_cast<int>(layout_.pixelWidth), static_cast<int>(layout_.pixelHeight));
-  return true;
+  // A scene that has just loaded shows its file's placeholders until its first frame
+  // step; the screen keeps the last picture (its loading card) one frame longer.
+  const bool drawn = world_->sceneFrames() > 0;
+  if (drawn) {
+    drawer_.build(*world_, layout_, atlas_.font(), *renderer_, input_.pressed(), list_);
+    renderer_->draw(list_, static_cast<int>(layout_.pixelWidth), static_cast<int>(layout_.pixelHeight));
+  }
+  // Sound after the picture (the first frame waits for none of it); the settings apply while paused too.
+  audio_.update(*world_);
+  return drawn;
 }
 
 void GameApp::pointerDown(int pointer, float x, float y) {
@@ -110,7 +123,7 @@ void GameApp::key(std::string_view name, bool down) {
 
 void GameApp::releaseAll() { input_.releaseAll(); }
 
-bool GameApp::saveIfSafe() { return saveOnLeaving(world_); }
+bool GameApp::saveIfSafe() { return saveOnLeaving(*world_); }
 
 std::vector<unsigned char> GameApp::readPixels() const {
   return renderer_->readPixels(static_cast<int>(layout_.pixelWidth), static_cast<int>(layout_.pixelHeight));

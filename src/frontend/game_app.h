@@ -9,7 +9,7 @@
 
 #include "frontend/button_input.h"
 #include "frontend/draw_list.h"
-#include "frontend/font.h"
+#include "frontend/atlas.h"
 #include "frontend/gl_renderer.h"
 #include "frontend/openal_audio.h"
 #include "frontend/scene_drawer.h"
@@ -22,11 +22,29 @@ struct ProgramOptions;
 
 inline constexpr float kMaxFrameTime = 1.0f / 3.0f;  // a stall never jumps the game further
 
+// What a session reads before it can draw: the world with its first scene read and
+// checked, and the atlas's table. Needs no GL context, so that the desktop reads them
+// while the window opens.
+struct GameFiles {
+  std::unique_ptr<World> world;
+  Atlas atlas;
+  std::string startScene;
+};
+
+// Reads them; throws on a fault (a damaged start scene names file, object and field).
+// A window plays a fresh seed unless the options give one; `settings` keeps the
+// player's settings (null: settings.json beside the save file).
+GameFiles readGameFiles(const ProgramOptions& options, std::string_view startScene, SettingsStore* settings = nullptr);
+
 class GameApp {
  public:
-  // Checks every scene and loads the first one; throws on a fault. Needs a current GL context.
-  // `settings` keeps the player's settings (null: settings.json beside the save file).
-  GameApp(const ProgramOptions& options, std::string_view startScene, SettingsStore* settings = nullptr);
+  // Needs a current GL context. The start scene's objects are made by the first frame()
+  // (in the browser, once the save directory has been read: its save manager reads the
+  // save). Later scenes are read when first loaded: frame() throws SceneError when one of
+  // them is damaged.
+  explicit GameApp(GameFiles files, const ProgramOptions& options);
+  GameApp(const ProgramOptions& options, std::string_view startScene)
+      : GameApp(readGameFiles(options, startScene), options) {}
 
   // Plays again from the start scene and the save file after the player quit (the browser's way to quit).
   void restart();
@@ -55,16 +73,16 @@ class GameApp {
 
   // The save on leaving (leaving_save.h); true when it saved.
   bool saveIfSafe();
-  bool quitRequested() const { return world_.quitRequested(); }
-  World& world() { return world_; }
+  bool quitRequested() const { return world_->quitRequested(); }
+  World& world() { return *world_; }
   const ScreenLayout& layout() const { return layout_; }
   const ScreenDesc& screen() const { return screen_; }
   // The last drawn frame as RGBA rows from the top.
   std::vector<unsigned char> readPixels() const;
 
  private:
-  World world_;
-  Font font_;
+  std::unique_ptr<World> world_;
+  Atlas atlas_;
   std::unique_ptr<GlRenderer> renderer_;
   OpenAlAudio audio_;
   ButtonInput input_;
@@ -73,7 +91,8 @@ class GameApp {
   DrawList list_;
   ScreenDesc screen_;
   ScreenLayout layout_;
-  std::string startScene_;
+  std::string startScene_;  // made by the first frame
+  std::string homeScene_;   // where a restart begins
   bool paused_ = false;
   bool wasPaused_ = false;
 };

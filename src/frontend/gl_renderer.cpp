@@ -4,9 +4,12 @@
 #include <stb_image.h>
 
 #include <cstddef>
+#include <cstdlib>
+#include <memory>
 #include <utility>
 
 #include "frontend/gl.h"
+#include "frontend/web_page.h"
 #include "platform/log.h"
 
 namespace gs {
@@ -30,9 +33,15 @@ void main() {
 }
 )";
 
-// Plain texels are tinted by the colour; distance-field texels become an antialiased edge.
+// Plain texels are tinted by the colour; distance-field texels (the distance in red) become an antialiased edge.
+// Texture coordinates in high precision where the GPU has it: a phone's medium
+// precision cannot tell neighbouring texels of a 2048-texel atlas apart.
 const char* kFragmentShader = R"(
+#ifdef GL_FRAGMENT_PRECISION_HIGH
+precision highp float;
+#else
 precision mediump float;
+#endif
 uniform sampler2D uTexture;
 varying vec2 vUv;
 varying vec4 vColor;
@@ -40,7 +49,7 @@ varying float vSdf;
 void main() {
   vec4 t = texture2D(uTexture, vUv);
   if (vSdf > 0.0) {
-    float a = smoothstep(0.5 - vSdf, 0.5 + vSdf, t.a);
+    float a = smoothstep(0.5 - vSdf, 0.5 + vSdf, t.r);
     gl_FragColor = vec4(vColor.rgb, vColor.a * a);
   } else {
     gl_FragColor = t * vColor;
@@ -62,7 +71,8 @@ GLuint compile(GLenum kind, const char* source) {
   return s;
 }
 
-GLuint uploadTexture(int w, int h, const unsigned char* rgba) {
+// A texture of this size with linear filtering and clamped edges; `rgba` may be null (filled later).
+GLuint makeTexture(int w, int h, const unsigned char* rgba) {
   GLuint t = 0;
   glGenTextures(1, &t);
   glBindTexture(GL_TEXTURE_2D, t);
@@ -74,9 +84,22 @@ GLuint uploadTexture(int w, int h, const unsigned char* rgba) {
   return t;
 }
 
+// Reads a PNG as RGBA; null when it cannot be read, and always in the page, whose
+// browser decodes the pictures (web_page.h).
+std::unique_ptr<unsigned char, void (*)(void*)> readPng(const std::string& file, int& w, int& h) {
+#ifdef __EMSCRIPTEN__
+  (void)file, (void)w, (void)h;
+  return {nullptr, std::free};
+#else
+  int n = 0;
+  return {stbi_load(file.c_str(), &w, &h, &n, 4), stbi_image_free};
+#endif
+}
+
 }  // namespace
 
-GlRenderer::GlRenderer(const Font& font, std::vector<std::string> imageDirs) : imageDirs_(std::move(imageDirs)) {
+GlRenderer::GlRenderer(const Atlas& atlas, std::vector<std::string> looseImageDirs)
+    : atlas_(atlas), looseImageDirs_(std::move(looseImageDirs)) {
   program_ = glCreateProgram();
   const GLuint vs = compile(GL_VERTEX_SHADER, kVertexShader), fs = compile(GL_FRAGMENT_SHADER, kFragmentShader);
   glAttachShader(program_, vs);
@@ -90,7 +113,24 @@ GlRenderer::GlRenderer(const Font& font, std::vector<std::string> imageDirs) : i
   glDeleteShader(fs);
   scaleUniform_ = glGetUniformLocation(program_, "uScale");
   glGenBuffers(1, &buffer_);
-  textures_.push_back(uploadTexture(font.atlasWidth(), font.atlasHeight(), font.atlasRgba().data()));
+  // The atlas: the white corner and the glyphs now, each image when it is first drawn.
+  // Texels between the places are never sampled, so they are left as they come.
+  textures_.push_back(makeTexture(atlas.width(), atlas.height(), nullptr));
+  glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+  const std::vector<unsigned char> white(kAtlasWhite * kAtlasWhite * 4, 255);
+  glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, kAtlasWhite, kAtlasWhite, GL_RGBA, GL_UNSIGNED_BYTE, white.data());
+}
+
+void GlRenderer::uploadGlyphs() {
+  glyphsUploaded_ = true;
+  const AtlasTable& t = atlas_.table();
+  glBindTexture(GL_TEXTURE_2D, textures_[0]);
+  glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+  if (webUploadImage(atlas_.glyphFile(), 0, t.imageRows, false)) return;
+  if (const std::uint8_t* band = atlas_.glyphBand())
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, t.imageRows, t.width, t.height - t.imageRows, GL_RGBA, GL_UNSIGNED_BYTE, band);
+  else
+    logFault("cannot read " + atlas_.glyphFile());
 }
 
 GlRenderer::~GlRenderer() {
@@ -99,26 +139,54 @@ GlRenderer::~GlRenderer() {
   glDeleteProgram(program_);
 }
 
-int GlRenderer::imageTexture(const std::string& name) {
+ImageRegion GlRenderer::regionOf(const AtlasRect& r) const {
+  const float aw = static_cast<float>(atlas_.width()), ah = static_cast<float>(atlas_.height());
+  return {0, static_cast<float>(r.x) / aw, static_cast<float>(r.y) / ah, static_cast<float>(r.x + r.w) / aw,
+          static_cast<float>(r.y + r.h) / ah};
+}
+
+ImageRegion GlRenderer::image(const std::string& name) {
   auto it = images_.find(name);
   if (it != images_.end()) return it->second;
-  int w = 0, h = 0, n = 0;
-  unsigned char* px = nullptr;
-  for (const std::string& dir : imageDirs_)
-    if ((px = stbi_load((dir + "/" + name).c_str(), &w, &h, &n, 4))) break;
-  int handle = -1;
-  if (px) {
-    handle = static_cast<int>(textures_.size());
-    textures_.push_back(uploadTexture(w, h, px));
-    stbi_image_free(px);
-  } else {
-    logFault("cannot read image " + name);
+  ImageRegion region;
+  int w = 0, h = 0;
+  for (const std::string& dir : looseImageDirs_) {
+    auto px = readPng(dir + "/" + name, w, h);
+    if (!px) continue;
+    region.texture = static_cast<int>(textures_.size());
+    textures_.push_back(makeTexture(w, h, px.get()));
+    return images_.emplace(name, region).first->second;
   }
-  images_.emplace(name, handle);
-  return handle;
+  // A shipped image goes into its place in the atlas: decoded by the page's browser, or read here.
+  const AtlasRect* r = atlas_.image(name);
+  const std::string file = shippedImageDirectory() + "/" + name;
+  if (r) {
+    glBindTexture(GL_TEXTURE_2D, textures_[0]);
+    if (webUploadImage(file, r->x, r->y, true)) return images_.emplace(name, regionOf(*r)).first->second;
+  }
+  auto px = readPng(file, w, h);
+  if (!r || !px) {
+    logFault("cannot read image " + name);
+  } else if (w != r->w || h != r->h) {
+    logFault("image " + name + " is not the size the atlas gives it; remake the atlas");
+  } else {
+    const EdgeRing ring = edgeRing(px.get(), w, h);
+    glBindTexture(GL_TEXTURE_2D, textures_[0]);
+    const auto put = [](int x, int y, int pw, int ph, const unsigned char* data) {
+      glTexSubImage2D(GL_TEXTURE_2D, 0, x, y, pw, ph, GL_RGBA, GL_UNSIGNED_BYTE, data);
+    };
+    put(r->x, r->y, w, h, px.get());
+    put(r->x - 1, r->y - 1, w + 2, 1, ring.top.data());
+    put(r->x - 1, r->y + h, w + 2, 1, ring.bottom.data());
+    put(r->x - 1, r->y, 1, h, ring.left.data());
+    put(r->x + w, r->y, 1, h, ring.right.data());
+    region = regionOf(*r);
+  }
+  return images_.emplace(name, region).first->second;
 }
 
 void GlRenderer::draw(const DrawList& list, int pixelWidth, int pixelHeight) {
+  if (!glyphsUploaded_) uploadGlyphs();
   glViewport(0, 0, pixelWidth, pixelHeight);
   glClearColor(0.02f, 0.02f, 0.06f, 1.0f);
   glClear(GL_COLOR_BUFFER_BIT);

@@ -4,6 +4,7 @@
 #include <AL/al.h>
 #include <AL/alc.h>
 
+#include <algorithm>
 #include <cstdio>
 
 #include "frontend/synth.h"
@@ -40,10 +41,14 @@ ALCdevice* openDevice() {
 
 }  // namespace
 
-OpenAlAudio::OpenAlAudio() {
+OpenAlAudio::OpenAlAudio() : buffers_(bank_.size(), 0) { waiting_.reserve(32); }
+
+void OpenAlAudio::open() {
   ALCdevice* device = openDevice();
   if (!device) {
     logFault("no audio device; playing without sound");
+    device_ = Device::None;
+    waiting_.clear();
     return;
   }
   ALCcontext* context = alcCreateContext(device, nullptr);
@@ -51,27 +56,38 @@ OpenAlAudio::OpenAlAudio() {
     logFault("the audio device cannot be used; playing without sound");
     if (context) alcDestroyContext(context);
     alcCloseDevice(device);
+    device_ = Device::None;
+    waiting_.clear();
     return;
   }
-  device_ = device;
+  alDevice_ = device;
   context_ = context;
-  for (std::string_view name : clipNames()) {
-    const std::vector<std::int16_t> samples = synthesize(name);
+  device_ = Device::Open;
+  alListenerf(AL_GAIN, soundOn_ ? 1.0f : 0.0f);
+}
+
+OpenAlAudio::~OpenAlAudio() {
+  if (device_ != Device::Open) return;
+  for (const Source& s : sources_) alDeleteSources(1, &s.id);
+  for (unsigned int buffer : buffers_)
+    if (buffer) alDeleteBuffers(1, &buffer);
+  alcMakeContextCurrent(nullptr);
+  alcDestroyContext(static_cast<ALCcontext*>(context_));
+  alcCloseDevice(static_cast<ALCdevice*>(alDevice_));
+}
+
+void OpenAlAudio::uploadMadeClips() {
+  for (std::size_t i = 0; i < buffers_.size(); ++i) {
+    const int clip = static_cast<int>(i);
+    if (buffers_[i] || !bank_.made(clip)) continue;
+    const std::vector<std::int16_t>& samples = bank_.samples(clip);
     ALuint buffer = 0;
     alGenBuffers(1, &buffer);
     alBufferData(buffer, AL_FORMAT_MONO16, samples.data(), static_cast<ALsizei>(samples.size() * sizeof(std::int16_t)),
                  kSynthRate);
-    buffers_.emplace(std::string(name), buffer);
+    buffers_[i] = buffer;
+    bank_.release(clip);
   }
-}
-
-OpenAlAudio::~OpenAlAudio() {
-  if (!device_) return;
-  for (const Source& s : sources_) alDeleteSources(1, &s.id);
-  for (const auto& [name, buffer] : buffers_) alDeleteBuffers(1, &buffer);
-  alcMakeContextCurrent(nullptr);
-  alcDestroyContext(static_cast<ALCcontext*>(context_));
-  alcCloseDevice(static_cast<ALCdevice*>(device_));
 }
 
 unsigned int OpenAlAudio::sourceFor(ObjectId object) {
@@ -84,18 +100,32 @@ unsigned int OpenAlAudio::sourceFor(ObjectId object) {
 }
 
 void OpenAlAudio::play(const GameObject& object) {
-  if (!device_ || !object.sound) return;
+  if (device_ == Device::None || !object.sound) return;
   const SoundSource& s = *object.sound;
-  auto buffer = buffers_.find(s.clip);
-  if (buffer == buffers_.end()) {
+  const int clip = bank_.find(s.clip);
+  if (clip < 0) {
     // Said once per name, so a scene's typo shows without flooding the terminal.
     if (unknownClips_.insert(s.clip).second)
       logFault("no sound clip called '" + s.clip + "'");
     return;
   }
+  if (device_ == Device::Open) {
+    bank_.request(clip);
+    uploadMadeClips();
+    if (buffers_[static_cast<std::size_t>(clip)]) {
+      playNow(object, clip);
+      return;
+    }
+  }
+  // Until the device and the clip are ready; a second request for the same object replaces the first.
+  if (std::find(waiting_.begin(), waiting_.end(), object.id()) == waiting_.end()) waiting_.push_back(object.id());
+}
+
+void OpenAlAudio::playNow(const GameObject& object, int clip) {
+  const SoundSource& s = *object.sound;
   const ALuint id = sourceFor(object.id());
   alSourceStop(id);
-  alSourcei(id, AL_BUFFER, static_cast<ALint>(buffer->second));
+  alSourcei(id, AL_BUFFER, static_cast<ALint>(buffers_[static_cast<std::size_t>(clip)]));
   alSourcei(id, AL_LOOPING, s.loop ? AL_TRUE : AL_FALSE);
   alSourcef(id, AL_GAIN, gainOf(s));
   alSourcef(id, AL_PITCH, s.pitch > 0 ? s.pitch : 1.0f);
@@ -104,7 +134,8 @@ void OpenAlAudio::play(const GameObject& object) {
 }
 
 void OpenAlAudio::stop(const GameObject& object) {
-  if (!device_) return;
+  waiting_.erase(std::remove(waiting_.begin(), waiting_.end(), object.id()), waiting_.end());
+  if (device_ != Device::Open) return;
   for (const Source& s : sources_)
     if (s.object == object.id()) alSourceStop(s.id);
 }
@@ -114,13 +145,35 @@ float OpenAlAudio::gainOf(const SoundSource& sound) const {
 }
 
 void OpenAlAudio::update(const World& world) {
-  if (!device_) return;
   const Settings& settings = world.session().settings();
   effectsLevel_ = static_cast<float>(settings.effectsVolume) / 100.0f;
   musicLevel_ = static_cast<float>(settings.musicVolume) / 100.0f;
   if (settings.soundOn != soundOn_) {
     soundOn_ = settings.soundOn;
-    alListenerf(AL_GAIN, soundOn_ ? 1.0f : 0.0f);
+    if (device_ == Device::Open) alListenerf(AL_GAIN, soundOn_ ? 1.0f : 0.0f);
+  }
+  // The first frame goes to the screen before any of this.
+  if (frames_++ == 0) return;
+  if (device_ == Device::NotYet) {
+    open();
+    // The sounds asked for so far are made first.
+    for (ObjectId id : waiting_) {
+      const GameObject* o = world.get(id);
+      const int clip = o && o->sound ? bank_.find(o->sound->clip) : -1;
+      if (clip >= 0) bank_.request(clip);
+    }
+  }
+  if (device_ != Device::Open) return;
+  if (!bank_.allMade()) bank_.work(kWorkPerFrame);
+  uploadMadeClips();
+  // Waiting sounds start once their clip is on the device, if their object still wants them.
+  for (std::size_t i = waiting_.size(); i-- > 0;) {
+    const GameObject* o = world.get(waiting_[i]);
+    const bool wanted = o && o->activeInHierarchy() && o->sound && o->sound->enabled;
+    const int clip = wanted ? bank_.find(o->sound->clip) : -1;
+    if (wanted && clip >= 0 && !buffers_[static_cast<std::size_t>(clip)]) continue;
+    if (clip >= 0) playNow(*o, clip);
+    waiting_.erase(waiting_.begin() + static_cast<std::ptrdiff_t>(i));
   }
   for (std::size_t i = sources_.size(); i-- > 0;) {
     const GameObject* o = world.get(sources_[i].object);

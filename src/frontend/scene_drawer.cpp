@@ -84,8 +84,8 @@ void SceneDrawer::drawLook(const GameObject& o, const ScreenLayout& layout, cons
       out.strokePath(x, look.points, false, look.lineWidth, s.color);
       break;
     case Shape::Image: {
-      const int texture = textures.imageTexture(look.image);
-      if (texture >= 0) out.image(x, w, h, texture, s.color);
+      const ImageRegion region = textures.image(look.image);
+      if (region.texture >= 0) out.image(x, w, h, region, s.color);
       else out.fillRect(x, w, h, s.color);
       break;
     }

@@ -17,12 +17,12 @@ namespace gs {
 class World;
 class GameObject;
 
-// Gives the draw list's texture handle of an image under assets/images.
+// Gives where a look's image is: in the atlas, or in a texture of its own.
 class TextureSource {
  public:
   virtual ~TextureSource() = default;
-  // The handle, or -1 when the image cannot be had.
-  virtual int imageTexture(const std::string& name) = 0;
+  // The image's region; its texture is -1 when the image cannot be had.
+  virtual ImageRegion image(const std::string& name) = 0;
 };
 
 // Where an object stands in the drawing order; a larger key is drawn later, on top.

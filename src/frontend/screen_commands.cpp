@@ -11,8 +11,8 @@
 #include "frontend/button_input.h"
 #include "frontend/gl.h"
 #include "frontend/gl_renderer.h"
+#include "frontend/gl_window.h"
 #include "frontend/screen_placement.h"
-#include "platform/asset_paths.h"
 #include "runner/runner.h"
 
 namespace gs {
@@ -39,7 +39,7 @@ class Camera {
     if (!window_) open();
     const int w = static_cast<int>(layout.pixelWidth), h = static_cast<int>(layout.pixelHeight);
     target(w, h);
-    drawer_.build(world, layout, font_, *renderer_, pressed, list_);
+    drawer_.build(world, layout, atlas_.font(), *renderer_, pressed, list_);
     renderer_->draw(list_, w, h);
     const std::vector<unsigned char> px = renderer_->readPixels(w, h);
     if (!stbi_write_png(file.c_str(), w, h, 4, px.data(), w * 4)) throw RunnerError("cannot write " + file);
@@ -48,19 +48,15 @@ class Camera {
  private:
   void open() {
     if (!glfwInit()) throw RunnerError("screenshot needs a display; run under xvfb-run");
-    glfwWindowHint(GLFW_CLIENT_API, GLFW_OPENGL_ES_API);
-    glfwWindowHint(GLFW_CONTEXT_VERSION_MAJOR, 2);
-    glfwWindowHint(GLFW_VISIBLE, GLFW_FALSE);
-    window_ = glfwCreateWindow(static_cast<int>(kLayoutWidth), static_cast<int>(kLayoutHeight), "Generation Ship",
-                               nullptr, nullptr);
+    window_ = openGameWindow(
+        {.width = static_cast<int>(kLayoutWidth), .height = static_cast<int>(kLayoutHeight), .visible = false});
     if (!window_) {
       glfwTerminate();
       throw RunnerError("screenshot cannot open an OpenGL ES 2 context");
     }
-    glfwMakeContextCurrent(window_);
     std::string reason;
-    if (!font_.load(shippedFontFile(), reason)) throw RunnerError(reason);
-    renderer_ = std::make_unique<GlRenderer>(font_, std::vector<std::string>{assetsDirectory() + "/images"});
+    if (!atlas_.load(shippedAtlasDirectory(), reason)) throw RunnerError(reason);
+    renderer_ = std::make_unique<GlRenderer>(atlas_);
     glGenFramebuffers(1, &framebuffer_);
     glGenTextures(1, &target_);
   }
@@ -80,7 +76,7 @@ class Camera {
   GLFWwindow* window_ = nullptr;
   unsigned int framebuffer_ = 0, target_ = 0;
   int width_ = 0, height_ = 0;
-  Font font_;
+  Atlas atlas_;
   std::unique_ptr<GlRenderer> renderer_;
   SceneDrawer drawer_;
   DrawList list_;

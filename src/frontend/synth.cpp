@@ -12,23 +12,26 @@
 
 namespace gs {
 
-namespace {
-
-constexpr double kPi = 3.14159265358979;
-
 // One voice of a clip: a tone sweeping from f0 to f1 Hz mixed with noise,
 // starting at `start` seconds for `length` seconds.
-struct Voice {
+struct SynthVoice {
   double start, length, f0, f1, noise, gain;
   double attack = 0.005;
 };
 
-struct Recipe {
+struct SynthRecipe {
   std::string name;
   double length;
   bool loop;
-  std::vector<Voice> voices;
+  std::vector<SynthVoice> voices;
 };
+
+namespace {
+
+using Voice = SynthVoice;
+using Recipe = SynthRecipe;
+
+constexpr double kPi = 3.14159265358979;
 
 // A slow pad for a star system: whole cycles in the loop's length so it loops without a click.
 Recipe pad(std::string name, double root) {
@@ -81,32 +84,73 @@ const std::vector<std::string_view>& clipNames() {
   return names;
 }
 
-std::vector<std::int16_t> synthesize(std::string_view name) {
+namespace {
+
+// Samples of the clip and of one voice, and the voice samples a voice really makes (cut at the clip's end).
+std::size_t clipSamples(const Recipe& r) { return static_cast<std::size_t>(r.length * kSynthRate); }
+std::size_t voiceFirst(const Voice& v) { return static_cast<std::size_t>(v.start * kSynthRate); }
+std::size_t voiceSamples(const Recipe& r, const Voice& v) {
+  const std::size_t first = voiceFirst(v), count = clipSamples(r);
+  return first >= count ? 0 : std::min(static_cast<std::size_t>(v.length * kSynthRate), count - first);
+}
+
+}  // namespace
+
+ClipSynth::ClipSynth(std::string_view name) {
   const Recipe* r = recipe(name);
-  if (!r) return {};
-  const auto count = static_cast<std::size_t>(r->length * kSynthRate);
-  std::vector<float> mix(count, 0.0f);
-  std::uint32_t noiseState = 0x9E3779B9u;  // fixed seed: the same clip every run
-  for (const Voice& v : r->voices) {
-    double phase = 0;
-    const auto first = static_cast<std::size_t>(v.start * kSynthRate);
-    const auto n = static_cast<std::size_t>(v.length * kSynthRate);
-    for (std::size_t i = 0; i < n && first + i < count; ++i) {
-      const double t = static_cast<double>(i) / kSynthRate;
+  if (!r) return;
+  recipe_ = r;
+  voiceCount_ = r->voices.size();
+  noise_ = 0x9E3779B9u;  // fixed seed: the same clip every run
+  for (const Voice& v : r->voices) remaining_ += voiceSamples(*r, v);
+}
+
+bool ClipSynth::advance(std::size_t work) {
+  if (!recipe_) return true;
+  const Recipe& r = *recipe_;
+  // The mix is made with the first piece of work: a clip waiting in line holds no memory.
+  if (mix_.empty()) mix_.assign(clipSamples(r), 0.0f);
+  while (voice_ < voiceCount_) {
+    const Voice& v = r.voices[voice_];
+    const std::size_t first = voiceFirst(v), n = voiceSamples(r, v);
+    if (sample_ == n) {
+      ++voice_;
+      sample_ = 0;
+      phase_ = 0;
+      continue;
+    }
+    if (work == 0) break;
+    const std::size_t end = std::min(n, sample_ + work);
+    work -= end - sample_;
+    remaining_ -= end - sample_;
+    for (; sample_ < end; ++sample_) {
+      const double t = static_cast<double>(sample_) / kSynthRate;
       const double k = t / v.length;
       const double f = v.f0 + (v.f1 - v.f0) * k;
-      phase += 2 * kPi * f / kSynthRate;
-      noiseState = noiseState * 1664525u + 1013904223u;
-      const double noise = static_cast<double>(noiseState >> 8) / 8388608.0 - 1.0;
+      phase_ += 2 * kPi * f / kSynthRate;
+      noise_ = noise_ * 1664525u + 1013904223u;
+      const double noise = static_cast<double>(noise_ >> 8) / 8388608.0 - 1.0;
       // Loops keep a steady level; one-shots rise quickly and fade out.
-      const double env = r->loop ? 1.0 : std::min(1.0, t / v.attack) * (1.0 - k) * (1.0 - k);
-      mix[first + i] += static_cast<float>(v.gain * env * ((1 - v.noise) * std::sin(phase) + v.noise * noise));
+      const double env = r.loop ? 1.0 : std::min(1.0, t / v.attack) * (1.0 - k) * (1.0 - k);
+      mix_[first + sample_] += static_cast<float>(v.gain * env * ((1 - v.noise) * std::sin(phase_) + v.noise * noise));
     }
   }
-  std::vector<std::int16_t> out(count);
-  for (std::size_t i = 0; i < count; ++i)
-    out[i] = static_cast<std::int16_t>(std::clamp(mix[i], -1.0f, 1.0f) * 32000.0f);
+  return done();
+}
+
+std::vector<std::int16_t> ClipSynth::take() {
+  if (recipe_ && mix_.empty()) mix_.assign(clipSamples(*recipe_), 0.0f);  // a clip of voices that make nothing
+  std::vector<std::int16_t> out(mix_.size());
+  for (std::size_t i = 0; i < mix_.size(); ++i)
+    out[i] = static_cast<std::int16_t>(std::clamp(mix_[i], -1.0f, 1.0f) * 32000.0f);
+  std::vector<float>().swap(mix_);
   return out;
+}
+
+std::vector<std::int16_t> synthesize(std::string_view name) {
+  ClipSynth synth(name);
+  synth.advance(synth.remaining());
+  return synth.take();
 }
 
 }  // namespace gs

@@ -8,14 +8,11 @@
 #include <algorithm>
 #include <cmath>
 #include <optional>
-#include <sstream>
 
-#include "frontend/button_input.h"
+#include "frontend/atlas.h"
 #include "frontend/game_app.h"
-#include "frontend/scene_drawer.h"
 #include "platform/session.h"
 #include "platform/settings.h"
-#include "runner/runner.h"
 #include "state/colony_state.h"
 #include "state/shared_names.h"
 
@@ -43,12 +40,12 @@ class BrowserSaveKeeper : public SaveKeeper {
 
 BrowserSaveKeeper keeper;
 
-// The text the page left in Module.gsText (a hook's argument, a stored text), or nullopt for null.
-std::optional<std::string> pageText() {
-  const int size = EM_ASM_INT({ return Module.gsText == null ? -1 : lengthBytesUTF8(Module.gsText); });
+// The text the page left in gsStorage.text, or nullopt when it left null.
+std::optional<std::string> storedText() {
+  const int size = EM_ASM_INT({ return gsStorage.text === null ? -1 : lengthBytesUTF8(gsStorage.text); });
   if (size < 0) return std::nullopt;
   std::string out(static_cast<std::size_t>(size) + 1, '\0');
-  EM_ASM({ stringToUTF8(Module.gsText, $0, $1); }, out.data(), size + 1);
+  EM_ASM({ stringToUTF8(gsStorage.text, $0, $1); }, out.data(), size + 1);
   out.resize(static_cast<std::size_t>(size));
   return out;
 }
@@ -57,12 +54,12 @@ std::optional<std::string> pageText() {
 class LocalStorageSettings : public SettingsStore {
  public:
   std::optional<std::string> read(std::string&) override {
-    EM_ASM({ Module.gsText = gsStorage.readSettings(); });
-    return pageText();
+    EM_ASM({ gsStorage.text = gsStorage.readSettings(); });
+    return storedText();
   }
   bool write(const std::string& text, std::string& reason) override {
-    EM_ASM({ Module.gsText = gsStorage.writeSettings(UTF8ToString($0)) || null; }, text.c_str());
-    const std::optional<std::string> error = pageText();
+    EM_ASM({ gsStorage.text = gsStorage.writeSettings(UTF8ToString($0)) || null; }, text.c_str());
+    const std::optional<std::string> error = storedText();
     if (error) reason = *error;
     return !error;
   }
@@ -126,11 +123,6 @@ EM_BOOL onVisibility(int, const EmscriptenVisibilityChangeEvent* e, void* data) 
   return EM_FALSE;
 }
 
-const char* onBeforeUnload(int, const void*, void* data) {
-  static_cast<GameApp*>(data)->saveIfSafe();
-  return nullptr;
-}
-
 // The screen as the page sees it: CSS size, the capped pixel ratio and the
 // safe-area insets the page reads from env(safe-area-inset-*) (index.html).
 ScreenDesc pageScreen() {
@@ -154,10 +146,90 @@ bool sameScreen(const ScreenDesc& a, const ScreenDesc& b) {
          a.insets.bottom == b.insets.bottom;
 }
 
-// The reply of the last hook call, kept until the next one.
-std::string reply;
+const char* onBeforeUnload(int, const void*, void* data) {
+  static_cast<GameApp*>(data)->saveIfSafe();
+  return nullptr;
+}
 
 }  // namespace
+
+EM_JS(void, decodeImages, (const char* directory, const char* glyphFile), {
+  var pictures = Module.gsPictures = {};
+  var pending = 1;
+  var finished = function() {
+    if (--pending == 0) Module.gsPicturesReady = true;
+  };
+  var exact = {premultiplyAlpha : 'none', colorSpaceConversion : 'none'};
+  // A browser that refuses the options decodes as it likes, and one without
+  // createImageBitmap through an image element, whose picture has no ring.
+  var picture = function(blob) {
+    if (typeof createImageBitmap == 'undefined')
+      return new Promise(function(done, failed) {
+        var img = new Image();
+        img.onload = function() { done(img); };
+        img.onerror = failed;
+        img.src = URL.createObjectURL(blob);
+      });
+    return createImageBitmap(blob, exact).catch(function() { return createImageBitmap(blob); });
+  };
+  var decode = function(file, withRing) {
+    var bytes;
+    try {
+      bytes = FS.readFile(file);
+    } catch (e) {
+      return;
+    }
+    ++pending;
+    picture(new Blob([bytes], {type : 'image/png'}))
+        .then(function(p) {
+          var w = p.width, h = p.height;
+          // The ring: the rows above and below, the columns beside, the four corners.
+          var strips = withRing && typeof createImageBitmap != 'undefined'
+                           ? [ [ 0, 0, w, 1 ], [ 0, h - 1, w, 1 ], [ 0, 0, 1, h ], [ w - 1, 0, 1, h ], [ 0, 0, 1, 1 ],
+                               [ w - 1, 0, 1, 1 ], [ 0, h - 1, 1, 1 ], [ w - 1, h - 1, 1, 1 ] ]
+                           : [];
+          return Promise.all(strips.map(function(s) { return createImageBitmap(p, s[0], s[1], s[2], s[3], exact); }))
+              .then(function(ring) { pictures[file] = {picture : p, ring : ring}; });
+        })
+        .catch(function(e) { console.warn('generation-ship: the browser cannot decode ' + file + ': ' + e); })
+        .then(finished);
+  };
+  var dir = UTF8ToString(directory);
+  FS.readdir(dir).forEach(function(name) {
+    if (name.slice(-4) == '.png') decode(dir + '/' + name, true);
+  });
+  decode(UTF8ToString(glyphFile), false);
+  finished();
+});
+
+EM_JS(int, uploadPicture, (const char* file, int x, int y, int withRing), {
+  var entry = Module.gsPictures && Module.gsPictures[UTF8ToString(file)];
+  if (!entry) return 0;
+  var gl = GLctx, p = entry.picture, r = entry.ring, w = p.width, h = p.height;
+  gl.pixelStorei(gl.UNPACK_PREMULTIPLY_ALPHA_WEBGL, false);
+  gl.pixelStorei(gl.UNPACK_COLORSPACE_CONVERSION_WEBGL, gl.NONE);
+  var put = function(b, px, py) { gl.texSubImage2D(gl.TEXTURE_2D, 0, px, py, gl.RGBA, gl.UNSIGNED_BYTE, b); };
+  if (withRing && r.length) {
+    put(r[0], x, y - 1);
+    put(r[1], x, y + h);
+    put(r[2], x - 1, y);
+    put(r[3], x + w, y);
+    put(r[4], x - 1, y - 1);
+    put(r[5], x + w, y - 1);
+    put(r[6], x - 1, y + h);
+    put(r[7], x + w, y + h);
+  }
+  put(p, x, y);
+  return 1;
+});
+
+void webDecodeImages() { decodeImages(shippedImageDirectory().c_str(), (shippedAtlasDirectory() + "/" + kAtlasGlyphsFile).c_str()); }
+
+bool webImagesReady() { return EM_ASM_INT({ return Module.gsPicturesReady ? 1 : 0; }) != 0; }
+
+bool webUploadImage(const std::string& file, int x, int y, bool ring) {
+  return uploadPicture(file.c_str(), x, y, ring ? 1 : 0) != 0;
+}
 
 std::string webMountSaves(const std::string& requested) {
   const std::string dir = requested.empty() ? "/save" : requested;
@@ -166,12 +238,12 @@ std::string webMountSaves(const std::string& requested) {
   return dir;
 }
 
-bool webSavesReady() { return EM_ASM_INT({ return gsStorage.ready ? 1 : 0; }) != 0; }
-
 SettingsStore* webSettingsStore() {
   static LocalStorageSettings store;
   return &store;
 }
+
+bool webSavesReady() { return EM_ASM_INT({ return gsStorage.ready ? 1 : 0; }) != 0; }
 
 void webPageStarted(GameApp& app, float maxPixelRatio) {
   page = &app;
@@ -187,17 +259,11 @@ void webPageStarted(GameApp& app, float maxPixelRatio) {
   emscripten_set_mouseleave_callback("#canvas", &app, EM_TRUE, onMouse);
   emscripten_set_visibilitychange_callback(&app, EM_TRUE, onVisibility);
   emscripten_set_beforeunload_callback(&app, onBeforeUnload);
-  EM_ASM({
-    // Not every browser sends beforeunload when a page goes, a phone's never on a swipe away.
-    window.addEventListener('pagehide', function() { _gs_page_hidden(); });
-    // The browser test's hooks, as strings in and out (gs_command and gs_button_point below).
-    var call = function(fn, text) {
-      Module.gsText = text;
-      return UTF8ToString(fn());
-    };
-    Module.gsCommand = function(line) { return call(_gs_command, line); };
-    Module.gsButtonPoint = function(name) { return call(_gs_button_point, name); };
-  });
+  // Not every browser sends beforeunload when a page goes, a phone's never on a swipe away.
+  EM_ASM({ window.addEventListener('pagehide', function() { _gs_page_hidden(); }); });
+#ifdef GS_WEB_TEST_HOOKS
+  webTestHooksStarted(app);
+#endif
 }
 
 void webPageDrawn() {
@@ -251,46 +317,5 @@ extern "C" EMSCRIPTEN_KEEPALIVE void gs_save_stored(int problem) {
   if (!gs::page) return;
   const auto p = static_cast<gs::SaveProblem>(std::clamp(problem, 0, static_cast<int>(gs::SaveProblem::Other)));
   gs::page->world().session().saveSettled({p, p == gs::SaveProblem::None ? "" : "the browser's storage refused it"});
-}
-
-// For the browser test: runs one headless-runner line (set, get, expect, press, object ...) on the
-// game in the page and returns what it printed, or "error: WHY".
-extern "C" EMSCRIPTEN_KEEPALIVE const char* gs_command() {
-  gs::reply.clear();
-  if (!gs::page) return "error: the game has not started";
-  std::ostringstream out;
-  try {
-    gs::Runner runner(gs::page->world(), 1.0f / 60.0f, out);
-    runner.execute(gs::pageText().value_or(""));
-    gs::reply = out.str();
-  } catch (const std::exception& e) {
-    gs::reply = std::string("error: ") + e.what();
-  }
-  return gs::reply.c_str();
-}
-
-// For the browser test: "X Y", a point in CSS pixels from the canvas's top left where a tap
-// reaches the named button as the game lays it out now; empty when no point does.
-extern "C" EMSCRIPTEN_KEEPALIVE const char* gs_button_point() {
-  gs::reply.clear();
-  if (!gs::page) return "";
-  gs::World& world = gs::page->world();
-  const gs::GameObject* button = world.findByName(gs::pageText().value_or(""));
-  const gs::ScreenLayout& layout = gs::page->layout();
-  if (!button || !button->button || !gs::isShown(*button)) return "";
-  const gs::ButtonInput input(world);
-  const gs::Xform x = gs::objectXform(*button, layout, gs::WorldView::of(world, layout));
-  const gs::Vec3 size = button->look ? button->look->size : button->label ? button->label->box : gs::Vec3{};
-  // The centre first, then points further out, in case something lies over the middle.
-  for (float f : {0.0f, 0.25f, -0.25f, 0.4f, -0.4f})
-    for (float g : {0.0f, 0.25f, -0.25f, 0.4f, -0.4f}) {
-      const gs::Vec3 p = x.apply(size.x * f, size.y * g);
-      if (input.hit(p, layout) != button->id()) continue;
-      std::ostringstream xy;
-      xy << p.x / layout.pixelRatio << " " << (layout.pixelHeight - p.y) / layout.pixelRatio;
-      gs::reply = xy.str();
-      return gs::reply.c_str();
-    }
-  return "";
 }
 #endif

@@ -4,8 +4,9 @@
 // a capped device pixel ratio, the screen's safe area, pausing while the page
 // is hidden or the device held upright (the page shows its rotate card), saving
 // when the page is hidden or left, going back to the start card when the player
-// quits, and two hooks for the browser test (web_page.cpp). On the desktop
-// these do nothing.
+// quits, the browser's own image decoding, and (in the test's build) two hooks
+// for the browser test (web_test_hooks.cpp).
+// On the desktop these do nothing.
 #pragma once
 
 #include <string>
@@ -32,11 +33,25 @@ void webPageDrawn();
 // The player quit (the exit button, which saved): a page cannot close itself, so the
 // start card comes back over a game started afresh from the save. True: play goes on.
 bool webPageRestarts(GameApp& app);
+// Starts decoding the shipped images and the glyphs' band with the browser's own decoder,
+// off the page's thread and exactly (no premultiplied alpha, no colour conversion).
+void webDecodeImages();
+// True once every one of them is decoded or has failed (the game draws a failed one as a
+// plain rectangle, as any missing image).
+bool webImagesReady();
+// Puts a decoded picture at x, y of the bound texture, with its edge ring when asked
+// (see edgeRing in atlas.h); false when the page has no decoded picture of that file.
+bool webUploadImage(const std::string& file, int x, int y, bool ring);
+#ifdef GS_WEB_TEST_HOOKS
+// Hands the browser test's hooks the game (web_test_hooks.cpp).
+void webTestHooksStarted(GameApp& app);
+#endif
 #else
 inline SettingsStore* webSettingsStore() { return nullptr; }
 inline void webPageStarted(GameApp&, float) {}
 inline void webPageFrame(GameApp&) {}
 inline bool webPageRestarts(GameApp&) { return false; }
+inline bool webUploadImage(const std::string&, int, int, bool) { return false; }
 #endif
 
 }  // namespace gs

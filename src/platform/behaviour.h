@@ -20,6 +20,15 @@ class GameObject;
 class World;
 struct ClassInfo;
 
+// One key per behaviour class, a single address in the whole program: tells a
+// behaviour's class without the compiler's type information, which the page's
+// program is built without (a tenth of its download).
+template <class T>
+const void* classKey() {
+  static const char key = 0;
+  return &key;
+}
+
 class Behaviour {
  public:
   Behaviour() = default;
@@ -38,6 +47,11 @@ class Behaviour {
   GameObject& self() const { return *object_; }
   World& world() const;
   const ClassInfo& classInfo() const { return *class_; }
+  // This behaviour as a T when T is its registered class, else null.
+  template <class T>
+  T* as() {
+    return classKey_ == classKey<T>() ? static_cast<T*>(this) : nullptr;
+  }
   bool created() const { return created_; }
   bool started() const { return started_; }
 
@@ -51,6 +65,7 @@ class Behaviour {
   friend class World;
   GameObject* object_ = nullptr;
   const ClassInfo* class_ = nullptr;
+  const void* classKey_ = nullptr;  // its class's key, set with class_
   bool created_ = false;
   bool started_ = false;
 };

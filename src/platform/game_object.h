@@ -66,11 +66,11 @@ class GameObject {
   std::optional<ScreenPlacements> placements;
 
   const std::vector<std::unique_ptr<Behaviour>>& behaviours() const { return behaviours_; }
-  // The first behaviour of type T on this object, or null.
+  // The first behaviour of registered class T on this object, or null.
   template <class T>
   T* behaviour() const {
     for (const auto& b : behaviours_)
-      if (auto* t = dynamic_cast<T*>(b.get())) return t;
+      if (T* t = b->template as<T>()) return t;
     return nullptr;
   }
 

@@ -20,7 +20,7 @@ void LocalizationService::setCurrentLanguageEverywhere(World& world, const std::
   for (ObjectId id : world.objects()) {
     if (GameObject* o = world.get(id))
       for (const auto& b : o->behaviours())
-        if (auto* service = dynamic_cast<LocalizationService*>(b.get())) service->current = name;
+        if (auto* service = b->as<LocalizationService>()) service->current = name;
   }
   world.setCurrentLanguage(name);
 }

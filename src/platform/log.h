@@ -2,10 +2,11 @@
 // that starts with "generation-ship: ".
 //
 // The rule, for every part of the game:
-//  - A fault while loading what the game needs to start (a scene file, the
-//    texts, the font, the data directory, a script) stops the start. It is
-//    thrown as an exception whose message names the file (SceneError, or
-//    LoadError for the rest), caught once at the program's top, logged there,
+//  - A fault while loading what the game needs (a scene file, the texts, the
+//    atlas, the data directory, a script) stops the game. It is thrown as an
+//    exception whose message names the file (SceneError, or LoadError for the
+//    rest), caught once at the program's top (or the window's frame loop: a
+//    scene other than the start one is read when first loaded), logged there,
 //    and the program exits with status 2.
 //  - A fault during play (a save that cannot be written, a damaged save file,
 //    a scene name that names no scene, an image or sound clip that is missing,

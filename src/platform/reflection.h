@@ -18,6 +18,7 @@
 #include <type_traits>
 #include <vector>
 
+#include "platform/behaviour.h"
 #include "platform/object_id.h"
 #include "platform/vec3.h"
 
@@ -82,6 +83,7 @@ struct ClassInfo {
   std::function<std::unique_ptr<Behaviour>()> create;
   std::function<std::unique_ptr<Behaviour>(const Behaviour&)> clone;
   bool createsWithObject = false;  // its creation step runs as soon as its object exists (the save manager)
+  const void* key = nullptr;       // classKey of the registered class
 
   const FieldInfo* field(std::string_view name) const;
   const FieldInfo* staticField(std::string_view name) const;
@@ -164,6 +166,7 @@ class ClassRegistry {
   template <class T>
   ClassInfo& add(const std::string& name) {
     ClassInfo& info = getOrCreate(name);
+    info.key = classKey<T>();
     info.create = [] { return std::unique_ptr<Behaviour>(new T()); };
     info.clone = [](const Behaviour& b) { return std::unique_ptr<Behaviour>(new T(static_cast<const T&>(b))); };
     ClassBuilder<T> builder(info);

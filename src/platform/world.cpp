@@ -87,6 +87,7 @@ GameObject& World::newObject() {
 void World::attach(GameObject& object, std::unique_ptr<Behaviour> behaviour, const ClassInfo& cls) {
   behaviour->object_ = &object;
   behaviour->class_ = &cls;
+  behaviour->classKey_ = cls.key;
   object.behaviours_.push_back(std::move(behaviour));
 }
 

@@ -91,12 +91,12 @@ std::optional<ProgramOptions> parseProgramOptions(const std::vector<std::string>
   return o;
 }
 
-WorldDesc gameWorldDesc(const ProgramOptions& options, std::ostream& err) {
+WorldDesc gameWorldDesc(const ProgramOptions& options, std::string& warning) {
   WorldDesc desc;
   desc.classes = &gameClasses();
   const DataDirectoryChoice data = chooseDataDirectory(options.dataDirectory);
   if (!data.error.empty()) throw LoadError(data.error);
-  if (!data.warning.empty()) logFault(err, data.warning);
+  warning = data.warning;
   desc.dataDirectory = data.path;
   desc.scenesDir = options.scenesDirectory;
   desc.seed = options.seed.value_or(0);  // scripts replay the same game; a window draws a fresh one
@@ -106,7 +106,9 @@ WorldDesc gameWorldDesc(const ProgramOptions& options, std::ostream& err) {
 int runHeadless(const ProgramOptions& options, std::istream& in, std::ostream& out, std::ostream& err,
                 const RunnerSetup& setup) {
   try {
-    World world(gameWorldDesc(options, err));
+    std::string warning;
+    World world(gameWorldDesc(options, warning));
+    if (!warning.empty()) logFault(err, warning);
     // Every shipped scene is checked up front, so a broken file stops the game before play starts.
     for (const std::string& name : world.scenes().names()) world.sceneDesc(name);
     Runner runner(world, options.dt, out);

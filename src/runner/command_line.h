@@ -43,10 +43,11 @@ class World;
 struct WorldDesc;
 
 // The game's world as the options ask for it: the game's classes, the data
-// directory (made when missing; a warning on `err` when there is none to save
-// in), the scenes and the seed; throws LoadError when the data directory
-// cannot be used.
-WorldDesc gameWorldDesc(const ProgramOptions& options, std::ostream& err);
+// directory (made when missing; a warning in `warning`, for the caller to log,
+// when there is none to save in), the scenes and the seed; throws LoadError
+// when the data directory cannot be used. (The page's program logs without
+// streams, so the warning does not go to one here.)
+WorldDesc gameWorldDesc(const ProgramOptions& options, std::string& warning);
 
 // Adds commands to the runner before the script starts (the front end's screen commands).
 using RunnerSetup = std::function<void(Runner&, World&)>;

@@ -9,6 +9,7 @@
 #include "content/shipped_scenes.h"
 #include "frontend/font.h"
 #include "platform/translations.h"
+#include "support/shipped_atlas.h"
 
 namespace gs::test {
 namespace {
@@ -56,7 +57,9 @@ TEST_P(ShippedLabels, AreTranslatedAndDrawableWithTheShippedFont) {
       EXPECT_FALSE(text.empty()) << language;
       for (std::size_t i = 0; i < text.size();) {
         const std::uint32_t cp = nextCodepoint(text, i);
-        EXPECT_NE(shippedFont().glyph(cp), nullptr) << "no glyph U+" << std::hex << cp << " in " << language;
+        // A missing letter would show the replacement mark.
+        const Glyph* g = shippedFont().glyph(cp);
+        EXPECT_TRUE(g && g->codepoint == cp) << "no glyph U+" << std::hex << cp << " in " << language;
       }
     }
   });

@@ -11,6 +11,7 @@
 #include "game_classes.h"
 #include "platform/world.h"
 #include "support/fresh_dir.h"
+#include "support/shipped_atlas.h"
 
 namespace gs::test {
 namespace {
@@ -46,12 +47,9 @@ class ScreenAuditTest : public ::testing::Test {
     desc.scenesDir = dir;
     World world(desc);
     world.loadSceneNow("Screen");
-    Font font;
-    std::string reason;
-    EXPECT_TRUE(font.load(shippedFontFile(), reason)) << reason;
     AuditOptions options;
     options.modal = modal;
-    return auditScreen(world, ScreenLayout::fit(640, 360), font, options);
+    return auditScreen(world, ScreenLayout::fit(640, 360), shippedFont(), options);
   }
   static bool found(const std::vector<std::string>& faults, const std::string& part) {
     return std::any_of(faults.begin(), faults.end(), [&](const std::string& f) { return f.find(part) != std::string::npos; });

@@ -12,6 +12,7 @@
 #include "game_classes.h"
 #include "platform/scene_file.h"
 #include "state/shared_names.h"
+#include "support/shipped_atlas.h"  // shippedFont()
 #include "support/star_names.h"
 
 namespace gs::test {
@@ -26,17 +27,6 @@ inline std::vector<std::string> shippedSceneNames() {
 // The scene as the game reads it from assets/scenes.
 inline SceneDesc shippedScene(const std::string& name) {
   return readSceneFile(name, std::string(GS_ASSETS_DIR) + "/scenes/" + name + ".json", gameClasses());
-}
-
-// The shipped font, baked once.
-inline const Font& shippedFont() {
-  static const Font font = [] {
-    Font f;
-    std::string reason;
-    if (!f.load(shippedFontFile(), reason)) ADD_FAILURE() << reason;
-    return f;
-  }();
-  return font;
 }
 
 // Calls `visit` for every object, with its ancestors from the top down.

@@ -1,10 +1,14 @@
 // desktop_smoke_test.cpp: opens the real window under Xvfb on the showcase
-// scene, draws a few frames and checks the screenshot's pixels.
+// scene, draws a few frames and checks the screenshot's pixels; a damaged
+// scene file stops the window with one line naming it.
 #include <gtest/gtest.h>
 #include <stb_image.h>
 
+#include <sys/wait.h>
+
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <string>
 
 #include "frontend/xvfb.h"
@@ -78,6 +82,33 @@ TEST_F(DesktopSmoke, DrawsTheShowcase) {
   // The labels' text is drawn: "Interior" on its button, "Exterior" on the other.
   EXPECT_GT(whiteIn(40, 25, 160, 55), 100);
   EXPECT_GT(whiteIn(1060, 25, 1180, 55), 100);
+}
+
+}  // namespace
+}  // namespace gs::test
+
+namespace gs::test {
+namespace {
+
+TEST(DesktopStart, ADamagedSceneFileStopsTheWindowWithOneLine) {
+  if (!haveXvfb()) GTEST_SKIP() << "Xvfb is not installed";
+  const std::string dir = ::testing::TempDir() + "/desktop_damaged";
+  std::filesystem::create_directories(dir);
+  const std::string errFile = dir + "/stderr.txt";
+  const std::string cmd = underXvfb(std::string(GS_EXECUTABLE) + " --scenes " GS_TEST_DATA_DIR
+                                    "/broken_scenes --start Broken --data-dir " + dir + " --frames 2 2>" + errFile);
+  const int status = std::system(cmd.c_str());
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 2) << cmd;
+  std::ifstream in(errFile);
+  std::string line, ours;
+  int lines = 0;
+  while (std::getline(in, line))
+    if (line.rfind("generation-ship:", 0) == 0) {
+      ours = line;
+      ++lines;
+    }
+  EXPECT_EQ(lines, 1);
+  EXPECT_NE(ours.find("Broken.json: object 'Ship'"), std::string::npos) << ours;
 }
 
 }  // namespace

@@ -7,12 +7,15 @@
 namespace gs::test {
 namespace {
 
-TEST(DrawList, ShapesShareOneCallUntilTheTextureChanges) {
+TEST(DrawList, ShapesAndAtlasImagesShareOneCallUntilTheTextureChanges) {
   DrawList list;
   const Xform x;
   list.fillRect(x, 10, 10, {});
   list.fillEllipse(x, 10, 10, {});
-  list.image(x, 10, 10, 3, {});
+  list.image(x, 10, 10, {0, 0.25f, 0.5f, 0.75f, 1.0f}, {});  // in the atlas: same call, its own corner of it
+  EXPECT_EQ(list.vertices().back().u, 0.25f);
+  EXPECT_EQ(list.vertices().back().v, 0.5f);
+  list.image(x, 10, 10, {3}, {});  // a texture of its own
   list.fillRect(x, 10, 10, {});
   ASSERT_EQ(list.calls().size(), 3u);
   EXPECT_EQ(list.calls()[0].texture, 0);

@@ -3,18 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include "support/shipped_atlas.h"
+
 namespace gs::test {
 namespace {
-
-const Font& shippedFont() {
-  static const Font font = [] {
-    Font f;
-    std::string reason;
-    EXPECT_TRUE(f.load(shippedFontFile(), reason)) << reason;
-    return f;
-  }();
-  return font;
-}
 
 TEST(Utf8, DecodesAndReplacesBrokenSequences) {
   const std::pair<std::string, std::vector<std::uint32_t>> cases[] = {

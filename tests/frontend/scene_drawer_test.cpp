@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "frontend/recorder.h"
+#include "support/shipped_atlas.h"
 
 namespace gs::test {
 namespace {
@@ -11,18 +12,10 @@ namespace {
 // Hands out texture 7 for every image.
 class FakeTextures : public TextureSource {
  public:
-  int imageTexture(const std::string&) override { return 7; }
+  ImageRegion image(const std::string&) override { return {7}; }
 };
 
-const Font& font() {
-  static const Font f = [] {
-    Font loaded;
-    std::string reason;
-    EXPECT_TRUE(loaded.load(shippedFontFile(), reason));
-    return loaded;
-  }();
-  return f;
-}
+const Font& font() { return shippedFont(); }
 
 TEST(DrawKey, WorldFirstThenScreenByLayerThenSceneOrder) {
   const DrawKey world{0, 50, 9}, screenLow{1, -5, 1}, screenHigh{1, 2, 0}, screenLater{1, 2, 4};

@@ -14,14 +14,14 @@
 // version, works from a subfolder, and asks before it quits back to its start
 // card. Fails on any console error.
 //   node tests/frontend/web_smoke.cjs SITE_DIR SCREENSHOT_DIR
-// SITE_DIR is the installed build (./dev web-test makes build/web-site).
+// SITE_DIR is the installed build (./dev web-test makes build/web-test-site).
 const fs = require('fs');
 const os = require('os');
 const path = require('path');
 const { serve } = require('../../web/static_server.cjs');
 const { SCREENS, launch, openContext, Game, serveBuild, sleep } = require('./web_driver.cjs');
 
-const root = path.resolve(process.argv[2] || 'build/web-site');
+const root = path.resolve(process.argv[2] || 'build/web-test-site');
 const shots = path.resolve(process.argv[3] || 'build/web-shots');
 let passed = 0;
 
@@ -103,6 +103,8 @@ async function playThrough(browser, url, screen) {
   await game.run(2.5);
   check(await game.scene() === 'GenerationShip', `${screen}: the return did not reach the ship`);
   check(game.errors.length === 0, `${screen}: console errors:\n` + game.errors.join('\n'));
+  // A fault line here means the player saw less than the game: no glyphs, a missing picture.
+  check(game.faults.length === 0, `${screen}: the game's faults:\n` + game.faults.join('\n'));
   await context.close();
 }
 

@@ -1,6 +1,10 @@
 // scene_load_test.cpp: deferred scene loads and objects kept across them.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+
+#include "support/fresh_dir.h"
 #include "support/world_fixture.h"
 
 namespace gs::test {
@@ -29,6 +33,28 @@ TEST_F(WorldTest, KeptObjectSurvivesLoadsAndIsNotCreatedTwice) {
   long copies = 0;
   for (ObjectId id : world->objects()) copies += world->get(id)->name == "EnemyA";
   EXPECT_EQ(copies, 2);  // the kept one and the scene's own
+}
+
+TEST(SceneLoad, DamagedSceneFileIsReadWhenFirstLoadedAndNamedInTheError) {
+  // Scenes are no longer all checked up front: the damaged one lets the game start...
+  const std::string dir = freshTestDirectory();
+  std::filesystem::copy_file(std::string(GS_TEST_DATA_DIR) + "/scenes/Main.json", dir + "/Main.json");
+  std::ofstream(dir + "/Second.json") << R"({"objects": [{"name": "Other", "colour": 1}]})";
+  WorldDesc desc;
+  desc.classes = &testClasses();
+  desc.scenesDir = dir;
+  desc.dataDirectory = dir;
+  World world(desc);
+  world.loadSceneNow("Main");
+  world.step(0.25f);
+  // ...and stops it with the file, object and field named when it is loaded.
+  world.findByName("Root")->behaviour<Probe>()->LoadSecond();
+  try {
+    world.step(0.25f);
+    FAIL() << "the damaged scene was loaded";
+  } catch (const SceneError& e) {
+    EXPECT_NE(std::string(e.what()).find("Second.json: object 'Other': field 'colour'"), std::string::npos) << e.what();
+  }
 }
 
 TEST_F(WorldTest, UnknownSceneNameIsRefusedAndTheGameStays) {
