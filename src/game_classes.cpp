@@ -5,6 +5,9 @@
 #include "platform/localization_service.h"
 #include "platform/pager.h"
 #include "platform/panel_toggle.h"
+#include "platform/pause_control.h"
+#include "platform/session_notices.h"
+#include "platform/settings_panel.h"
 #include "platform/sound_on_create.h"
 #include "platform/sound_switch.h"
 #include "ship/ship_classes.h"
@@ -23,6 +26,9 @@ const ClassRegistry& gameClasses() {
     r.add<SoundOnCreate>("SoundOnCreate");
     r.add<SoundSwitch>("SoundSwitch");
     r.add<Pager>("Pager");
+    r.add<PauseControl>("PauseControl");
+    r.add<SettingsPanel>("SettingsPanel");
+    r.add<SessionNotices>("SessionNotices");
     registerStateClasses(r);
     registerShipClasses(r);
     registerSurfaceClasses(r);

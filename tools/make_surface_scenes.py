@@ -20,6 +20,7 @@ import sys
 
 sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent))
 import game_tables  # noqa: E402
+import session_controls  # noqa: E402
 from scene_layout import compact, sound_button  # noqa: E402
 
 OUT = pathlib.Path(__file__).resolve().parent.parent / "assets" / "scenes"
@@ -200,12 +201,14 @@ def world_decor(name, position, look):
     return {"name": name, "position": position, "look": look}
 
 
-def sound(clip, loop=False, autoplay=False):
+def sound(clip, loop=False, autoplay=False, music_volume=False):
     s = {"clip": clip}
     if loop:
         s["loop"] = True
     if autoplay:
         s["autoplay"] = True
+    if music_volume:
+        s["music"] = True
     return s
 
 
@@ -571,7 +574,7 @@ def scene(name, system, music):
     # A camera of y scale 1.4 shows 14 world units of height: room to see what comes.
     objs.append({"name": "Main Camera", "position": [0, 0, -10], "scale": [1.4, 1.4, 1],
                  "behaviours": [{"class": "CameraFollow"}]})
-    objs.append({"name": "Music", "sound": sound(music, loop=True, autoplay=True)})
+    objs.append({"name": "Music", "sound": sound(music, loop=True, autoplay=True, music_volume=True)})
     # The astronaut comes before the bodies: its creation clears EVA, the body's sets it.
     objs.append(astronaut(system))
     objs += hud()
@@ -580,7 +583,7 @@ def scene(name, system, music):
     objs.append({"name": "BodySelector", "behaviours": [{"class": "SelectBody",
                                                          "fields": {"bodies": [b["name"] for b in bodies]}}]})
     objs += bodies
-    return {"objects": objs}
+    return {"objects": objs + session_controls.controls("surface")}
 
 
 def main():

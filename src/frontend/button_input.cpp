@@ -54,6 +54,12 @@ bool hitsObject(const GameObject& object, Vec3 p) {
 ObjectId ButtonInput::hit(Vec3 pixel, const ScreenLayout& layout) const {
   // The topmost solid thing drawn under the pixel takes the touch, as a panel
   // over buttons does; it counts for its own button or the button it is part of.
+  for (const GameObject* o = topAt(pixel, layout); o; o = o->parent())
+    if (o->button) return o->id();
+  return {};
+}
+
+const GameObject* ButtonInput::topAt(Vec3 pixel, const ScreenLayout& layout) const {
   const WorldView view = WorldView::of(world_, layout);
   const GameObject* top = nullptr;
   DrawKey topKey{-1, 0, 0};
@@ -70,9 +76,7 @@ ObjectId ButtonInput::hit(Vec3 pixel, const ScreenLayout& layout) const {
       top = o;
     }
   }
-  for (const GameObject* o = top; o; o = o->parent())
-    if (o->button) return o->id();
-  return {};
+  return top;
 }
 
 std::size_t ButtonInput::find(int source) const {
@@ -118,31 +122,34 @@ int ButtonInput::keySource(std::string_view key) const {
   return 0;
 }
 
-ObjectId ButtonInput::keyButton(std::string_view key) const {
+ObjectId ButtonInput::keyButton(std::string_view key, const ScreenLayout& layout) const {
   // A button bound to the key itself beats one bound to its alias (a scene may bind "W" to something else).
+  // Topmost first; a key presses only what a tap on the button's middle would reach, so nothing
+  // answers beneath a card that covers it (the pause card over the walking arrows).
+  const WorldView view = WorldView::of(world_, layout);
+  std::vector<std::pair<DrawKey, ObjectId>> bound;
   for (std::string_view name : {key, keyAlias(key)}) {
     if (name.empty()) continue;
-    ObjectId best;
-    DrawKey bestKey{-1, 0, 0};
+    bound.clear();
     std::uint32_t order = 0;
     for (ObjectId id : world_.objects()) {
       const GameObject* o = world_.get(id);
       ++order;
       if (!o || !o->button || o->button->key != name || !isShown(*o)) continue;
-      const DrawKey k = drawKey(*o, order);
-      if (bestKey < k) {
-        bestKey = k;
-        best = id;
-      }
+      bound.emplace_back(drawKey(*o, order), id);
     }
-    if (best.valid()) return best;
+    std::sort(bound.begin(), bound.end(), [](const auto& a, const auto& b) { return b.first < a.first; });
+    for (const auto& [drawn, id] : bound) {
+      const Vec3 middle = objectXform(*world_.get(id), layout, view).apply(0, 0);
+      if (hit(middle, layout) == id || !topAt(middle, layout)) return id;
+    }
   }
   return {};
 }
 
-void ButtonInput::keyDown(std::string_view key) {
+void ButtonInput::keyDown(std::string_view key, const ScreenLayout& layout) {
   const int source = keySource(key);
-  if (source != 0) press(source, keyButton(key));
+  if (source != 0) press(source, keyButton(key, layout));
 }
 
 void ButtonInput::keyUp(std::string_view key) {

@@ -29,7 +29,8 @@ class ButtonInput {
   void pointerMove(int pointer, Vec3 pixel, const ScreenLayout& layout);
   void pointerUp(int pointer, Vec3 pixel, const ScreenLayout& layout);
   // Key names as in the scenes: "Left", "Right", "Up", "Down", "Space", "Escape", "Enter", "A".."Z".
-  void keyDown(std::string_view key);
+  // A key presses the topmost shown button bound to it that a tap on its middle would reach.
+  void keyDown(std::string_view key, const ScreenLayout& layout);
   void keyUp(std::string_view key);
   // Releases everything held (focus lost, window hidden).
   void releaseAll();
@@ -49,9 +50,11 @@ class ButtonInput {
   // Starts a hold and calls press; ends one with release (and click when it counts).
   void press(int source, ObjectId button);
   void end(std::size_t holdIndex, bool click);
+  // The topmost object under a pixel that takes touches (a button or a look), or null.
+  const GameObject* topAt(Vec3 pixel, const ScreenLayout& layout) const;
   // The hold number of a key, the button a key presses, the hold of a source.
   int keySource(std::string_view key) const;
-  ObjectId keyButton(std::string_view key) const;
+  ObjectId keyButton(std::string_view key, const ScreenLayout& layout) const;
   std::size_t find(int source) const;
 
   World& world_;
