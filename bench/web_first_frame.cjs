@@ -4,7 +4,7 @@
 // drawn frame, with the time by which the code and the assets had arrived.
 // "Warm": the browser is already running and the page opens in a new context
 // (nothing cached). "Fresh": a new browser with a new empty profile each time.
-//   node bench/web_first_frame.cjs BUILD_DIR [RUNS]
+//   node bench/web_first_frame.cjs SITE_DIR [RUNS]
 // playwright-core comes from npm (NODE_PATH), the browser from Debian.
 const fs = require('fs');
 const os = require('os');
@@ -12,7 +12,7 @@ const path = require('path');
 const { chromium } = require('playwright-core');
 const { serve } = require('../web/static_server.cjs');
 
-const root = path.resolve(process.argv[2] || 'build/web');
+const root = path.resolve(process.argv[2] || 'build/web-site');
 const runs = Number(process.argv[3] || 5);
 const launchOptions = { executablePath: '/usr/bin/chromium',
                         args: ['--use-angle=swiftshader', '--enable-unsafe-swiftshader'] };

@@ -6,6 +6,9 @@
 #include "platform/notice.h"
 #include "platform/pager.h"
 #include "platform/panel_toggle.h"
+#include "platform/pause_control.h"
+#include "platform/session_notices.h"
+#include "platform/settings_panel.h"
 #include "platform/sound_on_create.h"
 #include "platform/sound_switch.h"
 #include "ship/ship_classes.h"
@@ -25,6 +28,9 @@ const ClassRegistry& gameClasses() {
     r.add<SoundSwitch>("SoundSwitch");
     r.add<Pager>("Pager");
     r.add<Notice>("Notice");
+    r.add<PauseControl>("PauseControl");
+    r.add<SettingsPanel>("SettingsPanel");
+    r.add<SessionNotices>("SessionNotices");
     registerStateClasses(r);
     registerShipClasses(r);
     registerSurfaceClasses(r);

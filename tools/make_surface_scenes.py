@@ -20,6 +20,7 @@ import sys
 
 sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent))
 import game_tables  # noqa: E402
+import session_controls  # noqa: E402
 from scene_layout import compact, sound_button  # noqa: E402
 
 OUT = pathlib.Path(__file__).resolve().parent.parent / "assets" / "scenes"
@@ -202,12 +203,14 @@ def world_decor(name, position, look):
     return {"name": name, "position": position, "look": look}
 
 
-def sound(clip, loop=False, autoplay=False):
+def sound(clip, loop=False, autoplay=False, music_volume=False):
     s = {"clip": clip}
     if loop:
         s["loop"] = True
     if autoplay:
         s["autoplay"] = True
+    if music_volume:
+        s["music"] = True
     return s
 
 
@@ -429,7 +432,7 @@ def hud():
 def suit_display():
     """What the suit loses a second against the body, the warning once health runs low, and the notice of a
     tapped deposit (SuitMonitor and Notice; no game rule)."""
-    rate = {"name": "SuitRate", "position": [-108, -176], "look": screen([200, 48], HUD_FILL, "topRight"),
+    rate = {"name": "SuitRate", "position": [-212, -180], "look": screen([200, 48], HUD_FILL, "topRight"),
             "label": text(18, [190, 44], "surface.suit"),
             "layout": compact(position=[300, -58], size=[112, 30], anchor="topLeft", radius=6, text=14, box=[108, 28])}
     warning = {"name": "SuitWarning", "active": False, "position": [0, -330],
@@ -642,7 +645,7 @@ def scene(name, system, music):
     # A camera of y scale 1.4 shows 14 world units of height: room to see what comes.
     objs.append({"name": "Main Camera", "position": [0, 0, -10], "scale": [1.4, 1.4, 1],
                  "behaviours": [{"class": "CameraFollow"}]})
-    objs.append({"name": "Music", "sound": sound(music, loop=True, autoplay=True)})
+    objs.append({"name": "Music", "sound": sound(music, loop=True, autoplay=True, music_volume=True)})
     # The astronaut comes before the bodies: its creation clears EVA, the body's sets it.
     objs.append(astronaut(system))
     objs += hud()
@@ -651,7 +654,7 @@ def scene(name, system, music):
     objs.append({"name": "BodySelector", "behaviours": [{"class": "SelectBody",
                                                          "fields": {"bodies": [b["name"] for b in bodies]}}]})
     objs += bodies
-    return {"objects": objs}
+    return {"objects": objs + session_controls.controls("surface")}
 
 
 def main():

@@ -33,15 +33,15 @@ import sys
 sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent))
 import game_tables  # noqa: E402
 import scene_json  # noqa: E402
+from scene_parts import BUTTON, DANGER, FULL, GO, PANEL, TEXT, label, look  # noqa: E402
+import session_controls  # noqa: E402
 from make_surface_scenes import ALWAYS, SYSTEMS, body_has_hostiles, body_nature, body_hazards  # noqa: E402
 from scene_layout import compact, paged, sound_button  # noqa: E402
 
 SCENE = pathlib.Path(__file__).resolve().parent.parent / "assets" / "scenes" / "GenerationShip.json"
 
-# The flat palette (white text on every fill keeps a contrast of 4.5:1 or more).
-PANEL, PANEL_DARK, BAR_FILL, STRIPE = "#141d30", "#0b1222", "#0e1524", "#1b2740"
-BUTTON, GO, DANGER, LANGUAGE = "#2a5a8c", "#1d6a44", "#8c2a2a", "#5a2d86"
-GOLD, TEXT, FULL = "#ffd23c", "#ffffff", [2600, 1500]
+# The ship's own colours beside the shared palette (scene_parts.py).
+PANEL_DARK, BAR_FILL, STRIPE, LANGUAGE, GOLD = "#0b1222", "#0e1524", "#1b2740", "#5a2d86", "#ffd23c"
 CONTROLLER = "ShipController"  # the object whose SpaceShipManager every button calls
 RIOT_DARK = "#5a1616"
 NOTICE = "#7a1f1f"           # a refusal's or a warning's ground
@@ -53,14 +53,6 @@ SHORT = "#ffb347"            # the line under a price part the stocks cannot pay
 CANNOT_BUY, CANNOT_BUY_FILL = "cannotBuy", "#3a4558"  # UpgradeReadiness's parameter, and the grey it gives a Buy
 
 
-def look(shape, size, colour, layer, anchor=None, **extra):
-    out = {"shape": shape, "size": size, "color": colour, "space": "screen", "layer": layer}
-    if anchor:
-        out["anchor"] = anchor
-    out.update(extra)
-    return out
-
-
 def image(name, size, layer, anchor=None, **extra):
     return look("image", size, "#ffffff", layer, anchor, image=name + ".png", **extra)
 
@@ -68,15 +60,6 @@ def image(name, size, layer, anchor=None, **extra):
 def icon(stock, size, layer, **extra):
     """A stock's icon (icon_carbon, ...), which names the stock when a finger asks."""
     return image("icon_" + stock, size, layer, tip=game_tables.ICON_TIPS[stock], **extra)
-
-
-def label(size, box, key=None, text=None, align="center", colour=TEXT):
-    out = {"size": size, "color": colour, "align": align, "box": box}
-    if key:
-        out["key"] = key
-    if text is not None:
-        out["text"] = text
-    return out
 
 
 def decor(name, position, look_=None, layout=None, **extra):
@@ -212,7 +195,8 @@ def resource_bar():
 
 def top_controls():
     r, c = TOP_ROW["regular"], TOP_ROW["compact"]
-    style("ShipTitle", [0, r], look("roundRect", [240, 56], BAR_FILL, 1, "top", radius=28),
+    # A little left of the middle: the pause button stands between it and "How to play".
+    style("ShipTitle", [-22, r], look("roundRect", [240, 56], BAR_FILL, 1, "top", radius=28),
           label(26, [230, 48], "ship.title"), layout=compact(hidden=True))
     style("LanguageButton", [83, r], button_look([150, 56], LANGUAGE, 1, "topLeft"),
           label(20, [140, 48], "ship.view.language"),
@@ -874,7 +858,7 @@ ADDED = ("HelpButton", "HowToPlayCard", "HelpGuideButton", "SoundButton", "Upgra
 
 
 def is_added(obj):
-    return obj["name"].startswith("Decor") or obj["name"] in ADDED
+    return obj["name"].startswith("Decor") or obj["name"] in ADDED or obj["name"] in session_controls.ROOTS
 
 
 def apply(obj):
@@ -922,6 +906,16 @@ def bind_escape(obj):
         bind_escape(c)
 
 
+def session_roles(obj):
+    """The exit button asks first; the backgrounds' loops follow the music volume."""
+    if obj["name"] == "ExitButton":
+        session_controls.exit_opens_card(obj)
+    if obj["name"].startswith("Background") and "sound" in obj:
+        obj["sound"]["music"] = True
+    for c in obj.get("children", []):
+        session_roles(c)
+
+
 def main():
     parser = argparse.ArgumentParser(description="Builds the ship scene's table-driven parts and styles it.")
     parser.add_argument("--tables", required=True, help="the game's tables (tools/print_tables.cpp prints them)")
@@ -946,7 +940,8 @@ def main():
     for o in objs:
         apply(o)
         bind_escape(o)
-    objs += help_card() + [conflict_notice(), unrest_warning()] + guide()
+        session_roles(o)
+    objs += help_card() + [conflict_notice(), unrest_warning()] + guide() + session_controls.controls("ship")
     missing = set(STYLE) - STYLE_USED
     if missing:
         sys.exit("no objects called " + ", ".join(sorted(missing)))

@@ -57,10 +57,10 @@ press SelecionarCorpoCeleste 2
 frames 5
 screenshot $out/ship-system-map-$s.png
 press SystemMap
-press PanelToggle.Toggle
+key H
 frames 5
 screenshot $out/ship-how-to-play-$s.png
-press PanelToggle.Toggle
+key Escape
 press GalaxyMap
 press SelecionarEstrela 3
 frames 5

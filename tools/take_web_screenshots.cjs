@@ -4,13 +4,13 @@
 // a surface on each phone and tablet the game is made for, and the rotate
 // card held upright on a phone and a tablet. The desktop windows come from
 // tools/take_screenshots.sh under Xvfb.
-//   node tools/take_web_screenshots.cjs BUILD_DIR OUT_DIR
+//   node tools/take_web_screenshots.cjs SITE_DIR OUT_DIR   (the installed test build, build/web-test-site)
 // playwright-core comes from npm (NODE_PATH), the browser from Debian.
 const fs = require('fs');
 const path = require('path');
 const { SCREENS, launch, openContext, Game, serveBuild, sleep } = require('../tests/frontend/web_driver.cjs');
 
-const root = path.resolve(process.argv[2] || 'build/web');
+const root = path.resolve(process.argv[2] || 'build/web-test-site');
 const out = path.resolve(process.argv[3] || 'docs/screens');
 
 async function views(browser, url, screen) {

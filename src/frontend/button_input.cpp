@@ -135,31 +135,34 @@ int ButtonInput::keySource(std::string_view key) const {
   return 0;
 }
 
-ObjectId ButtonInput::keyButton(std::string_view key) const {
+ObjectId ButtonInput::keyButton(std::string_view key, const ScreenLayout& layout) const {
   // A button bound to the key itself beats one bound to its alias (a scene may bind "W" to something else).
+  // Topmost first; a key presses only what a tap on the button's middle would reach, so nothing
+  // answers beneath a card that covers it (the pause card over the walking arrows).
+  const WorldView view = WorldView::of(world_, layout);
+  std::vector<std::pair<DrawKey, ObjectId>> bound;
   for (std::string_view name : {key, keyAlias(key)}) {
     if (name.empty()) continue;
-    ObjectId best;
-    DrawKey bestKey{-1, 0, 0};
+    bound.clear();
     std::uint32_t order = 0;
     for (ObjectId id : world_.objects()) {
       const GameObject* o = world_.get(id);
       ++order;
       if (!o || !o->button || o->button->key != name || !isShown(*o)) continue;
-      const DrawKey k = drawKey(*o, order);
-      if (bestKey < k) {
-        bestKey = k;
-        best = id;
-      }
+      bound.emplace_back(drawKey(*o, order), id);
     }
-    if (best.valid()) return best;
+    std::sort(bound.begin(), bound.end(), [](const auto& a, const auto& b) { return b.first < a.first; });
+    for (const auto& [drawn, id] : bound) {
+      const Vec3 middle = objectXform(*world_.get(id), layout, view).apply(0, 0);
+      if (hit(middle, layout) == id || !touchTopAt(world_, middle, layout).object) return id;
+    }
   }
   return {};
 }
 
-void ButtonInput::keyDown(std::string_view key) {
+void ButtonInput::keyDown(std::string_view key, const ScreenLayout& layout) {
   const int source = keySource(key);
-  if (source != 0) press(source, keyButton(key));
+  if (source != 0) press(source, keyButton(key, layout));
 }
 
 void ButtonInput::keyUp(std::string_view key) {

@@ -32,7 +32,8 @@ class ButtonInput {
   void pointerMove(int pointer, Vec3 pixel, const ScreenLayout& layout);
   void pointerUp(int pointer, Vec3 pixel, const ScreenLayout& layout);
   // Key names as in the scenes: "Left", "Right", "Up", "Down", "Space", "Escape", "Enter", "A".."Z".
-  void keyDown(std::string_view key);
+  // A key presses the topmost shown button bound to it that a tap on its middle would reach.
+  void keyDown(std::string_view key, const ScreenLayout& layout);
   void keyUp(std::string_view key);
   // Releases everything held (focus lost, window hidden).
   void releaseAll();
@@ -56,7 +57,7 @@ class ButtonInput {
   void end(std::size_t holdIndex, bool click);
   // The hold number of a key, the button a key presses, the hold of a source.
   int keySource(std::string_view key) const;
-  ObjectId keyButton(std::string_view key) const;
+  ObjectId keyButton(std::string_view key, const ScreenLayout& layout) const;
   std::size_t find(int source) const;
   bool partOf(ObjectId part, ObjectId whole) const;
 

@@ -6,6 +6,7 @@
 #include <stb_image_write.h>
 
 #include <exception>
+#include <csignal>
 #include <future>
 #include <memory>
 
@@ -26,7 +27,7 @@ namespace gs {
 
 namespace {
 
-struct Session {
+struct DesktopSession {
   ProgramOptions options;
   DesktopOptions desktop;
   GLFWwindow* window = nullptr;
@@ -34,6 +35,7 @@ struct Session {
 #ifndef __EMSCRIPTEN__
   std::future<GameFiles> files;  // read while the window opens
 #endif
+  float cursorX = -1, cursorY = -1;  // framebuffer pixels, from the cursor events
   std::unique_ptr<DataDirectoryClaim> claim;  // held while this game plays
   double last = 0;
   long frames = 0;
@@ -42,9 +44,9 @@ struct Session {
   int windowedX = 0, windowedY = 0, windowedW = 1280, windowedH = 720;
 };
 
-Session& session(GLFWwindow* w) { return *static_cast<Session*>(glfwGetWindowUserPointer(w)); }
+DesktopSession& session(GLFWwindow* w) { return *static_cast<DesktopSession*>(glfwGetWindowUserPointer(w)); }
 
-void toggleFullScreen(Session& s) {
+void toggleFullScreen(DesktopSession& s) {
   GLFWmonitor* monitor = glfwGetWindowMonitor(s.window);
   if (monitor) {
     glfwSetWindowMonitor(s.window, nullptr, s.windowedX, s.windowedY, s.windowedW, s.windowedH, 0);
@@ -59,7 +61,7 @@ void toggleFullScreen(Session& s) {
 }
 
 void onKey(GLFWwindow* w, int key, int, int action, int) {
-  Session& s = session(w);
+  DesktopSession& s = session(w);
   if (action == GLFW_REPEAT) return;
   s.app->resumeAudio();
   if (key == GLFW_KEY_F11 && action == GLFW_PRESS) {
@@ -71,32 +73,33 @@ void onKey(GLFWwindow* w, int key, int, int action, int) {
 }
 
 #ifndef __EMSCRIPTEN__
-// Cursor position in framebuffer pixels (they differ from window units on high-density screens).
-void cursor(GLFWwindow* w, double& x, double& y) {
+// A window position in framebuffer pixels (they differ from window units on high-density screens).
+void toFramebuffer(GLFWwindow* w, double& x, double& y) {
   int ww, wh, fw, fh;
   glfwGetWindowSize(w, &ww, &wh);
   glfwGetFramebufferSize(w, &fw, &fh);
-  glfwGetCursorPos(w, &x, &y);
   if (ww > 0 && wh > 0) {
     x *= static_cast<double>(fw) / ww;
     y *= static_cast<double>(fh) / wh;
   }
 }
 
+// A click lands where the pointer was when it happened: the last position the
+// events reported, not where the pointer is by the time a busy frame reads them.
 void onMouseButton(GLFWwindow* w, int button, int action, int) {
   if (button != GLFW_MOUSE_BUTTON_LEFT) return;
-  Session& s = session(w);
+  DesktopSession& s = session(w);
   s.app->resumeAudio();
-  double x, y;
-  cursor(w, x, y);
-  if (action == GLFW_PRESS) s.app->pointerDown(0, static_cast<float>(x), static_cast<float>(y));
-  else s.app->pointerUp(0, static_cast<float>(x), static_cast<float>(y));
+  if (action == GLFW_PRESS) s.app->pointerDown(0, s.cursorX, s.cursorY);
+  else s.app->pointerUp(0, s.cursorX, s.cursorY);
 }
 
-void onCursor(GLFWwindow* w, double, double) {
-  double x, y;
-  cursor(w, x, y);
-  session(w).app->pointerMove(0, static_cast<float>(x), static_cast<float>(y));
+void onCursor(GLFWwindow* w, double x, double y) {
+  DesktopSession& s = session(w);
+  toFramebuffer(w, x, y);
+  s.cursorX = static_cast<float>(x);
+  s.cursorY = static_cast<float>(y);
+  s.app->pointerMove(0, s.cursorX, s.cursorY);
 }
 #endif
 
@@ -119,12 +122,14 @@ void onFocus(GLFWwindow* w, int focused) {
 }
 
 void onIconify(GLFWwindow* w, int iconified) {
-  session(w).app->setPaused(iconified == GLFW_TRUE);
+  GameApp& app = *session(w).app;
+  app.setPaused(iconified == GLFW_TRUE);
+  if (iconified == GLFW_TRUE) app.showPauseCard();
 }
 
 #ifndef __EMSCRIPTEN__
 // The page takes no screenshots: the option is for tests of the desktop window.
-void writeScreenshot(Session& s) {
+void writeScreenshot(DesktopSession& s) {
   const ScreenLayout& l = s.app->layout();
   const int w = static_cast<int>(l.pixelWidth), h = static_cast<int>(l.pixelHeight);
   const std::vector<unsigned char> px = s.app->readPixels();
@@ -135,15 +140,26 @@ void writeScreenshot(Session& s) {
 }
 #endif
 
+// Set by SIGINT and SIGTERM (Ctrl-C, logging out): the game leaves as if the window closed.
+volatile std::sig_atomic_t stopSignal = 0;
+
+#ifndef __EMSCRIPTEN__
+void onStopSignal(int) { stopSignal = 1; }
+#endif
+
 // Ends the session on a fault the game cannot go on from: no start, or a damaged scene file.
-void fail(Session& s, const std::exception& e) {
+void fail(DesktopSession& s, const std::exception& e) {
   logFault(e.what());
   s.status = 2;
 }
 
 // One displayed frame; false once the session is over.
-bool frame(Session& s) {
-  if (glfwWindowShouldClose(s.window) || s.app->quitRequested()) {
+bool frame(DesktopSession& s) {
+  if (s.app->quitRequested() && webPageRestarts(*s.app)) return true;
+  // Input given before a stop signal still counts: a click waiting in the queue is the player's.
+  if (stopSignal) glfwPollEvents();
+  if (glfwWindowShouldClose(s.window) || s.app->quitRequested() || stopSignal) {
+    // The save on leaving: closing the window keeps every tap made on the ship.
     s.app->saveIfSafe();
     return false;
   }
@@ -151,8 +167,9 @@ bool frame(Session& s) {
   const float dt = s.desktop.frames > 0 ? s.options.dt : static_cast<float>(now - s.last);
   s.last = now;
   webPageFrame(*s.app);
+  bool drawn = false;
   try {
-    s.app->frame(dt);
+    drawn = s.app->frame(dt);
   } catch (const std::exception& e) {
     fail(s, e);
     return false;
@@ -163,7 +180,7 @@ bool frame(Session& s) {
 #endif
     return false;
   }
-  glfwSwapBuffers(s.window);
+  if (drawn) glfwSwapBuffers(s.window);
   glfwPollEvents();
   return true;
 }
@@ -174,10 +191,10 @@ std::string startSceneOf(const ProgramOptions& options) {
 
 // Builds the session's game once the window is open: with the files read meanwhile on
 // the desktop, reading them now in the browser (whose program has one thread).
-bool start(Session& s) {
+bool start(DesktopSession& s) {
   try {
 #ifdef __EMSCRIPTEN__
-    GameFiles files = readGameFiles(s.options, startSceneOf(s.options));
+    GameFiles files = readGameFiles(s.options, startSceneOf(s.options), webSettingsStore());
 #else
     GameFiles files = s.files.get();
 #endif
@@ -200,6 +217,11 @@ bool start(Session& s) {
   glfwSetKeyCallback(s.window, onKey);
 #ifndef __EMSCRIPTEN__
   // The page takes touches and the mouse itself (web_page.h).
+  double x = -1, y = -1;
+  glfwGetCursorPos(s.window, &x, &y);
+  toFramebuffer(s.window, x, y);
+  s.cursorX = static_cast<float>(x);
+  s.cursorY = static_cast<float>(y);
   glfwSetMouseButtonCallback(s.window, onMouseButton);
   glfwSetCursorPosCallback(s.window, onCursor);
 #endif
@@ -213,14 +235,13 @@ bool start(Session& s) {
 
 #ifdef __EMSCRIPTEN__
 void browserFrame(void* arg) {
-  Session& s = *static_cast<Session*>(arg);
+  DesktopSession& s = *static_cast<DesktopSession*>(arg);
   // The game gets ready while IndexedDB is read and the browser decodes the pictures; its
   // first frame waits for both (its save manager reads the save).
   const bool failed = !s.app && !start(s);
   if (!failed && (!webSavesReady() || !webImagesReady())) return;
   if (failed || !frame(s)) {
     emscripten_cancel_main_loop();
-    webPageEnded();
     return;
   }
   webPageDrawn();
@@ -230,7 +251,7 @@ void browserFrame(void* arg) {
 }  // namespace
 
 int runDesktop(const ProgramOptions& options, const DesktopOptions& desktop) {
-  static Session s;  // lives for the whole page in the browser
+  static DesktopSession s;  // lives for the whole page in the browser
   s.options = options;
   s.desktop = desktop;
 #ifndef __EMSCRIPTEN__
@@ -255,9 +276,12 @@ int runDesktop(const ProgramOptions& options, const DesktopOptions& desktop) {
   emscripten_set_main_loop_arg(browserFrame, &s, 0, 1);
   return 0;
 #else
+  std::signal(SIGINT, onStopSignal);
+  std::signal(SIGTERM, onStopSignal);
   if (start(s))
     while (frame(s)) {
-      if (s.app->paused()) glfwWaitEvents();
+      // Paused, the screen changes only on input; the timeout still notices a stop signal.
+      if (s.app->paused()) glfwWaitEventsTimeout(0.25);
     }
   s.app.reset();
   glfwDestroyWindow(s.window);

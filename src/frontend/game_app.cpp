@@ -5,6 +5,7 @@
 
 #include "frontend/leaving_save.h"
 #include "platform/log.h"
+#include "platform/pause_control.h"
 #include "runner/command_line.h"
 
 namespace gs {
@@ -21,9 +22,13 @@ Atlas loadAtlas() {
 
 }  // namespace
 
-GameFiles readGameFiles(const ProgramOptions& options, std::string_view startScene) {
+GameFiles readGameFiles(const ProgramOptions& options, std::string_view startScene, SettingsStore* settings) {
   std::string warning;
-  GameFiles files{std::make_unique<World>(gameWorldDesc(options, warning)), loadAtlas(), std::string(startScene)};
+  WorldDesc desc = gameWorldDesc(options, warning);
+  // Every start in a window plays another game unless a seed is asked for.
+  if (!options.seed) desc.seed = freshSeed();
+  desc.settingsStore = settings;
+  GameFiles files{std::make_unique<World>(desc), loadAtlas(), std::string(startScene)};
   if (!warning.empty()) logFault(warning);
   files.world->sceneDesc(startScene);
 #ifndef __EMSCRIPTEN__
@@ -36,7 +41,8 @@ GameApp::GameApp(GameFiles files, const ProgramOptions& options)
     : world_(std::move(files.world)),
       atlas_(std::move(files.atlas)),
       input_(*world_),
-      startScene_(std::move(files.startScene)) {
+      startScene_(std::move(files.startScene)),
+      homeScene_(startScene_) {
   // Scenes from elsewhere (tests, tryouts) may bring their own images beside them.
   std::vector<std::string> imageDirs;
   if (!options.scenesDirectory.empty()) imageDirs.push_back(options.scenesDirectory + "/images");
@@ -50,32 +56,53 @@ void GameApp::resize(const ScreenDesc& screen) {
   placer_.apply(*world_, layout_);
 }
 
+void GameApp::restart() {
+  input_.releaseAll();
+  world_->cancelQuit();
+  world_->session().setPaused(false);
+  // The save manager reads the file again, as at a program start.
+  world_->loadSceneNow(homeScene_);
+  placer_.apply(*world_, layout_);
+}
+
 void GameApp::setPaused(bool paused) {
   if (paused && !paused_) input_.releaseAll();
-  // The time spent paused is not game time: the first frame after it steps nothing.
-  if (!paused && paused_) resumed_ = true;
   paused_ = paused;
 }
 
-void GameApp::frame(float seconds) {
+void GameApp::showPauseCard() {
+  if (PauseControl* pause = world_->findBehaviour<PauseControl>()) pause->Pause();
+}
+
+bool GameApp::paused() const { return paused_ || world_->session().paused(); }
+
+bool GameApp::frame(float seconds) {
   if (!startScene_.empty()) {
     world_->loadSceneNow(startScene_);
     startScene_.clear();
     placer_.apply(*world_, layout_);
   }
-  if (resumed_) {
-    seconds = 0;
-    resumed_ = false;
+  // The time spent paused is not game time: the first frame after it steps nothing.
+  if (paused()) {
+    wasPaused_ = true;
+  } else {
+    world_->step(wasPaused_ ? 0.0f : std::clamp(seconds, 0.0f, kMaxFrameTime));
+    wasPaused_ = false;
   }
-  if (!paused_) world_->step(std::clamp(seconds, 0.0f, kMaxFrameTime));
   // Scene loads and page turns bring objects the layout has not placed yet.
   placer_.apply(*world_, layout_);
   input_.update();
-  drawer_.build(*world_, layout_, atlas_.font(), *renderer_, input_.pressed(), list_);
-  tips_.draw(*world_, layout_, atlas_.font(), input_.tip(), list_);
-  renderer_->draw(list_, static_cast<int>(layout_.pixelWidth), static_cast<int>(layout_.pixelHeight));
-  // Sound after the picture: the first frame waits for none of it.
-  if (!paused_) audio_.update(*world_);
+  // A scene that has just loaded shows its file's placeholders until its first frame
+  // step; the screen keeps the last picture (its loading card) one frame longer.
+  const bool drawn = world_->sceneFrames() > 0;
+  if (drawn) {
+    drawer_.build(*world_, layout_, atlas_.font(), *renderer_, input_.pressed(), list_);
+    tips_.draw(*world_, layout_, atlas_.font(), input_.tip(), list_);
+    renderer_->draw(list_, static_cast<int>(layout_.pixelWidth), static_cast<int>(layout_.pixelHeight));
+  }
+  // Sound after the picture (the first frame waits for none of it); the settings apply while paused too.
+  audio_.update(*world_);
+  return drawn;
 }
 
 void GameApp::pointerDown(int pointer, float x, float y) {
@@ -91,7 +118,7 @@ void GameApp::pointerUp(int pointer, float x, float y) {
 }
 
 void GameApp::key(std::string_view name, bool down) {
-  if (down) input_.keyDown(name);
+  if (down) input_.keyDown(name, layout_);
   else input_.keyUp(name);
 }
 

@@ -33,7 +33,9 @@ struct GameFiles {
 };
 
 // Reads them; throws on a fault (a damaged start scene names file, object and field).
-GameFiles readGameFiles(const ProgramOptions& options, std::string_view startScene);
+// A window plays a fresh seed unless the options give one; `settings` keeps the
+// player's settings (null: settings.json beside the save file).
+GameFiles readGameFiles(const ProgramOptions& options, std::string_view startScene, SettingsStore* settings = nullptr);
 
 class GameApp {
  public:
@@ -45,12 +47,20 @@ class GameApp {
   GameApp(const ProgramOptions& options, std::string_view startScene)
       : GameApp(readGameFiles(options, startScene), options) {}
 
-  // Advances the game by `seconds` (capped) unless paused, then draws.
-  void frame(float seconds);
+  // Plays again from the start scene and the save file after the player quit (the browser's way to quit).
+  void restart();
+
+  // Advances the game by `seconds` (capped) unless paused, then draws; false
+  // when there was nothing new to show (the screen keeps its last picture).
+  bool frame(float seconds);
   // The drawing buffer's size, its pixels per CSS pixel and the screen's unsafe edges.
   void resize(const ScreenDesc& screen);
+  // The window or page stops game time (minimised, hidden, held upright); held buttons are let go.
   void setPaused(bool paused);
-  bool paused() const { return paused_; }
+  // The scene's pause card, for a player coming back from elsewhere: play goes on when they choose.
+  void showPauseCard();
+  // Paused by the window or page, or by the player (the pause card).
+  bool paused() const;
 
   // Pointer positions in framebuffer pixels from the top left, y down.
   void pointerDown(int pointer, float x, float y);
@@ -84,8 +94,9 @@ class GameApp {
   ScreenDesc screen_;
   ScreenLayout layout_;
   std::string startScene_;  // made by the first frame
+  std::string homeScene_;   // where a restart begins
   bool paused_ = false;
-  bool resumed_ = false;
+  bool wasPaused_ = false;
 };
 
 }  // namespace gs

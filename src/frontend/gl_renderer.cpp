@@ -119,12 +119,18 @@ GlRenderer::GlRenderer(const Atlas& atlas, std::vector<std::string> looseImageDi
   glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
   const std::vector<unsigned char> white(kAtlasWhite * kAtlasWhite * 4, 255);
   glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, kAtlasWhite, kAtlasWhite, GL_RGBA, GL_UNSIGNED_BYTE, white.data());
-  const AtlasTable& t = atlas.table();
-  if (webUploadImage(atlas.glyphFile(), 0, t.imageRows, false)) return;
-  if (const std::uint8_t* band = atlas.glyphBand())
+}
+
+void GlRenderer::uploadGlyphs() {
+  glyphsUploaded_ = true;
+  const AtlasTable& t = atlas_.table();
+  glBindTexture(GL_TEXTURE_2D, textures_[0]);
+  glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+  if (webUploadImage(atlas_.glyphFile(), 0, t.imageRows, false)) return;
+  if (const std::uint8_t* band = atlas_.glyphBand())
     glTexSubImage2D(GL_TEXTURE_2D, 0, 0, t.imageRows, t.width, t.height - t.imageRows, GL_RGBA, GL_UNSIGNED_BYTE, band);
   else
-    logFault("cannot read " + atlas.glyphFile());
+    logFault("cannot read " + atlas_.glyphFile());
 }
 
 GlRenderer::~GlRenderer() {
@@ -180,6 +186,7 @@ ImageRegion GlRenderer::image(const std::string& name) {
 }
 
 void GlRenderer::draw(const DrawList& list, int pixelWidth, int pixelHeight) {
+  if (!glyphsUploaded_) uploadGlyphs();
   glViewport(0, 0, pixelWidth, pixelHeight);
   glClearColor(0.02f, 0.02f, 0.06f, 1.0f);
   glClear(GL_COLOR_BUFFER_BIT);

@@ -34,6 +34,10 @@ class GlRenderer : public TextureSource {
   std::vector<unsigned int> textures_;  // by draw-list handle; 0 is the atlas
   // The texture coordinates of a place in the atlas.
   ImageRegion regionOf(const AtlasRect& r) const;
+  // Puts the glyphs in the atlas texture: at the first draw, by when the page's
+  // browser has decoded their picture (the game is built while it does).
+  void uploadGlyphs();
+  bool glyphsUploaded_ = false;
 
   const Atlas& atlas_;
   std::map<std::string, ImageRegion, std::less<>> images_;

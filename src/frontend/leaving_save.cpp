@@ -7,8 +7,9 @@
 namespace gs {
 
 bool saveOnLeaving(World& world) {
-  // Journeys and landings wait as delayed operations; a save now would land between their steps.
-  if (world.currentScene() != kShipScene || world.sceneLoadPending() || world.pendingInvokes() > 0) return false;
+  // Journeys, landings and resets wait as delayed operations; a save now would land
+  // between their steps. Feedback effects waiting to expire change nothing saved.
+  if (world.currentScene() != kShipScene || world.sceneChangePending()) return false;
   const ClassInfo* manager = world.classes().find("GameManager");
   Behaviour* b = manager ? world.findBehaviour(*manager) : nullptr;
   return b && world.call(*b, "Save");

@@ -7,8 +7,8 @@ namespace gs {
 class World;
 
 // Saves as the exit button does, but only on the ship scene with no journey,
-// landing or scene load pending; a surface's gains are saved only by the
-// return. True when it saved.
+// landing, reset, colony loss or scene load pending; a surface's gains are
+// saved only by the return. True when it saved.
 bool saveOnLeaving(World& world);
 
 }  // namespace gs

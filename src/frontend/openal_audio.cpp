@@ -63,7 +63,7 @@ void OpenAlAudio::open() {
   alDevice_ = device;
   context_ = context;
   device_ = Device::Open;
-  alListenerf(AL_GAIN, muted_ ? 0.0f : 1.0f);
+  alListenerf(AL_GAIN, soundOn_ ? 1.0f : 0.0f);
 }
 
 OpenAlAudio::~OpenAlAudio() {
@@ -127,7 +127,7 @@ void OpenAlAudio::playNow(const GameObject& object, int clip) {
   alSourceStop(id);
   alSourcei(id, AL_BUFFER, static_cast<ALint>(buffers_[static_cast<std::size_t>(clip)]));
   alSourcei(id, AL_LOOPING, s.loop ? AL_TRUE : AL_FALSE);
-  alSourcef(id, AL_GAIN, s.volume);
+  alSourcef(id, AL_GAIN, gainOf(s));
   alSourcef(id, AL_PITCH, s.pitch > 0 ? s.pitch : 1.0f);
   alSourceRewind(id);
   alSourcePlay(id);
@@ -140,7 +140,18 @@ void OpenAlAudio::stop(const GameObject& object) {
     if (s.object == object.id()) alSourceStop(s.id);
 }
 
+float OpenAlAudio::gainOf(const SoundSource& sound) const {
+  return sound.volume * (sound.music ? musicLevel_ : effectsLevel_);
+}
+
 void OpenAlAudio::update(const World& world) {
+  const Settings& settings = world.session().settings();
+  effectsLevel_ = static_cast<float>(settings.effectsVolume) / 100.0f;
+  musicLevel_ = static_cast<float>(settings.musicVolume) / 100.0f;
+  if (settings.soundOn != soundOn_) {
+    soundOn_ = settings.soundOn;
+    if (device_ == Device::Open) alListenerf(AL_GAIN, soundOn_ ? 1.0f : 0.0f);
+  }
   // The first frame goes to the screen before any of this.
   if (frames_++ == 0) return;
   if (device_ == Device::NotYet) {
@@ -167,7 +178,7 @@ void OpenAlAudio::update(const World& world) {
   for (std::size_t i = sources_.size(); i-- > 0;) {
     const GameObject* o = world.get(sources_[i].object);
     if (o && o->activeInHierarchy() && o->sound && o->sound->enabled) {
-      alSourcef(sources_[i].id, AL_GAIN, o->sound->volume);
+      alSourcef(sources_[i].id, AL_GAIN, gainOf(*o->sound));
       continue;
     }
     alSourceStop(sources_[i].id);
@@ -176,11 +187,6 @@ void OpenAlAudio::update(const World& world) {
       sources_.erase(sources_.begin() + static_cast<std::ptrdiff_t>(i));
     }
   }
-}
-
-void OpenAlAudio::setMuted(bool muted) {
-  muted_ = muted;
-  if (device_ == Device::Open) alListenerf(AL_GAIN, muted ? 0.0f : 1.0f);
 }
 
 void OpenAlAudio::resume() {

@@ -28,12 +28,11 @@ class OpenAlAudio : public AudioBackend {
 
   void play(const GameObject& object) override;
   void stop(const GameObject& object) override;
-  // Once a frame, after it is drawn: opens the device (from the second frame on),
-  // makes clips, starts the sounds that waited for them and stops the sources of
-  // objects that are gone or inactive.
+  // Once a frame, after it is drawn, also while paused: opens the device (from the
+  // second frame on), applies the session's sound settings (on or off, effects and
+  // music volumes), makes clips, starts the sounds that waited for them and stops
+  // the sources of objects that are gone or inactive.
   void update(const World& world);
-  void setMuted(bool muted) override;
-  bool muted() const override { return muted_; }
   // Resumes output after the browser's first touch (a no-op elsewhere).
   void resume();
 
@@ -48,6 +47,8 @@ class OpenAlAudio : public AudioBackend {
   void uploadMadeClips();
   void playNow(const GameObject& object, int clip);
   unsigned int sourceFor(ObjectId object);
+  // A source's gain: its own volume times the setting of its kind.
+  float gainOf(const SoundSource& sound) const;
 
   Device device_ = Device::NotYet;
   void* alDevice_ = nullptr;
@@ -58,7 +59,8 @@ class OpenAlAudio : public AudioBackend {
   std::vector<ObjectId> waiting_;      // objects whose sound waits for its clip or the device
   std::vector<Source> sources_;
   std::set<std::string, std::less<>> unknownClips_;
-  bool muted_ = false;
+  float effectsLevel_ = 1.0f, musicLevel_ = 1.0f;  // the settings' volumes as factors
+  bool soundOn_ = true;
 };
 
 }  // namespace gs

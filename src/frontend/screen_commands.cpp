@@ -165,7 +165,7 @@ void addScreenCommands(Runner& runner, World& world) {
   runner.addCommand("key", [s](const std::vector<std::string>& args, const std::string&) {
     expectArgs(args, 1, "key NAME");
     s->place();
-    s->input.keyDown(args[0]);
+    s->input.keyDown(args[0], s->layout);
     s->input.keyUp(args[0]);
   });
   runner.addCommand("screenshot", [s](const std::vector<std::string>& args, const std::string&) {

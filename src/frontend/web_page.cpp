@@ -5,10 +5,14 @@
 #include <emscripten.h>
 #include <emscripten/html5.h>
 
+#include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "frontend/atlas.h"
 #include "frontend/game_app.h"
+#include "platform/session.h"
+#include "platform/settings.h"
 #include "state/colony_state.h"
 #include "state/shared_names.h"
 
@@ -16,50 +20,51 @@ namespace gs {
 
 namespace {
 
-std::string saveFile;  // the save file's path, watched for changes
-constexpr double kNotRead = -2;  // before the first frame, whose save directory has just been read
-double seenStamp = kNotRead;
+GameApp* page = nullptr;  // the game the page runs
+std::string saveFile;     // the save file's path in the mounted directory
 float maxRatio = 2.0f;    // drawing-buffer pixels per CSS pixel at most
 bool tabHidden = false;
 std::string shownLanguage;  // the language the page's own texts are in
 
-// Stores the save directory to IndexedDB; a store asked for while one runs follows it.
-void storeSaves() {
-  EM_ASM({
-    if (Module.gsSyncing) {
-      Module.gsSyncAgain = true;
-      return;
-    }
-    Module.gsSyncing = true;
-    var run = function() {
-      FS.syncfs(false, function(err) {
-        if (err) console.warn('generation-ship: saving to IndexedDB failed: ' + err);
-        if (Module.gsSyncAgain) {
-          Module.gsSyncAgain = false;
-          run();
-        } else {
-          Module.gsSyncing = false;
-        }
-      });
-    };
-    run();
-  });
+// Copies the save file to the browser's storage (web/page_storage.js); with
+// `tell`, the game hears how it went and shows a failure to the player.
+void storeSaves(bool tell) {
+  EM_ASM({ gsStorage.store(UTF8ToString($0), $1 != 0); }, saveFile.c_str(), tell ? 1 : 0);
 }
 
-// The save file's change stamp (modification time in ms and node), or -1 without
-// a file. Read in the page: its stat keeps milliseconds, the C one only seconds.
-double saveStamp() {
-  return EM_ASM_DOUBLE(
-      {
-        try {
-          var s = FS.stat(UTF8ToString($0));
-          return s.mtime.getTime() * 1000 + (s.ino % 1000);
-        } catch (e) {
-          return -1;
-        }
-      },
-      saveFile.c_str());
+// A written save is safe only once the browser's storage holds it.
+class BrowserSaveKeeper : public SaveKeeper {
+ public:
+  void keep() override { storeSaves(true); }
+};
+
+BrowserSaveKeeper keeper;
+
+// The text the page left in gsStorage.text, or nullopt when it left null.
+std::optional<std::string> storedText() {
+  const int size = EM_ASM_INT({ return gsStorage.text === null ? -1 : lengthBytesUTF8(gsStorage.text); });
+  if (size < 0) return std::nullopt;
+  std::string out(static_cast<std::size_t>(size) + 1, '\0');
+  EM_ASM({ stringToUTF8(gsStorage.text, $0, $1); }, out.data(), size + 1);
+  out.resize(static_cast<std::size_t>(size));
+  return out;
 }
+
+// The settings in the page's local storage.
+class LocalStorageSettings : public SettingsStore {
+ public:
+  std::optional<std::string> read(std::string&) override {
+    EM_ASM({ gsStorage.text = gsStorage.readSettings(); });
+    return storedText();
+  }
+  bool write(const std::string& text, std::string& reason) override {
+    EM_ASM({ gsStorage.text = gsStorage.writeSettings(UTF8ToString($0)) || null; }, text.c_str());
+    const std::optional<std::string> error = storedText();
+    if (error) reason = *error;
+    return !error;
+  }
+  std::string where() const override { return "in the browser's local storage"; }
+};
 
 // Canvas pixels per CSS pixel of the touch coordinates.
 double pixelRatio() {
@@ -103,12 +108,18 @@ EM_BOOL onMouse(int type, const EmscriptenMouseEvent* e, void* data) {
   return EM_TRUE;
 }
 
-// A hidden tab pauses the game (webPageFrame) and saves as the exit button would, in case the phone kills the page.
+// Leaving saves as the exit button would (the keeper then copies the file to the
+// browser's storage): the page going to the background, where a phone may kill
+// it, being reloaded or closed. A hidden page also pauses (webPageFrame), and
+// the player coming back finds the pause card.
 EM_BOOL onVisibility(int, const EmscriptenVisibilityChangeEvent* e, void* data) {
   GameApp& app = *static_cast<GameApp*>(data);
   tabHidden = e->hidden;
   app.setPaused(tabHidden);
-  if (e->hidden && app.saveIfSafe()) storeSaves();
+  if (e->hidden) {
+    app.showPauseCard();
+    app.saveIfSafe();
+  }
   return EM_FALSE;
 }
 
@@ -135,8 +146,8 @@ bool sameScreen(const ScreenDesc& a, const ScreenDesc& b) {
          a.insets.bottom == b.insets.bottom;
 }
 
-const char* onUnload(int, const void*, void* data) {
-  if (static_cast<GameApp*>(data)->saveIfSafe()) storeSaves();
+const char* onBeforeUnload(int, const void*, void* data) {
+  static_cast<GameApp*>(data)->saveIfSafe();
   return nullptr;
 }
 
@@ -223,26 +234,21 @@ bool webUploadImage(const std::string& file, int x, int y, bool ring) {
 std::string webMountSaves(const std::string& requested) {
   const std::string dir = requested.empty() ? "/save" : requested;
   saveFile = dir + "/" + std::string(kSaveFileName);
-  EM_ASM(
-      {
-        var dir = UTF8ToString($0);
-        FS.mkdirTree(dir);
-        FS.mount(IDBFS, {}, dir);
-        Module.gsSyncing = true;
-        FS.syncfs(true, function(err) {
-          if (err) console.warn('generation-ship: reading IndexedDB failed: ' + err);
-          Module.gsSyncing = false;
-          Module.gsSavesReady = true;
-        });
-      },
-      dir.c_str());
+  EM_ASM({ gsStorage.mount(UTF8ToString($0), UTF8ToString($1)); }, dir.c_str(), saveFile.c_str());
   return dir;
 }
 
-bool webSavesReady() { return EM_ASM_INT({ return Module.gsSavesReady ? 1 : 0; }) != 0; }
+SettingsStore* webSettingsStore() {
+  static LocalStorageSettings store;
+  return &store;
+}
+
+bool webSavesReady() { return EM_ASM_INT({ return gsStorage.ready ? 1 : 0; }) != 0; }
 
 void webPageStarted(GameApp& app, float maxPixelRatio) {
+  page = &app;
   maxRatio = maxPixelRatio;
+  app.world().session().setSaveKeeper(&keeper);
   emscripten_set_touchstart_callback("#canvas", &app, EM_TRUE, onTouch);
   emscripten_set_touchmove_callback("#canvas", &app, EM_TRUE, onTouch);
   emscripten_set_touchend_callback("#canvas", &app, EM_TRUE, onTouch);
@@ -252,7 +258,9 @@ void webPageStarted(GameApp& app, float maxPixelRatio) {
   emscripten_set_mouseup_callback("#canvas", &app, EM_TRUE, onMouse);
   emscripten_set_mouseleave_callback("#canvas", &app, EM_TRUE, onMouse);
   emscripten_set_visibilitychange_callback(&app, EM_TRUE, onVisibility);
-  emscripten_set_beforeunload_callback(&app, onUnload);
+  emscripten_set_beforeunload_callback(&app, onBeforeUnload);
+  // Not every browser sends beforeunload when a page goes, a phone's never on a swipe away.
+  EM_ASM({ window.addEventListener('pagehide', function() { _gs_page_hidden(); }); });
 #ifdef GS_WEB_TEST_HOOKS
   webTestHooksStarted(app);
 #endif
@@ -267,12 +275,10 @@ void webPageDrawn() {
   });
 }
 
-void webPageEnded() {
-  storeSaves();
-  EM_ASM({
-    document.getElementById('status').textContent = 'saved; reload the page to play again';
-    document.getElementById('start').style.display = 'flex';
-  });
+bool webPageRestarts(GameApp& app) {
+  app.restart();
+  EM_ASM({ Module.gsShowStart(); });
+  return true;
 }
 
 void webPageFrame(GameApp& app) {
@@ -290,13 +296,26 @@ void webPageFrame(GameApp& app) {
     shownLanguage = language;
     EM_ASM({ if (Module.gsSetLanguage) Module.gsSetLanguage(UTF8ToString($0)); }, language.c_str());
   }
-  const double stamp = saveStamp();
-  if (seenStamp == kNotRead) seenStamp = stamp;
-  if (stamp != seenStamp) {
-    seenStamp = stamp;
-    storeSaves();
-  }
+  // The page's offline copy was updated (index.html): the new version runs at the next start.
+  if (EM_ASM_INT({
+        var news = Module.gsUpdateReady ? 1 : 0;
+        Module.gsUpdateReady = false;
+        return news;
+      }))
+    app.world().session().announceUpdate();
 }
 
 }  // namespace gs
+
+// The page left (pagehide).
+extern "C" EMSCRIPTEN_KEEPALIVE void gs_page_hidden() {
+  if (gs::page) gs::page->saveIfSafe();
+}
+
+// The browser's storage finished keeping a save: 0, or the problem as SaveProblem numbers it.
+extern "C" EMSCRIPTEN_KEEPALIVE void gs_save_stored(int problem) {
+  if (!gs::page) return;
+  const auto p = static_cast<gs::SaveProblem>(std::clamp(problem, 0, static_cast<int>(gs::SaveProblem::Other)));
+  gs::page->world().session().saveSettled({p, p == gs::SaveProblem::None ? "" : "the browser's storage refused it"});
+}
 #endif

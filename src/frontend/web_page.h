@@ -1,9 +1,11 @@
 // web_page.h: what only the browser page needs: the save directory kept in
-// IndexedDB, touches, the canvas following the page's size at a capped
-// device pixel ratio, the screen's safe area, pausing while the tab is hidden
-// or the device is held upright (the page shows its rotate card), saving when
-// the tab is hidden, the browser's own image decoding, and (in the test's build)
-// two hooks for the browser test (web_test_hooks.cpp).
+// IndexedDB (with a copy in local storage until IndexedDB holds it), the
+// settings in local storage, touches, the canvas following the page's size at
+// a capped device pixel ratio, the screen's safe area, pausing while the page
+// is hidden or the device held upright (the page shows its rotate card), saving
+// when the page is hidden or left, going back to the start card when the player
+// quits, the browser's own image decoding, and (in the test's build) two hooks
+// for the browser test (web_test_hooks.cpp).
 // On the desktop these do nothing.
 #pragma once
 
@@ -12,21 +14,25 @@
 namespace gs {
 
 class GameApp;
+class SettingsStore;
 
 #ifdef __EMSCRIPTEN__
 // Mounts the save directory on IndexedDB and starts reading it; returns the directory.
 std::string webMountSaves(const std::string& requested);
 // True once the first read from IndexedDB has finished (the save manager may read the file).
 bool webSavesReady();
-// Hooks the page's touch, mouse, visibility and unload events to the game;
+// The settings kept in the page's local storage.
+SettingsStore* webSettingsStore();
+// Hooks the page's touch, mouse, visibility and leaving events to the game;
 // the drawing buffer gets at most `maxPixelRatio` pixels per CSS pixel.
 void webPageStarted(GameApp& app, float maxPixelRatio);
-// Once a frame: fits the canvas to the page and stores a changed save file.
+// Once a frame: fits the canvas to the page and passes on news of an updated offline copy.
 void webPageFrame(GameApp& app);
 // After a frame is drawn: tells the page of the first one (it times the start).
 void webPageDrawn();
-// The game quit (its exit button): stores the save and tells the player on the page.
-void webPageEnded();
+// The player quit (the exit button, which saved): a page cannot close itself, so the
+// start card comes back over a game started afresh from the save. True: play goes on.
+bool webPageRestarts(GameApp& app);
 // Starts decoding the shipped images and the glyphs' band with the browser's own decoder,
 // off the page's thread and exactly (no premultiplied alpha, no colour conversion).
 void webDecodeImages();
@@ -41,8 +47,10 @@ bool webUploadImage(const std::string& file, int x, int y, bool ring);
 void webTestHooksStarted(GameApp& app);
 #endif
 #else
+inline SettingsStore* webSettingsStore() { return nullptr; }
 inline void webPageStarted(GameApp&, float) {}
 inline void webPageFrame(GameApp&) {}
+inline bool webPageRestarts(GameApp&) { return false; }
 inline bool webUploadImage(const std::string&, int, int, bool) { return false; }
 #endif
 

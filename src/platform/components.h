@@ -123,6 +123,7 @@ struct SoundSource {
   std::string clip;
   bool loop = false;
   bool autoplay = false;  // starts when its scene has started, if still enabled
+  bool music = false;     // follows the music volume setting, else the effects volume
   float volume = 1.0f;
   float pitch = 1.0f;
   bool enabled = true;

@@ -54,6 +54,7 @@ bool writeAll(int fd, std::span<const std::uint8_t> bytes, std::string& reason) 
     if (n < 0 && errno == EINTR) continue;
     if (n <= 0) {
       reason = n < 0 ? "write failed: " + errnoText() : "write failed: no progress";
+      if (n == 0) errno = 0;  // no call failed; the caller's error code says so
       return false;
     }
     done += static_cast<std::size_t>(n);
@@ -183,40 +184,44 @@ bool readWholeFile(const std::string& path, std::size_t maxBytes, std::vector<st
   return true;
 }
 
-bool writeFileAtomically(const std::string& path, std::span<const std::uint8_t> bytes, std::string& reason) {
+bool writeFileAtomically(const std::string& path, std::span<const std::uint8_t> bytes, std::string& reason,
+                         int* systemError) {
+  // The errno of the call that failed, kept before the cleanup can change it.
+  auto failed = [&](std::string why) {
+    const int error = errno;
+    reason = std::move(why);
+    if (systemError) *systemError = error;
+    return false;
+  };
   // Every step works inside the one directory opened here, whatever its path names meanwhile.
   const std::string dir = directoryOf(path), target = nameOf(path);
   FdGuard dirFd(::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-  if (dirFd.get() < 0) {
-    reason = "cannot create a file in " + dir + ": " + errnoText();
-    return false;
-  }
+  if (dirFd.get() < 0) return failed("cannot create a file in " + dir + ": " + errnoText());
   const SaveLock lock(dirFd.get());
   if (lock.busy()) {
-    reason = "another program kept " + dir + " locked for " + std::to_string(kSaveLockPatienceMs / 1000) + " s";
-    return false;
+    errno = EBUSY;
+    return failed("another program kept " + dir + " locked for " + std::to_string(kSaveLockPatienceMs / 1000) + " s");
   }
   if (lock.held()) removeLeftTemporaries(dirFd.get(), target);
   std::string temp;
   FdGuard fd(createTemporary(dirFd.get(), target, temp));
-  if (fd.get() < 0) {
-    reason = "cannot create " + dir + "/" + temp + ": " + errnoText();
-    return false;
-  }
-  bool ok = writeAll(fd.get(), bytes, reason);
+  if (fd.get() < 0) return failed("cannot create " + dir + "/" + temp + ": " + errnoText());
+  std::string why;
+  bool ok = writeAll(fd.get(), bytes, why);
   if (ok && currentOps->fsync(fd.get()) != 0) {
-    reason = "flush failed: " + errnoText();
+    why = "flush failed: " + errnoText();
     ok = false;
   }
-  if (!fd.closeNow() && ok) {
-    reason = "close failed: " + errnoText();
+  if (ok && !fd.closeNow()) {
+    why = "close failed: " + errnoText();
     ok = false;
   }
   if (ok && currentOps->rename(dirFd.get(), temp.c_str(), target.c_str()) != 0) {
-    reason = "cannot replace the file: " + errnoText();
+    why = "cannot replace the file: " + errnoText();
     ok = false;
   }
   if (!ok) {
+    failed(why);
     ::unlinkat(dirFd.get(), temp.c_str(), 0);
     return false;
   }

@@ -55,8 +55,10 @@ bool readWholeFile(const std::string& path, std::size_t maxBytes, std::vector<st
 // Replaces the file at `path` with `bytes` through a temporary file
 // "<name>.tmp-XXXXXX" in the same directory, after removing the ones of that
 // pattern (and the older "<name>.tmp") that a crashed writer left. On failure
-// the previous file is untouched, the temporary file is removed and `reason`
-// says what went wrong.
-bool writeFileAtomically(const std::string& path, std::span<const std::uint8_t> bytes, std::string& reason);
+// the previous file is untouched, the temporary file is removed, `reason`
+// says what went wrong and `systemError` (when given) gets the errno of the
+// call that failed (0 when none set one).
+bool writeFileAtomically(const std::string& path, std::span<const std::uint8_t> bytes, std::string& reason,
+                         int* systemError = nullptr);
 
 }  // namespace gs

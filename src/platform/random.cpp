@@ -2,7 +2,9 @@
 #include "platform/random.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
+#include <random>
 
 namespace gs {
 
@@ -59,6 +61,18 @@ Vec3 Random::onUnitSphere() {
   const double angle = kTwoPi * static_cast<double>(nextU32() >> 8u) / static_cast<double>(1u << 24);
   const double r = std::sqrt(std::max(0.0, 1.0 - z * z));
   return {static_cast<float>(r * std::cos(angle)), static_cast<float>(r * std::sin(angle)), static_cast<float>(z)};
+}
+
+std::uint64_t freshSeed() {
+  std::uint64_t fromDevice = 0;
+  try {
+    std::random_device device;
+    fromDevice = (static_cast<std::uint64_t>(device()) << 32) ^ device();
+  } catch (const std::exception&) {
+    // No random source on this system: the clock alone still differs at every start.
+  }
+  const auto ticks = static_cast<std::uint64_t>(std::chrono::high_resolution_clock::now().time_since_epoch().count());
+  return fromDevice ^ (ticks * 0x9e3779b97f4a7c15ull);
 }
 
 }  // namespace gs

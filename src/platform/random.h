@@ -45,4 +45,8 @@ class Random {
   std::uint64_t inc_ = 1;
 };
 
+// A seed that differs at every call and every start: the platform's random
+// source mixed with the clock (for a game that is not asked to repeat one).
+std::uint64_t freshSeed();
+
 }  // namespace gs

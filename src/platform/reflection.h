@@ -72,6 +72,7 @@ struct OperationInfo {
   std::string name;
   bool takesInt = false;
   std::function<void(Behaviour&, int)> call;
+  bool changesScene = false;  // run as a delayed call, it loads a scene (a journey, a landing, a reset)
 };
 
 struct ClassInfo {
@@ -130,6 +131,12 @@ class ClassBuilder {
   }
   ClassBuilder& opInt(const char* name, void (T::*fn)(int)) {
     info_.operations.push_back({name, true, [fn](Behaviour& b, int v) { (static_cast<T&>(b).*fn)(v); }});
+    return *this;
+  }
+  // Marks the operation named last as one that loads a scene when it runs; while
+  // one is pending as a delayed call, nothing may save on the player's leaving.
+  ClassBuilder& changesScene() {
+    info_.operations.back().changesScene = true;
     return *this;
   }
   ClassBuilder& createsWithObject() {

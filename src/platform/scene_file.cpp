@@ -245,11 +245,12 @@ class Checker {
   }
 
   SoundSource sound(const json& j, const std::string& obj) {
-    expectKeys(j, obj, "sound", {"clip", "loop", "autoplay", "volume", "pitch", "enabled"});
+    expectKeys(j, obj, "sound", {"clip", "loop", "autoplay", "music", "volume", "pitch", "enabled"});
     SoundSource s;
     if (j.contains("clip")) s.clip = str(j["clip"], obj, "sound.clip");
     if (j.contains("loop")) s.loop = boolean(j["loop"], obj, "sound.loop");
     if (j.contains("autoplay")) s.autoplay = boolean(j["autoplay"], obj, "sound.autoplay");
+    if (j.contains("music")) s.music = boolean(j["music"], obj, "sound.music");
     if (j.contains("volume")) s.volume = number(j["volume"], obj, "sound.volume");
     if (j.contains("pitch")) s.pitch = number(j["pitch"], obj, "sound.pitch");
     if (j.contains("enabled")) s.enabled = boolean(j["enabled"], obj, "sound.enabled");

@@ -37,6 +37,8 @@
 //   nearest ancestor's, else the screen's centre); its size is the text height in
 //   layout pixels on screen, in world units in the world. A button's hit area is
 //   its look (or label box); whatever look is drawn topmost under a touch takes it.
+//   "sound": { "clip", "loop", "autoplay", "music" (true: the music volume setting
+//     applies, else the effects volume), "volume", "pitch", "enabled" }
 //   Keys for "key": Left Right Up Down Space Escape Enter A..Z (WASD also answer
 //   for the arrows unless a button binds the letter itself).
 #pragma once

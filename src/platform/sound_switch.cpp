@@ -10,17 +10,24 @@ void SoundSwitch::describe(ClassBuilder<SoundSwitch>& c) {
   c.field("sound", &SoundSwitch::sound).op("Toggle", &SoundSwitch::Toggle);
 }
 
-void SoundSwitch::onStart() {
-  if (const AudioBackend* audio = world().audio()) muted_ = audio->muted();
-  self().animator.setBool(kMutedParam, muted_);
-}
+void SoundSwitch::onStart() { show(); }
+
+void SoundSwitch::onFrame() { show(); }
 
 void SoundSwitch::Toggle() {
-  AudioBackend* audio = world().audio();
-  muted_ = !(audio ? audio->muted() : muted_);
-  if (audio) audio->setMuted(muted_);
-  self().animator.setBool(kMutedParam, muted_);
-  if (!muted_) world().playSound(sound);
+  Settings s = world().session().settings();
+  s.soundOn = !s.soundOn;
+  world().session().changeSettings(s);
+  show();
+  if (s.soundOn) world().playSound(sound);
+}
+
+void SoundSwitch::show() {
+  const bool muted = !world().session().settings().soundOn;
+  if (shown_ && muted == shownMuted_) return;
+  self().animator.setBool(kMutedParam, muted);
+  shownMuted_ = muted;
+  shown_ = true;
 }
 
 }  // namespace gs

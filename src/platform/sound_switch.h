@@ -1,7 +1,8 @@
-// sound_switch.h: a button that mutes and unmutes the game's sound for the
-// session (the audio backend keeps the switch across scene loads; nothing is
-// stored). It sets the bool animation parameter kMutedParam on its object, so
-// the scene can show the switch's state (a crossed-out speaker).
+// sound_switch.h: a button that turns the game's sound off and on: the
+// session's "sound" setting, kept for the next start like the settings
+// panel's row. It sets the bool animation parameter kMutedParam on its object,
+// so the scene can show the switch's state (a crossed-out speaker), and
+// follows a change made elsewhere (the settings panel).
 //   { "class": "SoundSwitch", "fields": { "sound": "Click" } } on a button { "click": "Toggle", "key": "M" }
 #pragma once
 
@@ -20,15 +21,19 @@ class SoundSwitch : public Behaviour {
  public:
   SoundRef sound;  // the click, heard when the sound comes back on
 
-  // Mutes when the sound is on, unmutes when it is off.
+  // Turns the sound off when it is on, on when it is off.
   void Toggle();
   void onStart() override;
+  void onFrame() override;
 
   // Names the fields and operations for scenes, buttons and the runner.
   static void describe(ClassBuilder<SoundSwitch>& c);
 
  private:
-  bool muted_ = false;  // without an audio backend (headless) the switch keeps its own state
+  // Shows the setting on the switch when it changed.
+  void show();
+  bool shownMuted_ = false;
+  bool shown_ = false;
 };
 
 }  // namespace gs

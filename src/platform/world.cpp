@@ -27,6 +27,9 @@ World::World(const WorldDesc& desc)
     : classes_(desc.classes),
       catalog_(desc.scenesDir.empty() ? assetsDirectory() + "/scenes" : desc.scenesDir),
       dataDirectory_(desc.dataDirectory),
+      settingsFile_(desc.settingsStore || desc.dataDirectory.empty() ? nullptr
+                                                                      : std::make_unique<SettingsFile>(desc.dataDirectory)),
+      session_(desc.settingsStore ? desc.settingsStore : settingsFile_.get()),
       random_(desc.seed) {
   if (!classes_) throw std::invalid_argument("a world needs the classes its scenes may name");
   translations_.load(desc.translationsFile.empty() ? assetsDirectory() + "/i18n/strings.json" : desc.translationsFile);
@@ -239,6 +242,14 @@ void World::invoke(Behaviour& behaviour, std::string_view operation, float secon
   invokes_.push_back({behaviour.self().id(), &behaviour, std::string(operation), time_ + seconds, invokeSequence_++});
 }
 
+bool World::sceneChangePending() const {
+  if (sceneRequest_) return true;
+  return std::any_of(invokes_.begin(), invokes_.end(), [this](const Invoke& inv) {
+    const OperationInfo* op = get(inv.owner) ? inv.behaviour->class_->operation(inv.operation) : nullptr;
+    return op && op->changesScene;
+  });
+}
+
 void World::runDueInvokes() {
   // A little slack so that a delay of 2 s at 60 frames per second lands on frame 120.
   const double now = time_ + 1e-7;
@@ -306,6 +317,7 @@ void World::runPendingStarts() {
 void World::step(float dt) {
   dt_ = dt;
   time_ += dt;
+  ++sceneFrames_;
   runPendingStarts();
 
   frameScratch_.clear();
@@ -410,6 +422,7 @@ void World::performSceneLoad(const SceneDesc& scene) {
   std::erase_if(order_, [this](ObjectId id) { return get(id) == nullptr; });
   physics_.clear();
   currentScene_ = scene.name;
+  sceneFrames_ = 0;
 
   loadingScene_ = true;
   std::vector<std::pair<const ObjectDesc*, GameObject*>> built;

@@ -26,6 +26,8 @@
 #include "platform/reflection.h"
 #include "platform/scene_catalog.h"
 #include "platform/scene_file.h"
+#include "platform/session.h"
+#include "platform/settings.h"
 #include "platform/translations.h"
 
 namespace gs {
@@ -36,9 +38,6 @@ class AudioBackend {
   virtual ~AudioBackend() = default;
   virtual void play(const GameObject& object) = 0;
   virtual void stop(const GameObject& object) = 0;
-  // The session's mute switch (not stored; it outlives scene loads).
-  virtual void setMuted(bool muted) = 0;
-  virtual bool muted() const = 0;
 };
 
 struct WorldDesc {
@@ -47,6 +46,7 @@ struct WorldDesc {
   std::string translationsFile;            // defaults to the shipped assets/i18n/strings.json
   std::string dataDirectory;               // persistent data directory; must exist
   std::uint64_t seed = 0;
+  SettingsStore* settingsStore = nullptr;  // defaults to settings.json in dataDirectory (none without one)
 };
 
 class World {
@@ -101,6 +101,9 @@ class World {
   // Schedules `operation` of `behaviour` after `seconds`; dropped if its object is destroyed.
   void invoke(Behaviour& behaviour, std::string_view operation, float seconds);
   std::size_t pendingInvokes() const { return invokes_.size(); }
+  // True while a scene load is requested or a delayed operation that loads one
+  // (ClassBuilder::changesScene) waits; cosmetic delayed calls do not count.
+  bool sceneChangePending() const;
   // Told the name of each delayed operation right before it runs (the soak counts the game's events by them).
   void observeDelayedCalls(std::function<void(std::string_view operation)> observer) {
     delayedCallObserver_ = std::move(observer);
@@ -110,6 +113,9 @@ class World {
   void step(float dt);
   float deltaTime() const { return dt_; }
   double time() const { return time_; }
+  // Frames stepped since the current scene loaded: 0 until its first frame
+  // step has given its labels and state objects their real values.
+  std::uint64_t sceneFrames() const { return sceneFrames_; }
   // Loads a scene now, as at program start: objects created, one-time steps run.
   void loadSceneNow(std::string_view name);
   // Requests a load that takes effect after the current frame's work.
@@ -125,10 +131,13 @@ class World {
   const ClassRegistry& classes() const { return *classes_; }
   Random& random() { return random_; }
   const std::string& dataDirectory() const { return dataDirectory_; }
+  Session& session() { return session_; }
+  const Session& session() const { return session_; }
   void quit() { quitRequested_ = true; }
+  // Forgets a quit request: the program that hosts the world plays on (a browser page cannot close).
+  void cancelQuit() { quitRequested_ = false; }
   bool quitRequested() const { return quitRequested_; }
   void setAudio(AudioBackend* audio) { audio_ = audio; }
-  AudioBackend* audio() const { return audio_; }
   void playSound(SoundRef ref);
   void stopSound(SoundRef ref);
   SoundSource* sound(SoundRef ref) const;
@@ -176,6 +185,8 @@ class World {
   SceneCatalog catalog_;
   Translations translations_;
   std::string dataDirectory_;
+  std::unique_ptr<SettingsFile> settingsFile_;  // before the session, which reads it
+  Session session_;
   Random random_;
   Physics2D physics_;
   AudioBackend* audio_ = nullptr;
@@ -196,6 +207,7 @@ class World {
   bool loadingScene_ = false;  // creation steps wait until the whole scene exists
   float dt_ = 0.0f;
   double time_ = 0.0;
+  std::uint64_t sceneFrames_ = 0;
   bool quitRequested_ = false;
   std::string language_ = "English";
 };

@@ -21,7 +21,7 @@ constexpr HelpLine kOptionHelp[] = {
     {"--script FILE", "play the runner commands in FILE (default: standard input)"},
     {"--start SCENE", "open SCENE first (default: GenerationShip in a window, none with --headless)"},
     {"--scenes DIR", "read the scenes from DIR instead of the shipped ones"},
-    {"--seed N", "seed the game's random numbers with N (default 0)"},
+    {"--seed N", "seed the game's random numbers with N (default: 0 with --headless, a fresh seed at every start in a window)"},
     {"--dt SECONDS", "game time of one fixed frame step (default 1/60)"},
     {"--soak HOURS", "press random buttons for HOURS of game time, checking the game after every frame"},
     {"--data-dir DIR",
@@ -99,7 +99,7 @@ WorldDesc gameWorldDesc(const ProgramOptions& options, std::string& warning) {
   warning = data.warning;
   desc.dataDirectory = data.path;
   desc.scenesDir = options.scenesDirectory;
-  desc.seed = options.seed;
+  desc.seed = options.seed.value_or(0);  // scripts replay the same game; a window draws a fresh one
   return desc;
 }
 

@@ -20,7 +20,7 @@ namespace gs {
 struct ProgramOptions {
   bool headless = false;
   std::string dataDirectory;  // empty: the platform's default
-  std::uint64_t seed = 0;
+  std::optional<std::uint64_t> seed;  // none: 0 with --headless, a fresh one in a window
   float dt = 1.0f / 60.0f;
   std::string script;         // empty: standard input
   std::string startScene;     // loaded before the script's first line

@@ -503,7 +503,7 @@ int runSoakProgram(const ProgramOptions& options, std::ostream& out, std::ostrea
   namespace fs = std::filesystem;
   SoakOptions o;
   o.gameSeconds = options.soakHours * 3600.0;
-  o.seed = options.seed;
+  o.seed = options.seed.value_or(0);
   o.dt = options.dt;
   o.scenesDirectory = options.scenesDirectory;
   o.startScene = options.startScene;

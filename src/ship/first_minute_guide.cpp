@@ -93,7 +93,7 @@ void FirstMinuteGuide::onFrame() {
   while (progress.step < kSteps && stepDone()) begin(progress.step + 1);
   if (progress.step >= kSteps) {
     progress = {};
-    rememberGuideSeen(w, true);
+    rememberGuideSeen(w);
     hideAll();
     return;
   }
@@ -126,7 +126,7 @@ void FirstMinuteGuide::hideAll() {
 
 void FirstMinuteGuide::Skip() {
   guideProgress() = {};
-  rememberGuideSeen(world(), true);
+  rememberGuideSeen(world());
   hideAll();
 }
 

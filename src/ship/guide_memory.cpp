@@ -1,24 +1,25 @@
-// guide_memory.cpp: the guide's seen flag and progress.
-//
-// Until the player's settings have a store of their own, the seen flag lasts
-// as long as the program: a new start shows the guide again.
+// guide_memory.cpp: the guide's seen flag, in the player's settings, and its progress.
 #include "ship/guide_memory.h"
+
+#include "platform/world.h"
 
 namespace gs {
 
 namespace {
-bool seen = false;
 GuideProgress progress;
 }  // namespace
 
-bool guideSeen(const World&) { return seen; }
-void rememberGuideSeen(World&, bool value) { seen = value; }
+bool guideSeen(const World& world) { return world.session().settings().guideSeen; }
+
+void rememberGuideSeen(World& world) {
+  Settings s = world.session().settings();
+  if (s.guideSeen) return;
+  s.guideSeen = true;
+  world.session().changeSettings(s);
+}
 
 GuideProgress& guideProgress() { return progress; }
 
-void resetGuide() {
-  seen = false;
-  progress = {};
-}
+void resetGuide() { progress = {}; }
 
 }  // namespace gs

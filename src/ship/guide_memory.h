@@ -1,7 +1,8 @@
 // guide_memory.h: what the game remembers of the first-minute guide: whether
-// the player has seen it through (finished or skipped), which belongs with the
-// player's settings and outlives the program, and the step a guide under way
-// has reached, which outlives the ship scene's reloads within one session.
+// the player has seen it through (finished or skipped), which is one of the
+// player's settings (platform/settings.h) and outlives the program and every
+// colony, and the step a guide under way has reached, which outlives the ship
+// scene's reloads within one run.
 #pragma once
 
 namespace gs {
@@ -9,7 +10,7 @@ namespace gs {
 class World;
 
 bool guideSeen(const World& world);
-void rememberGuideSeen(World& world, bool seen);
+void rememberGuideSeen(World& world);
 
 // The step a guide under way has reached (from 0), and whether one was asked for again.
 struct GuideProgress {
@@ -18,7 +19,7 @@ struct GuideProgress {
 };
 GuideProgress& guideProgress();
 
-// A new session: the guide as a new player meets it (program start; tests start fresh with it).
+// The guide's progress as a new run starts it (tests start fresh with it).
 void resetGuide();
 
 }  // namespace gs

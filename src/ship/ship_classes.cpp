@@ -56,10 +56,14 @@ void SpaceShipManager::describe(ClassBuilder<SpaceShipManager>& c) {
   c.op("diminuirPopulacao", &M::diminuirPopulacao)
       .op("diminuirOutraPopulacao", &M::diminuirOutraPopulacao)
       .op("ResetarCena", &M::ResetarCena)
+      .changesScene()
       .op("TodosMorrem", &M::TodosMorrem)
+      .changesScene()
       .op("UpgradeGenerationShipStrings", &M::UpgradeGenerationShipStrings)
       .op("Star", &M::Star)
-      .op("Body", &M::Body);
+      .changesScene()
+      .op("Body", &M::Body)
+      .changesScene();
   // Resource buttons.
   c.op("UsarConsumivel", &M::UsarConsumivel)
       .op("ObterConsumivel", &M::ObterConsumivel)

@@ -65,14 +65,19 @@ void GameManager::onCreate() {
 }
 
 void GameManager::Save() {
-  if (filePath.empty()) {
-    logFault("cannot save: the game has no data directory");
-    return;
-  }
+  SaveOutcome outcome;
   std::vector<std::uint8_t> bytes;
   std::string reason;
-  if (!encodeSave(colony(), bytes, reason) || !writeFileAtomically(filePath, bytes, reason))
+  int error = 0;
+  if (filePath.empty()) {
+    logFault("cannot save: the game has no data directory");
+    outcome = {SaveProblem::Other, "the game has no data directory"};
+  } else if (!encodeSave(colony(), bytes, reason) || !writeFileAtomically(filePath, bytes, reason, &error)) {
     reportFailure("save", filePath, reason);
+    outcome = {saveProblemOf(error), reason};
+  }
+  // The player is told too: the scene's notices show a mark, or the failure in words.
+  world().session().saveWritten(outcome);
 }
 
 void GameManager::Load() {

@@ -76,6 +76,27 @@ std::size_t bodyCount(const std::string& star) {
   return bodies;
 }
 
+// The session's cards and marks over a scene (`after` sets the scene up first): paused, the
+// settings over the pause card, the "Saved" mark, and the failed save with each reason.
+std::vector<View> sessionViews(const std::string& scene, const std::vector<std::string>& after,
+                               const std::vector<std::string>& before = {}) {
+  auto then = [&](std::vector<std::string> more) {
+    std::vector<std::string> lines = after;
+    lines.insert(lines.end(), more.begin(), more.end());
+    return lines;
+  };
+  std::vector<View> v = {
+      {scene + ", paused", scene, before, then({"press PauseControl.Pause"}), {}, "PauseCard"},
+      {scene + ", settings", scene, before, then({"press PauseControl.Pause", "press SettingsPanel.Open"}), {},
+       "SettingsCard"},
+      {scene + ", saved", scene, before, after, {"SavedMark"}, ""},
+  };
+  for (const char* reason : {"Full", "ReadOnly", "Denied", "Other"})
+    v.push_back({scene + ", save failed (" + reason + ")", scene, before, after,
+                 {"SaveFailedCard", std::string("SaveFailed") + reason}, "SaveFailedCard"});
+  return v;
+}
+
 std::vector<View> shipViews() {
   const std::string ship(kShipScene);
   std::vector<View> v = {
@@ -99,13 +120,16 @@ std::vector<View> shipViews() {
       {"system map over the interior", ship, {}, {"press VisaoInterior", "press SystemMap"}, {},
        "SystemMapView"},
       {"galaxy map", ship, {}, {"press GalaxyMap", "press SelecionarEstrela 1"}, {}, "GalaxyMapView"},
-      {"how to play", ship, {}, {"press PanelToggle.Toggle"}, {}, "HowToPlayCard"},
+      {"how to play", ship, {}, {}, {"HowToPlayCard"}, "HowToPlayCard"},
       {"journey", ship, {}, {}, {"TravelSequence"}, "TravelSequence"},
       {"landing", ship, {}, {}, {"LandingSequence"}, "LandingSequence"},
       {"loading", ship, {}, {}, {"LoadingScreen"}, "LoadingScreen"},
       {"arrival", ship, {}, {}, {"ArrivalScreen"}, "ArrivalScreen"},
       {"colony lost", ship, {}, {}, {"ColonyLostScreen"}, "ColonyLostScreen"},
   };
+  for (View& session : sessionViews(ship, {"press VisaoInterior"})) v.push_back(std::move(session));
+  v.push_back({"exit question", ship, {}, {}, {"ExitConfirmCard"}, "ExitConfirmCard"});
+  v.push_back({"a new version", ship, {}, {}, {"UpdateNote"}, "UpdateNote"});
   const std::vector<std::string> stars = starNames();
   for (std::size_t i = 0; i < stars.size(); ++i)
     v.push_back({"system map of " + stars[i] + ", last body chosen", ship,
@@ -133,6 +157,9 @@ std::vector<View> surfaceViews() {
     v.push_back({star + ", returning", star, {"set SpaceShipManager.bodySelection 1"}, {},
                  {"ReturnView"}, "ReturnView"});
   }
+  // The session's controls are the same in every system: one of them shows them.
+  for (View& session : sessionViews(starNames().front(), {}, {"set SpaceShipManager.bodySelection 1"}))
+    v.push_back(std::move(session));
   return v;
 }
 
@@ -161,6 +188,7 @@ class ScreensTest : public ::testing::TestWithParam<Screen> {
     Runner runner(world, 1.0f / 60.0f, out);
     for (const View& view : views) {
       resetColonyToNewGame();
+      world.session().setPaused(false);  // every view starts in play
       for (const std::string& line : view.before) runner.execute(line);
       // The ship first, as in the game: it keeps the language across the landing.
       world.loadSceneNow(std::string(kShipScene));

@@ -84,11 +84,11 @@ TEST_F(ButtonInputTest, WorldButtonsAreHitThroughTheCamera) {
 
 TEST_F(ButtonInputTest, KeysAndTheirWasdAliases) {
   ButtonInput input(*world);
-  input.keyDown("A");
+  input.keyDown("A", layout);
   input.keyUp("A");
-  input.keyDown("Space");
+  input.keyDown("Space", layout);
   input.keyUp("Space");
-  input.keyDown("Q");  // bound to nothing
+  input.keyDown("Q", layout);  // bound to nothing
   input.keyUp("Q");
   EXPECT_EQ(Recorder::log(),
             (Log{"Down:Left Arrow", "Up:Left Arrow", "Tap:Left Arrow", "Down:Fire", "Up:Fire", "Tap:Fire"}));
@@ -96,11 +96,22 @@ TEST_F(ButtonInputTest, KeysAndTheirWasdAliases) {
 
 TEST_F(ButtonInputTest, AnExactBindingBeatsAnAlias) {
   ButtonInput input(*world);
-  input.keyDown("W");  // "W" is bound to Water; nothing is bound to "Up"
+  input.keyDown("W", layout);  // "W" is bound to Water; nothing is bound to "Up"
   input.keyUp("W");
-  input.keyDown("D");  // nothing is bound to "D": it walks right, and here nothing answers "Right"
+  input.keyDown("D", layout);  // nothing is bound to "D": it walks right, and here nothing answers "Right"
   input.keyUp("D");
   EXPECT_EQ(Recorder::log(), (Log{"Tap:Water"}));
+}
+
+TEST_F(ButtonInputTest, AKeyDoesNotPressAButtonACardCovers) {
+  ButtonInput input(*world);
+  input.keyDown("K", layout);  // bound to Beneath Panel, which the panel covers
+  input.keyUp("K");
+  EXPECT_TRUE(Recorder::log().empty());
+  world->findByName("Panel")->setActive(false);
+  input.keyDown("K", layout);
+  input.keyUp("K");
+  EXPECT_EQ(Recorder::log(), (Log{"Tap:Under Target"}));
 }
 
 TEST_F(ButtonInputTest, AHiddenButtonIsReleased) {

@@ -1,63 +1,91 @@
-// leaving_save_test.cpp: leaving saves on the ship scene only, and never in the middle of a journey.
+// leaving_save_test.cpp: leaving saves on the ship scene right after any tap,
+// but never on a surface nor while a scene change waits (journey, landing,
+// unrest cleared, colony loss, a reload).
 #include "frontend/leaving_save.h"
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
-
-#include "game_classes.h"
-#include "platform/world.h"
-#include "state/colony_state.h"
+#include "ship/ship_test_support.h"
 
 namespace gs::test {
 namespace {
 
-namespace fs = std::filesystem;
+using LeavingSave = ShipSceneTest;
 
-class LeavingSave : public ::testing::Test {
- protected:
-  void SetUp() override {
+TEST_F(LeavingSave, ATapFollowedAtOnceByLeavingIsSaved) {
+  // Each of these leaves a feedback effect or a sound waiting behind it; none may stop the save.
+  for (const char* tap : {"ObterEnergia", "ObterCarbono", "UsarConsumivel", "Locale", "SystemMap"}) {
+    SCOPED_TRACE(tap);
     resetColonyToNewGame();
-    dir = ::testing::TempDir() + "/leaving_" + ::testing::UnitTest::GetInstance()->current_test_info()->name();
-    fs::remove_all(dir);
-    fs::create_directories(dir);
-    WorldDesc desc;
-    desc.classes = &gameClasses();
-    desc.scenesDir = GS_TEST_DATA_DIR "/frontend/leaving";
-    desc.dataDirectory = dir;
-    world = std::make_unique<World>(desc);
+    loadShip();
+    step();
+    forgetSave();
+    press(tap);
+    step();  // the next frame, in which its feedback effect schedules its own removal
+    const float energy = s().resourcesQuant[1], carbon = s().rawResources[0];
+    const std::string language = s().language;
+    ASSERT_TRUE(saveOnLeaving(*world_));
+    const std::optional<PlayerData> saved = savedFile();
+    ASSERT_TRUE(saved);
+    EXPECT_EQ(saved->resourcesQuantSave[1], energy);
+    EXPECT_EQ(saved->rawResourcesSave[0], carbon);
+    EXPECT_EQ(saved->linguagemSave, language);
   }
-  bool saved() const { return fs::exists(dir + "/playerInfo.dat"); }
-
-  std::string dir;
-  std::unique_ptr<World> world;
-};
-
-TEST_F(LeavingSave, SavesOnTheShip) {
-  world->loadSceneNow("GenerationShip");
-  EXPECT_TRUE(saveOnLeaving(*world));
-  EXPECT_TRUE(saved());
 }
 
-TEST_F(LeavingSave, NotOnASurface) {
-  world->loadSceneNow("Rigel");
-  EXPECT_FALSE(saveOnLeaving(*world));
-  EXPECT_FALSE(saved());
+TEST_F(LeavingSave, FeedbackEffectsStillWaitingDoNotBlockIt) {
+  loadShip();
+  step();
+  press("ObterEnergia");
+  step();
+  ASSERT_GT(world_->pendingInvokes(), 0u);  // the effect's removal 1.5 s later
+  EXPECT_FALSE(world_->sceneChangePending());
+  EXPECT_TRUE(saveOnLeaving(*world_));
 }
 
-TEST_F(LeavingSave, NotWhileAJourneyOrLandingWaits) {
-  world->loadSceneNow("GenerationShip");
-  Behaviour& manager = *world->findByName("Game Manager")->behaviours().at(0);
-  world->invoke(manager, "Load", 6.0f);  // stands in for the journey's delayed "Star"
-  EXPECT_FALSE(saveOnLeaving(*world));
-  EXPECT_FALSE(saved());
+TEST_F(LeavingSave, NotWhileAnOperationThatChangesTheSceneWaits) {
+  // The ship's delayed operations that end in a scene load; each stands for its cause.
+  for (const char* op : {"Star", "Body", "ResetarCena", "TodosMorrem"}) {
+    SCOPED_TRACE(op);
+    resetColonyToNewGame();
+    loadShip();
+    step();
+    forgetSave();
+    world_->invoke(ship(), op, 2.0f);
+    EXPECT_TRUE(world_->sceneChangePending());
+    EXPECT_FALSE(saveOnLeaving(*world_));
+    EXPECT_FALSE(savedFile());
+  }
+}
+
+TEST_F(LeavingSave, NotDuringAPaidJourney) {
+  loadShip();
+  step();
+  s().rawResources = {180, 0, 0, 0, 0, 0, 0};
+  s().resourcesQuant = {180, 150, 140, 120};
+  press("SelecionarEstrela", 0);
+  press("GoToStarSystem");
+  forgetSave();
+  EXPECT_FALSE(saveOnLeaving(*world_));
+  run(6.2f);  // the journey's own save and reload
+  ASSERT_TRUE(savedFile());
+  EXPECT_TRUE(saveOnLeaving(*world_));
 }
 
 TEST_F(LeavingSave, NotWhileASceneLoadWaits) {
-  world->loadSceneNow("GenerationShip");
-  world->requestSceneLoad("Rigel");
-  EXPECT_FALSE(saveOnLeaving(*world));
-  EXPECT_FALSE(saved());
+  loadShip();
+  world_->requestSceneReload();
+  EXPECT_FALSE(saveOnLeaving(*world_));
+}
+
+TEST_F(LeavingSave, NotOnASurface) {
+  useShippedScenes();
+  s().bodySelection = 1;
+  world_->loadSceneNow("Rigel");
+  step();
+  forgetSave();
+  EXPECT_FALSE(saveOnLeaving(*world_));
+  EXPECT_FALSE(savedFile());
 }
 
 }  // namespace

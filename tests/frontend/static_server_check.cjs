@@ -1,18 +1,21 @@
-// static_server_check.cjs: the loopback test server serves the files under its
-// root and nothing beside it, whatever the request's path says.
+// static_server_check.cjs: the site server (web/static_server.cjs) serves the
+// files at the top of its folder and nothing else, whatever the request's path
+// says, compressed where the browser accepts it, revalidated by ETag, and
+// from a subfolder when given one.
 //   node tests/frontend/static_server_check.cjs SCRATCH_DIR   (exit status 0 when it holds)
 const fs = require('fs');
 const http = require('http');
 const path = require('path');
 const { serve } = require('../../web/static_server.cjs');
 
-// The status of a GET of `url` (sent as written, unnormalised).
-function statusOf(port, url) {
+// One GET of `url` as written (unnormalised) and undecoded: its status, headers and bytes.
+function get(port, url, headers = {}) {
   return new Promise((resolve) => {
-    http.get({ host: '127.0.0.1', port, path: url }, (res) => {
-      res.resume();
-      resolve(res.statusCode);
-    }).on('error', () => resolve(-1));
+    http.get({ host: '127.0.0.1', port, path: url, headers }, (res) => {
+      const parts = [];
+      res.on('data', (d) => parts.push(d));
+      res.on('end', () => resolve({ status: res.statusCode, headers: res.headers, body: Buffer.concat(parts) }));
+    }).on('error', () => resolve({ status: -1, headers: {}, body: Buffer.alloc(0) }));
   });
 }
 
@@ -22,25 +25,53 @@ function statusOf(port, url) {
   fs.mkdirSync(path.join(site, 'sub'), { recursive: true });
   fs.mkdirSync(path.join(scratch, 'site-private'), { recursive: true });
   fs.writeFileSync(path.join(site, 'ok.txt'), 'ok');
+  fs.writeFileSync(path.join(site, 'game.js'), 'var x = 1;\n'.repeat(500));
   fs.writeFileSync(path.join(site, 'sub', 'deep.txt'), 'deep');
   fs.writeFileSync(path.join(scratch, 'site-private', 'secret.txt'), 'secret');
   fs.writeFileSync(path.join(scratch, 'outside.txt'), 'outside');
-  // The root given as a relative path, as the scripts pass it ("build/web").
-  const server = await serve(path.relative(process.cwd(), site));
-  const port = server.address().port;
-  const cases = [
-    ['/ok.txt', 200], ['/sub/deep.txt', 200], ['/sub/../ok.txt', 200],
-    ['/../site-private/secret.txt', 404], ['/..%2fsite-private/secret.txt', 404],
-    ['/%2e%2e/site-private/secret.txt', 404], ['/..%2f..%2foutside.txt', 404], ['/%2e%2e%2foutside.txt', 404],
-    ['/', 404], ['/sub', 404], ['/missing.txt', 404], ['/%E0%A4%A', 404],
-  ];
   let failed = 0;
-  for (const [url, expected] of cases) {
-    const got = await statusOf(port, url);
-    if (got !== expected) {
-      console.error(`${url}: expected ${expected}, got ${got}`);
+  const expect = (what, ok) => {
+    if (!ok) {
+      console.error(what);
       ++failed;
     }
+  };
+  // The root given as a relative path, as the scripts pass it ("build/web-site").
+  let server = await serve(path.relative(process.cwd(), site));
+  let port = server.address().port;
+  const cases = [
+    ['/ok.txt', 200], ['/sub/../ok.txt', 200], ['/sub/deep.txt', 404],
+    ['/../site-private/secret.txt', 404], ['/..%2fsite-private/secret.txt', 404],
+    ['/%2e%2e/site-private/secret.txt', 404], ['/..%2f..%2foutside.txt', 404], ['/%2e%2e%2foutside.txt', 404],
+    ['/', 404], ['/sub', 404], ['/missing.txt', 404], ['/%E0%A4%A', 404], ['/.hidden', 404],
+  ];
+  for (const [url, expected] of cases) {
+    const got = (await get(port, url)).status;
+    expect(`${url}: expected ${expected}, got ${got}`, got === expected);
+  }
+  // Compressed as the browser accepts, smallest first; plain for a browser that takes neither.
+  const size = fs.statSync(path.join(site, 'game.js')).size;
+  for (const [accepted, sent] of [['gzip, deflate, br', 'br'], ['gzip', 'gzip'], ['', undefined]]) {
+    const r = await get(port, '/game.js', accepted ? { 'Accept-Encoding': accepted } : {});
+    expect(`game.js for '${accepted}': sent as ${r.headers['content-encoding']}`, r.headers['content-encoding'] === sent);
+    expect(`game.js for '${accepted}': ${r.body.length} bytes of ${size}`, sent ? r.body.length < size : r.body.length === size);
+    expect(`game.js for '${accepted}': no Vary`, r.headers.vary === 'Accept-Encoding');
+  }
+  const first = await get(port, '/game.js');
+  const again = await get(port, '/game.js', { 'If-None-Match': first.headers.etag });
+  expect(`an unchanged file is not sent again: ${again.status}`, again.status === 304);
+  // A changed file is read again.
+  fs.writeFileSync(path.join(site, 'ok.txt'), 'changed');
+  expect('a changed file is served changed', (await get(port, '/ok.txt')).body.toString() === 'changed');
+  server.close();
+
+  // From a subfolder, as a static host shows a game among others; its folder's address is its page.
+  fs.writeFileSync(path.join(site, 'index.html'), '<!doctype html>');
+  server = await serve(site, { prefix: '/games/gs/' });
+  port = server.address().port;
+  for (const [url, expected] of [['/games/gs/ok.txt', 200], ['/games/gs/', 200], ['/ok.txt', 404], ['/games/ok.txt', 404]]) {
+    const got = (await get(port, url)).status;
+    expect(`${url} under /games/gs/: expected ${expected}, got ${got}`, got === expected);
   }
   server.close();
   process.exit(failed ? 1 : 0);

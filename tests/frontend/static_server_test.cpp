@@ -1,5 +1,5 @@
-// static_server_test.cpp: runs the loopback test server's path check
-// (static_server_check.cjs) under Node.js.
+// static_server_test.cpp: runs the site server's checks (static_server_check.cjs)
+// under Node.js: only the site's own files, compressed, from any folder.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -10,7 +10,7 @@
 namespace gs::test {
 namespace {
 
-TEST(StaticServer, ServesTheFilesUnderItsRootAndNothingBesideIt) {
+TEST(StaticServer, ServesTheSitesOwnFilesOnlyCompressedFromAnyFolder) {
   if (std::system("command -v node >/dev/null 2>&1") != 0) GTEST_SKIP() << "Node.js is not installed";
   const std::string command =
       "node " GS_TEST_SOURCE_DIR "/frontend/static_server_check.cjs " + freshTestDirectory() + " 2>&1";

@@ -12,53 +12,26 @@
 #include <regex>
 #include <sstream>
 
-#include "frontend/screen_layout.h"
+#include "frontend/button_points.h"
 #include "frontend/xvfb.h"
-#include "game_classes.h"
-#include "platform/world.h"
-#include "state/colony_state.h"
+#include "support/read_file.h"
 
 namespace gs::test {
 namespace {
 
 namespace fs = std::filesystem;
 
-std::string readFile(const std::string& path) {
-  std::ifstream in(path);
-  return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-}
-
-// "X Y" of the centre of every named button of the shipped scenes, from the top left of the reference layout.
-std::map<std::string, std::string> buttonPoints(const std::string& dataDir) {
-  std::map<std::string, std::string> points;
-  const ScreenLayout layout = ScreenLayout::fit(kLayoutWidth, kLayoutHeight);
-  for (const char* scene : {"GenerationShip", "Rigel"}) {
-    resetColonyToNewGame();
-    WorldDesc desc;
-    desc.classes = &gameClasses();
-    desc.dataDirectory = dataDir;
-    World world(desc);
-    world.loadSceneNow(scene);
-    const WorldView view = WorldView::of(world, layout);
-    for (ObjectId id : world.objects()) {
-      const GameObject* o = world.get(id);
-      if (!o || !o->button) continue;
-      const Vec3 p = objectXform(*o, layout, view).apply(0, 0);
-      std::ostringstream xy;
-      xy << p.x << " " << layout.pixelHeight - p.y;
-      points[o->name] = xy.str();
-    }
-  }
-  resetColonyToNewGame();
-  return points;
-}
-
 TEST(TapGame, FromTheShipToTheSurfaceAndBackThroughTaps) {
   if (!haveXvfb()) GTEST_SKIP() << "Xvfb is not installed";
   const std::string dir = ::testing::TempDir() + "/tap_game";
   fs::remove_all(dir);
   fs::create_directories(dir);
-  const std::map<std::string, std::string> points = buttonPoints(dir + "/probe");
+  std::map<std::string, std::string> points;
+  for (const auto& [name, p] : buttonPoints(dir + "/probe", {"GenerationShip", "Rigel"})) {
+    std::ostringstream xy;
+    xy << p.x << " " << p.y;
+    points[name] = xy.str();
+  }
 
   // Fill in the buttons' points and turn each `shot NAME` into a numbered screenshot.
   std::istringstream in(readFile(GS_TEST_SOURCE_DIR "/frontend/tap_game.script"));

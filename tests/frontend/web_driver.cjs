@@ -47,7 +47,11 @@ class Game {
   constructor(page) {
     this.page = page;
     this.errors = [];
-    page.on('console', (m) => { if (m.type() === 'error') this.errors.push(m.text()); });
+    this.faults = [];  // the game's own fault lines (logFault), which the page prints as warnings
+    page.on('console', (m) => {
+      if (m.type() === 'error') this.errors.push(m.text());
+      if (m.type() === 'warning' && m.text().startsWith('generation-ship: ')) this.faults.push(m.text());
+    });
     page.on('pageerror', (e) => this.errors.push(String(e)));
   }
 

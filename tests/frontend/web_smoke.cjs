@@ -6,15 +6,22 @@
 // the drawing buffer keeps at most 2 pixels per CSS pixel and the controls
 // stay clear of the notch. Held upright, a phone and a tablet show the rotate
 // card alone and the game waits, then plays on in landscape with nothing lost.
-// Then it reloads and finds the save file kept as it was, starts offline and
-// leaves by the exit button; ?maxPixelRatio=3 lifts the cap. Fails on any
-// console error.
-//   node tests/frontend/web_smoke.cjs BUILD_DIR SCREENSHOT_DIR
+// ?maxPixelRatio=3 lifts the cap. Then, on a phone, the game keeps every tap
+// across a reload, a closed tab, a hidden page or a tab killed in the
+// background, plays a new game in every fresh profile, starts from its kept
+// copy at once on a stalled network, comes back paused, keeps the sound
+// settings, says why a refused save failed, announces and then runs a new
+// version, works from a subfolder, and asks before it quits back to its start
+// card. Fails on any console error.
+//   node tests/frontend/web_smoke.cjs SITE_DIR SCREENSHOT_DIR
+// SITE_DIR is the installed build (./dev web-test makes build/web-test-site).
 const fs = require('fs');
+const os = require('os');
 const path = require('path');
+const { serve } = require('../../web/static_server.cjs');
 const { SCREENS, launch, openContext, Game, serveBuild, sleep } = require('./web_driver.cjs');
 
-const root = path.resolve(process.argv[2] || 'build/web');
+const root = path.resolve(process.argv[2] || 'build/web-test-site');
 const shots = path.resolve(process.argv[3] || 'build/web-shots');
 let passed = 0;
 
@@ -96,9 +103,9 @@ async function playThrough(browser, url, screen) {
   await game.run(2.5);
   check(await game.scene() === 'GenerationShip', `${screen}: the return did not reach the ship`);
   check(game.errors.length === 0, `${screen}: console errors:\n` + game.errors.join('\n'));
+  // A fault line here means the player saw less than the game: no glyphs, a missing picture.
+  check(game.faults.length === 0, `${screen}: the game's faults:\n` + game.faults.join('\n'));
   await context.close();
-  console.log(`web smoke: ${screen} played through`);
-  ++passed;
 }
 
 // Held upright: the rotate card alone, the game waiting; turned sideways: play on, nothing lost.
@@ -138,8 +145,6 @@ async function upright(browser, url, screen) {
   check(await game.command('get SpaceShipManager.resourcesQuant') !== waiting, `${screen}: the game did not go on`);
   check(game.errors.length === 0, `${screen}: console errors:\n` + game.errors.join('\n'));
   await context.close();
-  console.log(`web smoke: ${screen} held upright and turned`);
-  ++passed;
 }
 
 // The cap on the drawing buffer's pixels is the page's to change: ?maxPixelRatio=3 gives a 3x phone all of them.
@@ -153,61 +158,353 @@ async function pixelRatioCap(browser, url) {
   check(bufferW === cssW * 3, `?maxPixelRatio=3 gave a buffer ${bufferW} wide for ${cssW} CSS px`);
   check(game.errors.length === 0, 'console errors:\n' + game.errors.join('\n'));
   await context.close();
-  ++passed;
 }
 
-const saveBytes = (page) => page.evaluate(() => {
-  try { return Array.from(FS.readFile('/save/playerInfo.dat')).join(','); } catch (e) { return null; }
-});
+// ---- Never losing a tap, and the page as an app ----
 
-// The save survives a reload, the offline cache starts the game, the exit button ends it.
-async function keepsTheSave(browser, url) {
-  const context = await openContext(browser, 'phone-844x390');
+const PHONE = 'phone-844x390';
+const energy = (game) => game.get('SpaceShipManager.resourcesQuant[1]');
+const shown = async (game, name) => (await game.get(name)).activeInHierarchy;
+
+// A phone with the game started on it; `url` as served.
+async function phoneGame(browser, url) {
+  const context = await openContext(browser, PHONE);
   const game = new Game(await context.newPage());
-  console.log(`web smoke: first frame ${(await game.start(url, 'phone-844x390')).toFixed(0)} ms after the page started loading`);
-  check(!(await saveBytes(game.page)), 'a fresh profile already has a save file');
-  await game.tap('InteriorViewButton');
-  for (let i = 0; i < 3; ++i) await game.tap('ObterEnergiaButton');
-  await game.tap('ExteriorViewButton');
-  await game.tap('InteriorViewButton');
-  await sleep(500);
-  const saved = await saveBytes(game.page);
-  check(saved, 'tapping the interior view did not save');
-
-  await game.page.reload();
-  await game.firstFrame();
-  await sleep(300);
-  const back = await saveBytes(game.page);
-  check(back === saved, 'the save file did not survive the reload: ' + (back ? back.length : 'none') + ' vs ' + saved.length);
-
-  await game.page.evaluate(() => navigator.serviceWorker.ready);
-  await context.setOffline(true);
-  await game.page.reload();
-  await game.firstFrame();
-  await context.setOffline(false);
-
-  await game.page.touchscreen.tap(10, 10);
-  await sleep(300);
-  await game.tap('ExitButton');
-  await game.page.waitForFunction(() => document.getElementById('status').textContent.indexOf('reload') >= 0);
-  check(game.errors.length === 0, 'console errors:\n' + game.errors.join('\n'));
-  await context.close();
-  ++passed;
+  await game.start(url, PHONE);
+  return { context, game };
 }
+
+// The game again in another page of the same profile (the browser reopened, the tab brought back).
+async function reopened(context, url) {
+  const game = new Game(await context.newPage());
+  await game.page.goto(url);
+  await game.firstFrame();
+  return game;
+}
+
+// Sends the page to the background or brings it back, as a phone's home button does.
+function setHidden(page, hidden) {
+  return page.evaluate((hide) => {
+    Object.defineProperty(document, 'visibilityState', { value: hide ? 'hidden' : 'visible', configurable: true });
+    Object.defineProperty(document, 'hidden', { value: hide, configurable: true });
+    document.dispatchEvent(new Event('visibilitychange'));
+  }, hidden);
+}
+
+// A phone kills a background tab without any unload: the renderer just goes.
+async function killTab(context, page) {
+  const cdp = await context.newCDPSession(page);
+  cdp.send('Page.crash').catch(() => {});  // answers never: the page is gone
+  await page.waitForEvent('crash');
+}
+
+// Waits until the offline copy controls the page (the worker has kept every file).
+async function offlineCopyReady(page) {
+  await page.evaluate(() => navigator.serviceWorker.ready);
+  await page.waitForFunction(() => !!navigator.serviceWorker.controller, null, { timeout: 30000 });
+}
+
+function noErrors(...games) {
+  for (const g of games) check(g.errors.length === 0, 'console errors:\n' + g.errors.join('\n'));
+}
+
+// The interior view saves; one energy tap after it is kept only by the leaving save.
+async function tapAfterASave(game) {
+  await game.tap('InteriorViewButton');
+  await game.tap('ObterEnergiaButton');
+  return energy(game);
+}
+
+const cases = {
+  async 'taps through the ship and finds its save again after a reload and offline'(browser, url) {
+    const { context, game } = await phoneGame(browser, url);
+    check(!(await game.page.evaluate(() => { try { return FS.readFile('/save/playerInfo.dat').length; } catch (e) { return 0; } })),
+          'a fresh profile already has a save file');
+    await game.tap('InteriorViewButton');
+    for (let i = 0; i < 3; ++i) await game.tap('ObterEnergiaButton');
+    await game.tap('ExteriorViewButton');
+    await game.tap('InteriorViewButton');
+    const tapped = await energy(game);
+    await game.page.reload();
+    await game.firstFrame();
+    check(await energy(game) === tapped, 'the save did not survive the reload');
+    await offlineCopyReady(game.page);
+    await context.setOffline(true);
+    await game.page.reload();
+    await game.firstFrame();
+    check(await energy(game) === tapped, 'the save did not come back offline');
+    noErrors(game);
+    await context.close();
+  },
+
+  async 'a tap and then at once a reload keeps the tap'(browser, url) {
+    const { context, game } = await phoneGame(browser, url);
+    const before = await energy(game);
+    const tapped = await tapAfterASave(game);
+    check(tapped > 70 && tapped !== before, `the tap made no energy (${before} -> ${tapped})`);
+    await game.page.reload();
+    await game.firstFrame();
+    const back = await energy(game);
+    check(back === tapped, `the reload lost the tap: energy ${tapped} became ${back}`);
+    noErrors(game);
+    await context.close();
+  },
+
+  async 'a tap and then closing the tab keeps the tap'(browser, url) {
+    const { context, game } = await phoneGame(browser, url);
+    const tapped = await tapAfterASave(game);
+    await game.page.close({ runBeforeUnload: true });
+    const again = await reopened(context, url);
+    const back = await energy(again);
+    check(back === tapped, `closing the tab lost the tap: energy ${tapped} became ${back}`);
+    noErrors(game, again);
+    await context.close();
+  },
+
+  async 'a tap and then hiding the page keeps the tap, even when the tab is killed there'(browser, url) {
+    const { context, game } = await phoneGame(browser, url);
+    const tapped = await tapAfterASave(game);
+    await setHidden(game.page, true);
+    await sleep(500);
+    await killTab(context, game.page);
+    const again = await reopened(context, url);
+    const back = await energy(again);
+    check(back === tapped, `hiding the page lost the tap: energy ${tapped} became ${back}`);
+    noErrors(again);
+    await context.close();
+  },
+
+  async 'a tap and then pagehide alone keeps the tap (a phone swiping the tab away)'(browser, url) {
+    const { context, game } = await phoneGame(browser, url);
+    const tapped = await tapAfterASave(game);
+    await game.page.evaluate(() => window.dispatchEvent(new PageTransitionEvent('pagehide', { persisted: false })));
+    await killTab(context, game.page);
+    const again = await reopened(context, url);
+    const back = await energy(again);
+    check(back === tapped, `pagehide lost the tap: energy ${tapped} became ${back}`);
+    noErrors(again);
+    await context.close();
+  },
+
+  async 'two fresh profiles start different games'(browser, url) {
+    const games = [];
+    for (let i = 0; i < 2; ++i) {
+      const { context, game } = await phoneGame(browser, url);
+      await game.tap('InteriorViewButton');
+      for (let k = 0; k < 6; ++k) await game.tap('ObterEnergiaButton');
+      games.push(JSON.stringify([await game.get('SpaceShipManager.valorRandomico'), await energy(game)]));
+      noErrors(game);
+      await context.close();
+    }
+    check(games[0] !== games[1], `both profiles played the same game: ${games[0]}`);
+  },
+
+  async 'with every request stalled the kept game starts within a second'(browser, url, server) {
+    const { context, game } = await phoneGame(browser, url);
+    await offlineCopyReady(game.page);
+    server.stallMs = 20000;
+    try {
+      // The best of three starts: other work on a shared machine only ever adds to the time.
+      const starts = [];
+      for (let i = 0; i < 3; ++i) {
+        await game.page.reload({ waitUntil: 'commit' });
+        starts.push(await game.firstFrame());
+      }
+      const ms = Math.min(...starts);
+      console.log(`web smoke: first frame ${starts.map((t) => t.toFixed(0)).join(', ')} ms after the page started ` +
+                  'loading, every request stalled');
+      check(ms <= 1000, `the kept game took ${ms.toFixed(0)} ms to start at best`);
+    } finally {
+      server.stallMs = 0;
+    }
+    noErrors(game);
+    await context.close();
+  },
+
+  async 'coming back to a hidden page finds the game paused'(browser, url) {
+    const { context, game } = await phoneGame(browser, url);
+    await setHidden(game.page, true);
+    await setHidden(game.page, false);
+    await sleep(200);
+    check(await shown(game, 'PauseCard'), 'no pause card after the page came back');
+    await game.shot(path.join(shots, `${PHONE}-pause.png`));
+    const waiting = await game.command('get SpaceShipManager.resourcesQuant');
+    await sleep(1000);
+    check(await game.command('get SpaceShipManager.resourcesQuant') === waiting, 'the game went on behind the pause card');
+    await game.tap('ResumeButton');
+    check(!(await shown(game, 'PauseCard')), 'the pause card stayed');
+    noErrors(game);
+    await context.close();
+  },
+
+  async 'the sound switch and the volumes survive a reload'(browser, url) {
+    const { context, game } = await phoneGame(browser, url);
+    await game.tap('PauseButton');
+    await game.tap('OpenSettingsButton');
+    await game.tap('EffectsQuieterButton');
+    await game.tap('EffectsQuieterButton');
+    await game.tap('MusicQuieterButton');
+    await game.tap('SoundToggle');
+    await game.shot(path.join(shots, `${PHONE}-settings.png`));
+    await game.page.reload();
+    await game.firstFrame();
+    await sleep(200);
+    const gain = await game.page.evaluate(() => AL.currentCtx ? AL.currentCtx.gain.gain.value : null);
+    check(gain === 0, `the sound is on again after the reload (listener gain ${gain})`);
+    await game.page.touchscreen.tap(10, 10);
+    await sleep(300);
+    check((await game.get('SoundButton')).activeInHierarchy, 'no sound switch');
+    await game.tap('PauseButton');
+    await game.tap('OpenSettingsButton');
+    const values = [(await game.get('EffectsValue')).text, (await game.get('MusicValue')).text,
+                    await shown(game, 'SoundOffValue')];
+    check(JSON.stringify(values) === JSON.stringify(['80%', '90%', true]), `the settings came back as ${JSON.stringify(values)}`);
+    await game.tap('SoundToggle');
+    const on = await game.page.evaluate(() => AL.currentCtx.gain.gain.value);
+    check(on === 1, `the sound row did not turn the sound on (listener gain ${on})`);
+    noErrors(game);
+    await context.close();
+  },
+
+  async 'a save refused by the browser storage shows why'(browser, url) {
+    const context = await openContext(browser, PHONE);
+    // Storage that refuses every write, as a private window or a locked profile does.
+    await context.addInitScript(() => {
+      IDBObjectStore.prototype.put = function () { throw new DOMException('the storage is read-only', 'ReadOnlyError'); };
+      Storage.prototype.setItem = function () { throw new DOMException('the storage is read-only', 'QuotaExceededError'); };
+    });
+    const game = new Game(await context.newPage());
+    const warnings = [];
+    game.page.on('console', (m) => { if (m.type() === 'warning') warnings.push(m.text()); });
+    await game.start(url, PHONE);
+    await game.tap('InteriorViewButton');
+    for (let tries = 0; !(await shown(game, 'SaveFailedCard')); ++tries) {
+      check(tries < 50, 'no card says the save failed');
+      await sleep(100);
+    }
+    check(await shown(game, 'SaveFailedReadOnly'), 'the card does not say the storage is read-only');
+    check(!(await shown(game, 'SavedMark')), 'a refused save was marked as saved');
+    await game.shot(path.join(shots, `${PHONE}-save-failed.png`));
+    await game.tap('DismissSaveFailedButton');
+    check(!(await shown(game, 'SaveFailedCard')), 'the card did not go');
+    check(warnings.some((w) => /saving to IndexedDB failed/.test(w)), 'no line about the refused save');
+    noErrors(game);
+    await context.close();
+  },
+
+  async 'Exit asks first, then goes back to the start card and plays again'(browser, url) {
+    const { context, game } = await phoneGame(browser, url);
+    await game.tap('ExitButton');
+    await game.shot(path.join(shots, `${PHONE}-exit.png`));
+    check(await game.page.evaluate(() => document.getElementById('start').style.display === 'none'),
+          'Exit quit without asking');
+    await game.tap('SaveAndQuitButton');
+    await game.page.waitForFunction(() => document.getElementById('start').style.display !== 'none');
+    const status = await game.page.evaluate(() => document.getElementById('status').textContent);
+    check(/Tap to play again/.test(status), `the start card says '${status}'`);
+    await game.shot(path.join(shots, `${PHONE}-after-quit.png`));
+    await game.page.touchscreen.tap(10, 10);
+    await sleep(300);
+    await game.tap('InteriorViewButton');
+    await game.expect('SpaceShipManager.objects[1]', { active: true });
+    noErrors(game);
+    await context.close();
+  },
+};
+
+// Cases that need a server of their own.
+const ownServerCases = {
+  async 'a new version is announced at once and runs at the next start'(browser) {
+    const copy = fs.mkdtempSync(path.join(os.tmpdir(), 'gs-site-'));
+    for (const f of fs.readdirSync(root)) fs.copyFileSync(path.join(root, f), path.join(copy, f));
+    const { server, url } = await serveBuild(copy);
+    try {
+      const { context, game } = await phoneGame(browser, url);
+      await offlineCopyReady(game.page);
+      // Another build: its page marks itself, and its worker names a new version.
+      const index = path.join(copy, 'index.html'), worker = path.join(copy, 'service-worker.js');
+      fs.writeFileSync(index, fs.readFileSync(index, 'utf8').replace('</body>', '<script>window.gsBuild = 2;</script></body>'));
+      fs.writeFileSync(worker, fs.readFileSync(worker, 'utf8').replace(/const VERSION = '[^']*'/, "const VERSION = 'next'"));
+      await game.page.reload();
+      await game.firstFrame();
+      await game.page.touchscreen.tap(10, 10);
+      check(!(await game.page.evaluate(() => window.gsBuild)), 'the new version ran before it was kept');
+      // The new worker keeps its files in the background, then takes over; the game says so as it plays on.
+      for (let tries = 0; !(await shown(game, 'UpdateNote')); ++tries) {
+        check(tries < 150, 'no note of the new version');
+        await sleep(200);
+      }
+      await game.shot(path.join(shots, `${PHONE}-update-note.png`));
+      for (let tries = 0; (await game.page.evaluate(async () => (await caches.keys()).join())) !== 'generation-ship-next'; ++tries) {
+        check(tries < 50, 'the old version is still kept');
+        await sleep(200);
+      }
+      await game.page.reload();
+      await game.firstFrame();
+      check(await game.page.evaluate(() => window.gsBuild) === 2, 'the next start did not run the new version');
+      noErrors(game);
+      await context.close();
+    } finally {
+      server.close();
+      fs.rmSync(copy, { recursive: true, force: true });
+    }
+  },
+
+  async 'plays from a subfolder of a static host'(browser) {
+    const server = await serve(root, { prefix: '/games/generation-ship/' });
+    try {
+      const { context, game } = await phoneGame(browser, `http://127.0.0.1:${server.address().port}/games/generation-ship/`);
+      await game.tap('InteriorViewButton');
+      check(await game.page.evaluate(() => FS.readFile('/save/playerInfo.dat').length > 0), 'no save from a subfolder');
+      await offlineCopyReady(game.page);
+      noErrors(game);
+      await context.close();
+    } finally {
+      server.close();
+    }
+  },
+
+  async 'the installed site holds the game files and nothing else'() {
+    // What the offline copy keeps is what the install puts on a host (the server's own checks
+    // are static_server_check.cjs): every file the game needs and no build leftovers.
+    const worker = fs.readFileSync(path.join(root, 'service-worker.js'), 'utf8');
+    const kept = JSON.parse(worker.match(/const FILES = (\[[^\]]*\])/)[1].replace(/'/g, '"'));
+    const files = fs.readdirSync(root).sort();
+    const expected = kept.concat(['service-worker.js']).sort();
+    check(JSON.stringify(files) === JSON.stringify(expected), `the site holds ${files}, not ${expected}`);
+  },
+};
 
 async function main() {
   fs.mkdirSync(shots, { recursive: true });
   const { server, url } = await serveBuild(root);
   const browser = await launch();
-  const timeout = setTimeout(() => { console.error('web smoke: timed out'); process.exit(1); }, 240000);
-  for (const screen of ['phone-640x360', 'phone-844x390', 'tablet-1024x768']) await playThrough(browser, url, screen);
-  for (const screen of ['phone-844x390', 'tablet-1024x768']) await upright(browser, url, screen);
-  await pixelRatioCap(browser, url);
-  await keepsTheSave(browser, url);
+  const timeout = setTimeout(() => { console.error('web smoke: timed out'); process.exit(1); }, 600000);
+  let failed = 0;
+  const report = async (name, run) => {
+    try {
+      await run();
+      ++passed;
+      console.log(`web smoke: ok   ${name}`);
+    } catch (e) {
+      ++failed;
+      console.log(`web smoke: FAIL ${name}: ${e.message}`);
+    }
+  };
+  for (const screen of ['phone-640x360', 'phone-844x390', 'tablet-1024x768'])
+    await report(`${screen} plays through`, () => playThrough(browser, url, screen));
+  for (const screen of ['phone-844x390', 'tablet-1024x768'])
+    await report(`${screen} held upright and turned`, () => upright(browser, url, screen));
+  await report('?maxPixelRatio=3 lifts the cap', () => pixelRatioCap(browser, url));
+  for (const [name, run] of Object.entries(cases)) await report(name, () => run(browser, url, server));
+  server.stallMs = 0;
+  server.closeAllConnections();
+  server.close();
+  for (const [name, run] of Object.entries(ownServerCases)) await report(name, () => run(browser));
   clearTimeout(timeout);
   await browser.close();
-  server.close();
-  console.log(`web smoke: ${passed} passed, 0 failed`);
+  console.log(`web smoke: ${passed} passed, ${failed} failed`);
+  process.exit(failed ? 1 : 0);
 }
 
-main().catch((e) => { console.error('web smoke: ' + e.message); process.exit(1); });
+main().catch((e) => { console.error('web smoke: ' + e.stack); process.exit(1); });

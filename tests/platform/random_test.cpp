@@ -7,6 +7,7 @@
 #include <climits>
 #include <cmath>
 #include <cstdint>
+#include <set>
 #include <vector>
 
 namespace gs {
@@ -18,6 +19,12 @@ TEST(Random, MatchesThePcg32ReferenceSequence) {
   rng.seed(42, 54);
   const std::uint32_t expected[] = {0xa15c02b7u, 0x7b47f409u, 0xba1d3330u, 0x83d2f293u, 0xbfa4784bu, 0xcbed606eu};
   for (std::uint32_t e : expected) EXPECT_EQ(rng.nextU32(), e);
+}
+
+TEST(Random, AFreshSeedDiffersEveryTime) {
+  std::set<std::uint64_t> seeds;
+  for (int i = 0; i < 100; ++i) seeds.insert(freshSeed());
+  EXPECT_EQ(seeds.size(), 100u);
 }
 
 TEST(Random, SameSeedSameSequence) {

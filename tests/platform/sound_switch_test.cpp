@@ -1,5 +1,6 @@
-// sound_switch_test.cpp: the sound button mutes and unmutes the session's
-// sound and shows its state through its animation parameter.
+// sound_switch_test.cpp: the sound button turns the session's sound setting
+// off and on, keeps it for the next start and shows its state through its
+// animation parameter, also when the setting changed elsewhere.
 #include "platform/sound_switch.h"
 
 #include <gtest/gtest.h>
@@ -13,20 +14,8 @@
 namespace gs::test {
 namespace {
 
-// The session's sound: only its mute switch matters here.
-class Speaker : public AudioBackend {
- public:
-  void play(const GameObject&) override {}
-  void stop(const GameObject&) override {}
-  void setMuted(bool m) override { muted_ = m; }
-  bool muted() const override { return muted_; }
-
- private:
-  bool muted_ = false;
-};
-
-std::unique_ptr<World> switchWorld(AudioBackend* audio) {
-  const std::string dir = freshTestDirectory();
+// A world with the switch alone, its settings kept in `dir`.
+std::unique_ptr<World> switchWorld(const std::string& dir) {
   std::ofstream(dir + "/Switch.json") << R"({ "objects": [
     { "name": "Sound", "button": { "click": "Toggle", "key": "M" },
       "behaviours": [ { "class": "SoundSwitch", "fields": { "sound": "Click" } } ],
@@ -36,39 +25,40 @@ std::unique_ptr<World> switchWorld(AudioBackend* audio) {
   desc.scenesDir = dir;
   desc.dataDirectory = dir;
   auto world = std::make_unique<World>(desc);
-  world->setAudio(audio);
   world->loadSceneNow("Switch");
   world->step(1 / 60.f);
   return world;
 }
 
-TEST(SoundSwitch, MutesTheSessionAndShowsIt) {
-  Speaker speaker;
-  auto world = switchWorld(&speaker);
+TEST(SoundSwitch, TurnsTheSoundOffAndOnAndShowsIt) {
+  auto world = switchWorld(freshTestDirectory());
   GameObject& button = *world->findByName("Sound");
   SoundSwitch& sw = *button.behaviour<SoundSwitch>();
   EXPECT_FALSE(button.animator.getBool(kMutedParam));
   sw.Toggle();
-  EXPECT_TRUE(speaker.muted());
+  EXPECT_FALSE(world->session().settings().soundOn);
   EXPECT_TRUE(button.animator.getBool(kMutedParam));
   EXPECT_EQ(world->findByName("Click")->sound->plays, 0);  // silence has no click
   sw.Toggle();
-  EXPECT_FALSE(speaker.muted());
+  EXPECT_TRUE(world->session().settings().soundOn);
   EXPECT_EQ(world->findByName("Click")->sound->plays, 1);
 }
 
-TEST(SoundSwitch, ANewSceneShowsTheSessionsSwitch) {
-  Speaker speaker;
-  speaker.setMuted(true);  // muted on the ship before the landing
-  auto world = switchWorld(&speaker);
-  EXPECT_TRUE(world->findByName("Sound")->animator.getBool(kMutedParam));
+TEST(SoundSwitch, TheNextStartShowsTheSoundAsItWasLeft) {
+  const std::string dir = freshTestDirectory();
+  switchWorld(dir)->findByName("Sound")->behaviour<SoundSwitch>()->Toggle();
+  auto again = switchWorld(dir);
+  EXPECT_FALSE(again->session().settings().soundOn);
+  EXPECT_TRUE(again->findByName("Sound")->animator.getBool(kMutedParam));
 }
 
-TEST(SoundSwitch, WithoutSoundItKeepsItsOwnState) {
-  auto world = switchWorld(nullptr);
-  GameObject& button = *world->findByName("Sound");
-  button.behaviour<SoundSwitch>()->Toggle();
-  EXPECT_TRUE(button.animator.getBool(kMutedParam));
+TEST(SoundSwitch, FollowsAChangeMadeElsewhere) {
+  auto world = switchWorld(freshTestDirectory());
+  Settings s = world->session().settings();
+  s.soundOn = false;  // the settings panel's row
+  world->session().changeSettings(s);
+  world->step(1 / 60.f);
+  EXPECT_TRUE(world->findByName("Sound")->animator.getBool(kMutedParam));
 }
 
 }  // namespace

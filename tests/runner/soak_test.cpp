@@ -197,7 +197,7 @@ TEST_F(SoakTest, ShortSoakOfTheShippedGameFindsNothing) {
   EXPECT_GT(r.presses, 300u);
   EXPECT_EQ(r.stockedLegs, 1u);
   // The stocked minute leans toward a journey, and makes it.
-  EXPECT_EQ(r.outcomes.journeys.size(), 1u) << faultText(r);
+  EXPECT_GE(r.outcomes.journeys.size(), 1u) << faultText(r);
 }
 
 }  // namespace

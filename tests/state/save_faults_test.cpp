@@ -19,6 +19,7 @@
 #include "state/game_manager.h"
 #include "state/player_data.h"
 #include "state/state_classes.h"
+#include "support/refused_create.h"
 
 namespace gs::test {
 namespace {
@@ -116,6 +117,13 @@ class SaveFaultTest : public ::testing::Test {
     EXPECT_NE(err.find(cause), std::string::npos) << err;
   }
 
+  // What the player is told of the last save: its problem in words, none for a good one.
+  void expectPlayerTold(SaveProblem problem) const {
+    const std::optional<SaveOutcome> news = world_->session().takeSaveNews();
+    ASSERT_TRUE(news) << "the player was told nothing";
+    EXPECT_EQ(news->problem, problem) << news->detail;
+  }
+
   // The temporary file of a failed save is gone: the save file is all there is.
   void expectNoTemporaryFile() const {
     for (const auto& e : fs::directory_iterator(root_ / "data"))
@@ -144,12 +152,14 @@ TEST_F(SaveFaultTest, AFullDiskKeepsThePreviousSave) {
       err = callManager("Save");
     }
     expectOneLine(err, "No space left on device");
+    expectPlayerTold(SaveProblem::Full);
     EXPECT_EQ(saveFile(), previous);
     expectNoTemporaryFile();
     expectTheGameGoesOn();
     EXPECT_EQ(colony().ship.counter, 99.0f);
     // With room again the next save goes through.
     EXPECT_EQ(callManager("Save"), "");
+    expectPlayerTold(SaveProblem::None);
     PlayerData back;
     std::string reason;
     ASSERT_TRUE(readSaveStream(saveFile(), back, reason)) << reason;
@@ -167,6 +177,7 @@ TEST_F(SaveFaultTest, AReadOnlyDataDirectoryKeepsThePreviousSave) {
   colony().ship.counter = 99.0f;
   const std::string err = callManager("Save");
   expectOneLine(err, "Permission denied");
+  expectPlayerTold(SaveProblem::Denied);
   EXPECT_EQ(saveFile(), previous);
   expectNoTemporaryFile();
   expectTheGameGoesOn();
@@ -174,15 +185,6 @@ TEST_F(SaveFaultTest, AReadOnlyDataDirectoryKeepsThePreviousSave) {
   EXPECT_EQ(callManager("Load"), "");
   EXPECT_EQ(colony().ship.counter, changedColony().ship.counter);
 }
-
-// A file system that refuses to create files, whoever asks.
-class RefusedCreate : public FileOps {
- public:
-  int openat(int, const char*, int, mode_t) override {
-    errno = EACCES;
-    return -1;
-  }
-};
 
 TEST_F(SaveFaultTest, TemporaryFileThatCannotBeCreated) {
   start();
@@ -195,6 +197,7 @@ TEST_F(SaveFaultTest, TemporaryFileThatCannotBeCreated) {
   }
   expectOneLine(err, "cannot create");
   expectOneLine(err, "Permission denied");
+  expectPlayerTold(SaveProblem::Denied);
   EXPECT_EQ(saveFile(), previous);
   expectTheGameGoesOn();
 }

@@ -1,0 +1,70 @@
+// session.cpp: settings read and stored, saves settled.
+#include "platform/session.h"
+
+#include <cerrno>
+
+#include "platform/log.h"
+
+namespace gs {
+
+SaveProblem saveProblemOf(int systemError) {
+  switch (systemError) {
+    case ENOSPC:
+    case EDQUOT:
+    case EFBIG:
+      return SaveProblem::Full;
+    case EROFS:
+      return SaveProblem::ReadOnly;
+    case EACCES:
+    case EPERM:
+      return SaveProblem::Denied;
+    default:
+      return SaveProblem::Other;
+  }
+}
+
+Session::Session(SettingsStore* store) : store_(store) {
+  if (!store_) return;
+  std::string problem;
+  const std::optional<std::string> text = store_->read(problem);
+  if (!text) {
+    // Nothing stored yet is the first start, not a fault.
+    if (!problem.empty()) logFault("cannot read the settings " + store_->where() + ": " + problem + "; using the defaults");
+    return;
+  }
+  if (const std::optional<Settings> s = parseSettings(*text, problem)) {
+    settings_ = *s;
+    return;
+  }
+  logFault("the settings " + store_->where() + " are damaged (" + problem + "); using the defaults");
+}
+
+void Session::changeSettings(const Settings& settings) {
+  if (settings == settings_) return;
+  settings_ = settings;
+  std::string reason;
+  if (!store_ || store_->write(settingsText(settings_), reason)) return;
+  if (!storeFailed_) logFault("cannot keep the settings in " + store_->where() + ": " + reason);
+  storeFailed_ = true;
+}
+
+void Session::saveWritten(const SaveOutcome& outcome) {
+  if (outcome.ok() && keeper_) keeper_->keep();
+  else saveSettled(outcome);
+}
+
+void Session::saveSettled(const SaveOutcome& outcome) { saveNews_ = outcome; }
+
+std::optional<SaveOutcome> Session::takeSaveNews() {
+  std::optional<SaveOutcome> news;
+  news.swap(saveNews_);
+  return news;
+}
+
+bool Session::takeUpdateNews() {
+  const bool news = updateNews_;
+  updateNews_ = false;
+  return news;
+}
+
+}  // namespace gs

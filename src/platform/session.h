@@ -1,0 +1,80 @@
+// session.h: what one play session keeps beside the scenes: the player's
+// settings (read from their store once, stored again at every change), the
+// pause the player asked for, how the last save went, and whether a new
+// version of the game waits for the next start. The world owns one; the
+// scene's controls reach it as world().session(), the front end reads it.
+//
+//   Settings s = world().session().settings();
+//   s.soundOn = !s.soundOn;
+//   world().session().changeSettings(s);
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "platform/settings.h"
+
+namespace gs {
+
+// Why a save failed, in the words the player is shown (the scenes translate each).
+enum class SaveProblem { None, Full, ReadOnly, Denied, Other };
+
+// The problem behind a failed system call's errno: ENOSPC is Full, EROFS ReadOnly, EACCES Denied ...
+SaveProblem saveProblemOf(int systemError);
+
+struct SaveOutcome {
+  SaveProblem problem = SaveProblem::None;
+  std::string detail;  // the system's own words, for the Other case
+  bool ok() const { return problem == SaveProblem::None; }
+};
+
+// Where a written save goes next to be safe. The browser page copies the file
+// into the browser's storage and settles the save when that is done; on the
+// desktop a written file is safe already and no keeper is set.
+class SaveKeeper {
+ public:
+  virtual ~SaveKeeper() = default;
+  // The save file has just been written.
+  virtual void keep() = 0;
+};
+
+class Session {
+ public:
+  // Reads the settings from `store` (null: nothing is stored, as in tests);
+  // an unreadable or damaged text gives the defaults and one line.
+  explicit Session(SettingsStore* store);
+
+  const Settings& settings() const { return settings_; }
+  // Takes new settings and stores them; a store that fails is said once and play goes on.
+  void changeSettings(const Settings& settings);
+
+  // The pause the player asked for (the pause card); the front end steps no game time meanwhile.
+  bool paused() const { return paused_; }
+  void setPaused(bool paused) { paused_ = paused; }
+
+  void setSaveKeeper(SaveKeeper* keeper) { keeper_ = keeper; }
+  // The save manager wrote the save file, or failed to: a written file goes to
+  // the keeper if there is one, every other outcome is settled at once.
+  void saveWritten(const SaveOutcome& outcome);
+  // The player may now be told how the save went.
+  void saveSettled(const SaveOutcome& outcome);
+  // The last settled save's outcome, once: nullopt until another one settles.
+  std::optional<SaveOutcome> takeSaveNews();
+
+  // The browser's offline copy of the game was updated; the new version runs at the next start.
+  void announceUpdate() { updateNews_ = true; }
+  // True once after announceUpdate.
+  bool takeUpdateNews();
+
+ private:
+  SettingsStore* store_;
+  Settings settings_;
+  bool storeFailed_ = false;
+  bool paused_ = false;
+  SaveKeeper* keeper_ = nullptr;
+  std::optional<SaveOutcome> saveNews_;
+  bool updateNews_ = false;
+};
+
+}  // namespace gs

@@ -1,0 +1,125 @@
+// x_window.cpp: plays a player's hand on a game window of an X display (the
+// tests' Xvfb, where no window manager runs): it clicks, presses keys and
+// closes the window the way a window manager asks an application to close.
+//   x_window TITLE wait SECONDS | click X Y | key NAME | close | sleep SECONDS ...
+// The commands run in order on the first window called TITLE; X and Y are
+// window pixels from the top left; NAME is an X key name (Escape, m, Left).
+// Exits 1 with a line on stderr when a command fails.
+#include <X11/Xatom.h>
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <thread>
+
+namespace {
+
+// The first window below `parent` (itself included) whose name is `title`, or 0.
+Window findWindow(Display* d, Window parent, const char* title) {
+  char* name = nullptr;
+  if (XFetchName(d, parent, &name) && name) {
+    const bool same = std::strcmp(name, title) == 0;
+    XFree(name);
+    if (same) return parent;
+  }
+  Window root, up, *children = nullptr;
+  unsigned int count = 0;
+  if (!XQueryTree(d, parent, &root, &up, &children, &count)) return 0;
+  Window found = 0;
+  for (unsigned int i = 0; i < count && !found; ++i) found = findWindow(d, children[i], title);
+  if (children) XFree(children);
+  return found;
+}
+
+void pause(double seconds) { std::this_thread::sleep_for(std::chrono::duration<double>(seconds)); }
+
+// Sends one input event to the window and lets the game see it before the next.
+void send(Display* d, Window w, XEvent& e, long mask) {
+  XSendEvent(d, w, True, mask, &e);
+  XSync(d, False);
+  pause(0.05);
+}
+
+// A button press and release at a point, after moving the pointer there (the game reads its position).
+void click(Display* d, Window w, int x, int y) {
+  XWarpPointer(d, None, w, 0, 0, 0, 0, x, y);
+  XSync(d, False);
+  pause(0.05);
+  for (int type : {ButtonPress, ButtonRelease}) {
+    XEvent e{};
+    e.xbutton = {type, 0, False, d, w, DefaultRootWindow(d), None, CurrentTime, x, y, 0, 0,
+                 type == ButtonRelease ? Button1Mask : 0u, Button1, True};
+    send(d, w, e, type == ButtonPress ? ButtonPressMask : ButtonReleaseMask);
+  }
+}
+
+bool key(Display* d, Window w, const char* name) {
+  const KeySym sym = XStringToKeysym(name);
+  if (sym == NoSymbol) return false;
+  for (int type : {KeyPress, KeyRelease}) {
+    XEvent e{};
+    e.xkey = {type, 0, False, d, w, DefaultRootWindow(d), None, CurrentTime, 0, 0, 0, 0, 0,
+              XKeysymToKeycode(d, sym), True};
+    send(d, w, e, type == KeyPress ? KeyPressMask : KeyReleaseMask);
+  }
+  return true;
+}
+
+// What a window manager sends when the player closes the window.
+void close(Display* d, Window w) {
+  XEvent e{};
+  e.xclient.type = ClientMessage;
+  e.xclient.window = w;
+  e.xclient.message_type = XInternAtom(d, "WM_PROTOCOLS", False);
+  e.xclient.format = 32;
+  e.xclient.data.l[0] = static_cast<long>(XInternAtom(d, "WM_DELETE_WINDOW", False));
+  e.xclient.data.l[1] = CurrentTime;
+  XSendEvent(d, w, False, NoEventMask, &e);
+  XSync(d, False);
+}
+
+int fail(const std::string& what) {
+  std::fprintf(stderr, "x_window: %s\n", what.c_str());
+  return 1;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc < 3) return fail("usage: x_window TITLE wait SECONDS | click X Y | key NAME | close | sleep SECONDS ...");
+  Display* d = XOpenDisplay(nullptr);
+  if (!d) return fail("no X display");
+  const char* title = argv[1];
+  Window w = 0;
+  for (int i = 2; i < argc; ++i) {
+    const std::string command = argv[i];
+    auto number = [&](int at) { return at < argc ? std::atof(argv[at]) : 0.0; };
+    if (command == "wait") {
+      // The window exists and the game has had a moment to build its first frame.
+      const double seconds = number(++i);
+      for (double waited = 0; !(w = findWindow(d, DefaultRootWindow(d), title)) && waited < seconds; waited += 0.1)
+        pause(0.1);
+      if (!w) return fail(std::string("no window called '") + title + "'");
+      pause(0.5);
+    } else if (command == "sleep") {
+      pause(number(++i));
+    } else if (!w) {
+      return fail("wait for the window first");
+    } else if (command == "click") {
+      click(d, w, static_cast<int>(number(i + 1)), static_cast<int>(number(i + 2)));
+      i += 2;
+    } else if (command == "key") {
+      if (++i >= argc || !key(d, w, argv[i])) return fail("no key called that");
+    } else if (command == "close") {
+      close(d, w);
+    } else {
+      return fail("unknown command '" + command + "'");
+    }
+  }
+  XCloseDisplay(d);
+  return 0;
+}

@@ -1,0 +1,102 @@
+// page_storage.js: where the browser page keeps the game's files (put before
+// the game's own code with --pre-js; web_page.cpp calls it).
+//
+// The save directory lives in memory and is copied to IndexedDB after every
+// save. That copy takes several steps that a page being closed or reloaded may
+// never finish, so every save is first put in local storage as well, which
+// finishes at once, and taken out of there once IndexedDB holds it. A start
+// that finds it there (the last copy did not finish) puts it back first.
+// The settings live in local storage alone; they are a few bytes.
+var gsStorage = {
+  journalKey: 'generation-ship/save-journal',
+  settingsKey: 'generation-ship/settings',
+  ready: false,
+  storing: false,
+  storeAgain: false,
+  journalNumber: 0,
+  warned: {},
+  text: null,  // a text handed to web_page.cpp
+
+  // Says a failure once per kind, on the console (the game shows the player its own message).
+  warnOnce: function (what, error) {
+    if (gsStorage.warned[what]) return;
+    gsStorage.warned[what] = true;
+    console.warn('generation-ship: ' + what + ': ' + error);
+  },
+
+  // The save problem of a failed IndexedDB or local storage call, as web_page.cpp numbers them.
+  problemOf: function (error) {
+    var name = error && error.name;
+    if (name === 'QuotaExceededError') return 1;  // full
+    if (name === 'ReadOnlyError' || name === 'InvalidStateError') return 2;  // read-only
+    if (name === 'SecurityError' || name === 'NotAllowedError') return 3;  // refused
+    return 4;
+  },
+
+  // Mounts `dir` on IndexedDB and reads it; `ready` once the save file may be read.
+  mount: function (dir, file) {
+    FS.mkdirTree(dir);
+    FS.mount(IDBFS, {}, dir);
+    gsStorage.storing = true;
+    FS.syncfs(true, function (error) {
+      if (error) gsStorage.warnOnce('reading IndexedDB failed', error);
+      gsStorage.storing = false;
+      var kept = null;
+      try { kept = localStorage.getItem(gsStorage.journalKey); } catch (e) { /* no local storage: nothing kept there */ }
+      if (kept) {
+        var text = atob(kept), bytes = new Uint8Array(text.length);
+        for (var i = 0; i < text.length; ++i) bytes[i] = text.charCodeAt(i);
+        FS.writeFile(file, bytes);
+        gsStorage.store(file, false);
+      }
+      gsStorage.ready = true;
+    });
+  },
+
+  // Keeps the save file: in local storage at once, then in IndexedDB. `tell` reports the outcome to the game.
+  store: function (file, tell) {
+    try {
+      var bytes = FS.readFile(file), text = '';
+      for (var i = 0; i < bytes.length; ++i) text += String.fromCharCode(bytes[i]);
+      localStorage.setItem(gsStorage.journalKey, btoa(text));
+      gsStorage.journalNumber++;
+    } catch (e) {
+      gsStorage.warnOnce('keeping the save in local storage failed', e);
+    }
+    if (gsStorage.storing) {
+      gsStorage.storeAgain = true;
+      gsStorage.tellAgain = gsStorage.tellAgain || tell;
+      return;
+    }
+    gsStorage.storing = true;
+    var number = gsStorage.journalNumber;
+    FS.syncfs(false, function (error) {
+      gsStorage.storing = false;
+      if (error) gsStorage.warnOnce('saving to IndexedDB failed', error);
+      else if (number === gsStorage.journalNumber) {
+        try { localStorage.removeItem(gsStorage.journalKey); } catch (e) { /* it stays; the next start reads it again */ }
+      }
+      if (tell) Module['_gs_save_stored'](error ? gsStorage.problemOf(error) : 0);
+      if (gsStorage.storeAgain) {
+        var again = gsStorage.tellAgain;
+        gsStorage.storeAgain = gsStorage.tellAgain = false;
+        gsStorage.store(file, again);
+      }
+    });
+  },
+
+  // The settings text, or null when none is kept.
+  readSettings: function () {
+    try { return localStorage.getItem(gsStorage.settingsKey); } catch (e) { return null; }
+  },
+
+  // Keeps the settings text; '' or the reason it failed.
+  writeSettings: function (text) {
+    try {
+      localStorage.setItem(gsStorage.settingsKey, text);
+      return '';
+    } catch (e) {
+      return String(e);
+    }
+  },
+};
