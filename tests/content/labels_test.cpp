@@ -19,15 +19,6 @@ namespace {
 
 const char* const kLanguages[] = {"English", "Portuguese"};
 
-const Translations& shippedTexts() {
-  static const Translations texts = [] {
-    Translations t;
-    t.load(std::string(GS_ASSETS_DIR) + "/i18n/strings.json");
-    return t;
-  }();
-  return texts;
-}
-
 // The texts a label shows: its translations, or its literal text.
 std::vector<std::pair<std::string, std::string>> textsOf(const TextLabel& label) {
   std::vector<std::pair<std::string, std::string>> out;
