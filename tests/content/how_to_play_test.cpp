@@ -182,7 +182,7 @@ TEST(HowToPlayMaps, TheHostileSignMarksTheBodiesWhereHostilesCome) {
       SceneDesc body;
       body.objects = {root};
       walkObjects(body, [&](const ObjectDesc& o, const std::vector<const ObjectDesc*>&) {
-        for (const BehaviourDesc& b : o.behaviours) hostiles = hostiles || b.cls->name == "Spawner";
+        hostiles = hostiles || has(o, "Spawner");
       });
       const std::string sign = "Decor" + star + root.name + "Hostile";
       EXPECT_EQ(signs.contains(sign), hostiles) << star << " " << root.name;

@@ -30,6 +30,22 @@ inline SceneDesc shippedScene(const std::string& name) {
   return readSceneFile(name, std::string(GS_ASSETS_DIR) + "/scenes/" + name + ".json", gameClasses());
 }
 
+// The scene's value of a behaviour's field, or null when the scene leaves the default.
+inline nlohmann::json fieldOf(const ObjectDesc& o, const char* cls, const char* field) {
+  for (const BehaviourDesc& b : o.behaviours)
+    if (b.cls->name == cls)
+      for (const auto& [f, value] : b.values)
+        if (f->name == field) return value;
+  return nullptr;
+}
+
+// The object carries a behaviour of the class.
+inline bool has(const ObjectDesc& o, const char* cls) {
+  for (const BehaviourDesc& b : o.behaviours)
+    if (b.cls->name == cls) return true;
+  return false;
+}
+
 // The translated texts the game ships.
 inline const Translations& shippedTexts() {
   static const Translations texts = [] {
