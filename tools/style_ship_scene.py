@@ -45,10 +45,10 @@ PANEL_DARK, BAR_FILL, STRIPE, LANGUAGE, GOLD = "#0b1222", "#0e1524", "#1b2740", 
 CONTROLLER = "ShipController"  # the object whose SpaceShipManager every button calls
 RIOT_DARK = "#5a1616"
 NOTICE = "#7a1f1f"           # a refusal's or a warning's ground
-WARN_DARK, SICK_DARK = "#6a3a0a", "#4a3a10"
+WARN_DARK, SICK_DARK = "#6a3a0a", "#4a3a10"  # unrest counting toward a riot; the sick colony's panel
 HERE = "#6ad8ff"             # the ring around the star the ship is at
-STATUS_TIPS = {"Normal": "tip.status.ok", "Low": "tip.status.low", "Over": "tip.status.over"}
-GUIDE_FILL = "#1f3d66"       # the guide's bubbles  # unrest counting toward a riot; the sick colony's panel
+STATUS_TIPS = {"Normal": "tip.status.ok", "Low": "tip.status.low", "Over": "tip.status.over"}  # the status icons' names
+GUIDE_FILL = "#1f3d66"       # the guide's bubbles
 SHORT = "#ffb347"            # the line under a price part the stocks cannot pay
 CANNOT_BUY, CANNOT_BUY_FILL = "cannotBuy", "#3a4558"  # UpgradeReadiness's parameter, and the grey it gives a Buy
 

@@ -6,7 +6,7 @@
 #include "platform/message.h"
 #include "platform/notice.h"
 #include "platform/world.h"
-#include "support/probe.h"
+#include "support/world_fixture.h"
 
 namespace gs::test {
 namespace {
@@ -15,13 +15,7 @@ class NoticeTest : public ::testing::Test {
  protected:
   static constexpr float kDt = 0.25f;
   void SetUp() override {
-    WorldDesc desc;
-    desc.classes = &testClasses();
-    desc.scenesDir = std::string(GS_TEST_DATA_DIR) + "/scenes";
-    desc.translationsFile = std::string(GS_TEST_DATA_DIR) + "/strings.json";
-    desc.dataDirectory = ::testing::TempDir();
-    world = std::make_unique<World>(desc);
-    world->loadSceneNow("Notices");
+    world = translatedTestWorld("Notices");
     world->step(kDt);
   }
   std::string rendered(const Message& m) {
