@@ -440,8 +440,9 @@ def suit_display():
                    {"param": ALWAYS, "above": -1, "blink": 1.0}]},
                "label": text(20, [420, 56], "surface.lowHealth"),
                "layout": compact(position=[0, -150], size=[220, 40], radius=8, text=12, box=[210, 36])}
+    # On a phone it stands where the body's name shows after landing, and over it: the tap is newer.
     collect = {"name": "CollectNotice", "active": False, "position": [0, -260],
-               "look": screen([520, 60], NOTICE_FILL, "top", layer=12),
+               "look": screen([520, 60], NOTICE_FILL, "top", layer=16),
                "label": text(20, [500, 56], "notice.collect.far"),
                "layout": compact(position=[0, -104], size=[220, 40], radius=8, text=12, box=[210, 36]),
                "behaviours": [{"class": "Notice", "fields": {"channel": "collect", "label": "CollectNotice"}}]}

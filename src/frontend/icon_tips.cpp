@@ -65,6 +65,11 @@ ObjectId tipAt(const World& world, Vec3 pixel, const ScreenLayout& layout) {
   return best;
 }
 
+bool tipInView(const World& world, const IconTip& tip) {
+  const GameObject* icon = world.get(tip.icon);
+  return icon && isShown(*icon) && (tip.held || world.time() < tip.until);
+}
+
 TipBubble tipBubble(const World& world, const ScreenLayout& layout, const Font& font, ObjectId icon) {
   TipBubble t;
   const GameObject* o = world.get(icon);
@@ -94,7 +99,7 @@ TipBubble tipBubble(const World& world, const ScreenLayout& layout, const Font& 
 
 void TipDrawer::draw(const World& world, const ScreenLayout& layout, const Font& font, const IconTip& tip,
                      DrawList& out) {
-  if (!tip.shownAt(world.time())) return;
+  if (!tipInView(world, tip)) return;
   const TipBubble t = tipBubble(world, layout, font, tip.icon);
   if (t.name.empty()) return;
   Xform frame;

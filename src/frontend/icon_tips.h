@@ -24,13 +24,16 @@ inline constexpr double kTipLingers = 2.5;     // seconds it stays after the fin
 // The shown icon with a tip whose touch area holds the pixel (the nearest one), or an invalid id.
 ObjectId tipAt(const World& world, Vec3 pixel, const ScreenLayout& layout);
 
-// A tip in view: its icon, and until when it stays (while held, for good).
+// A tip asked for: its icon, and until when it stays (while held, for good).
 struct IconTip {
   ObjectId icon;
   bool held = false;
   double until = 0.0;
-  bool shownAt(double time) const { return icon.valid() && (held || time < until); }
 };
+
+// The tip is in view: asked for, its time not up, and its icon still shown (a view that
+// hides the icon takes its name away too).
+bool tipInView(const World& world, const IconTip& tip);
 
 // Where a tip's bubble stands, in buffer pixels: beside its icon, inside the safe area.
 struct TipBubble {
@@ -41,7 +44,7 @@ struct TipBubble {
 };
 TipBubble tipBubble(const World& world, const ScreenLayout& layout, const Font& font, ObjectId icon);
 
-// Draws a tip's bubble and name over everything else.
+// Draws a tip in view: its bubble and name over everything else.
 class TipDrawer {
  public:
   void draw(const World& world, const ScreenLayout& layout, const Font& font, const IconTip& tip, DrawList& out);

@@ -20,7 +20,7 @@ class IconTips : public ::testing::Test, public PhonePlay {
   // The name in view, or "" when no tip shows.
   std::string shownName() {
     const IconTip& tip = input.tip();
-    if (!tip.shownAt(world->time())) return "";
+    if (!tipInView(*world, tip)) return "";
     return std::string(tipBubble(*world, layout, shippedFont(), tip.icon).name);
   }
 };
@@ -45,6 +45,15 @@ TEST_F(IconTips, AHeldFingerKeepsTheNameInThePlayersLanguage) {
   EXPECT_EQ(shownName(), "Energia");
   input.pointerUp(1, icon, layout);
   frames(static_cast<int>(kTipLingers / kDt) + 5);
+  EXPECT_EQ(shownName(), "");
+}
+
+TEST_F(IconTips, ANameGoesWithItsIcon) {
+  load(std::string(kShipScene));
+  tapAt(middleOf("DecorEnergiaIcon"));
+  ASSERT_EQ(shownName(), "Energy");
+  run("press GalaxyMap");  // a key or the runner: no touch, but the resource bar goes
+  frames(1);
   EXPECT_EQ(shownName(), "");
 }
 
