@@ -401,8 +401,9 @@ def galaxy_map(stars):
     status, rings = [], []
     for star in stars:
         (x, y), (cx, cy) = galaxy_place(star), galaxy_place(star, True)
-        # Under its name: whether a journey there could be paid now, or that the ship is there.
-        status.append(decor(star + "StarStatus", [x, y - 156], look("rect", [200, 26], "#00000000", 11),
+        # Under its name: whether a journey there could be paid now, or that the ship is there; on the
+        # map's own ground, so no star of the field shows through the words.
+        status.append(decor(star + "StarStatus", [x, y - 156], look("roundRect", [200, 26], "#050914", 11, radius=8),
                             label=label(16, [200, 24], "galaxy.ready"),
                             layout=compact(position=[cx, cy - 72], size=[140, 18], text=12, box=[140, 18])))
         rings.append(decor(star + "StarHere", [x, y], look("circle", [166, 166], HERE, 11, filled=False, lineWidth=4),

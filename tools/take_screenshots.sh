@@ -172,6 +172,7 @@ press ObterCarbono
 frames 2
 screenshot $out/told-action-refused-$s.png
 set SpaceShipManager.resourcesQuant [0, 70, 60, 75]
+run 4
 set SpaceShipManager.populationIsHealthy false
 frames 5
 screenshot $out/told-sick-$s.png
@@ -179,6 +180,7 @@ set SpaceShipManager.populationIsHealthy true
 set SpaceShipManager.pontosDeInsatifacao [0, 0, 0, 0, 0]
 set SpaceShipManager.counter 0
 press VisaoExterior
+set SpaceShipManager.resourcesQuant [0, 3, 60, 75]
 press SystemMap
 press SelecionarCorpoCeleste 1
 press GoToPlanet
