@@ -61,7 +61,8 @@ void ExpeditionReport::writeReturn() {
   World& w = world();
   const std::vector<float>& raw = colony().ship.rawResources;
   for (std::size_t i = 0; i < brought.size() && i < DadosCientificos; ++i) {
-    text_ = "+";
+    text_.clear();
+    text_ += '+';  // appended: GCC 12 at -O3 sees a false overlap in assigning a literal
     appendFloatText(text_, std::max(0.0f, raw[i] - atLanding_[i]));
     w.setText(brought[i], text_);
   }
