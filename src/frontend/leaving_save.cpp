@@ -15,4 +15,9 @@ bool saveOnLeaving(World& world) {
   return b && world.call(*b, "Save");
 }
 
+std::optional<TransferOutcome> saveBeforeExport(World& world) {
+  if (!saveOnLeaving(world) || world.session().lastWrite().ok()) return std::nullopt;
+  return TransferOutcome{TransferNews::ExportFailed, "the game could not save first: " + world.session().lastWrite().detail};
+}
+
 }  // namespace gs
