@@ -6,9 +6,11 @@
 
 #include "platform/app_paths.h"
 #include "platform/file_io.h"
+#include "platform/localization_service.h"
 #include "platform/log.h"
 #include "platform/save_file_panel.h"
 #include "platform/world.h"
+#include "state/colony_state.h"
 #include "state/game_manager.h"
 #include "state/player_data.h"
 #include "state/save_stream.h"
@@ -86,8 +88,10 @@ TransferOutcome importSave(World& world, const std::string& candidate) {
   if (outcome.imported()) {
     world.session().saveWritten({});
     world.session().setPaused(false);
-    // The save manager of the new scene reads the file, as at a program start.
+    // The save manager of the new scene reads the file, as at a program start; the
+    // language object kept across loads still speaks the old save's language.
     world.loadSceneNow(kShipScene);
+    LocalizationService::setCurrentLanguageEverywhere(world, colony().ship.language);
   } else {
     logFault("cannot import " + candidate + ": " + (outcome.detail.empty() ? "the file is empty" : outcome.detail));
   }

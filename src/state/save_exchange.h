@@ -34,7 +34,7 @@ TransferOutcome replaceSave(const std::string& candidate, const std::string& sav
 
 // The import in a game: replaceSave on the data directory's save; imported, the
 // session hears of the written save (the browser keeps it), play goes on unpaused
-// and the ship scene loads from the new save. The save file card tells the outcome
+// and the ship scene loads from the new save, in its language. The save file card tells the outcome
 // either way, and a refusal also gets one line.
 TransferOutcome importSave(World& world, const std::string& candidate);
 
