@@ -152,17 +152,17 @@ def news_object(news):
 def save_file_card():
     """Where the colony is kept, Export and Import, and what the last of them did; over the settings card."""
     text = CARD_LAYER + 16  # over the settings card, under the notices
-    keeping = [dict(_caption("Keeping" + k, [0, 140], [820, 56], _key("session.saveFile.keeping", k), text),
+    keeping = [dict(_caption("Keeping" + k, [0, 146], [820, 56], _key("session.saveFile.keeping", k), text),
                     active=False) for k in KEEPING]
-    news = [dict(_caption(news_object(n), [0, -80], [820, 80], _key("session.saveFile.news", n), text),
+    news = [dict(_caption(news_object(n), [0, -62], [820, 72], _key("session.saveFile.news", n), text),
                  active=False) for n in TRANSFER_NEWS]
     return _card("SaveFileCard", [900, 520], text - 2, [
         _caption("SaveFileTitle", [0, 210], [700, 52], "session.saveFile", text, text_size=32)] + keeping + [
         _caption("KeepingWhere", [0, 94], [820, 40], None, text, text_size=20, text=WIDEST_FOLDER),
-        _button("ExportButton", [-190, 10], [340, 72], GO, text, "session.saveFile.export", "Export"),
-        _button("ImportButton", [190, 10], [340, 72], BUTTON, text, "session.saveFile.import", "Import")] + news + [
-        _caption("TransferDetail", [0, -150], [820, 56], None, text, text_size=20, text=WIDEST_COPY),
-        _button("CloseSaveFileButton", [0, -212], [320, 72], GO, text, "session.close", "CloseSaveFile", "Escape")])
+        _button("ExportButton", [-190, 16], [340, 72], GO, text, "session.saveFile.export", "Export"),
+        _button("ImportButton", [190, 16], [340, 72], BUTTON, text, "session.saveFile.import", "Import")] + news + [
+        _caption("TransferDetail", [0, -128], [820, 52], None, text, text_size=20, text=WIDEST_COPY),
+        _button("CloseSaveFileButton", [0, -208], [320, 72], GO, text, "session.close", "CloseSaveFile", "Escape")])
 
 
 def _notice(name, title, lines, button, click, sheet_height=360):

@@ -65,7 +65,7 @@ var gsStorage = {
 
   // Keeps the save file: in local storage at once, then in IndexedDB. `tell` reports the outcome to the game.
   store: function (file, tell) {
-    gsStorage.askToKeep();
+    if (tell) gsStorage.askToKeep();  // a save of the game's, not the start putting a left copy back
     try {
       var bytes = FS.readFile(file), text = '';
       for (var i = 0; i < bytes.length; ++i) text += String.fromCharCode(bytes[i]);

@@ -1,4 +1,4 @@
-// leaving_save.cpp: when leaving may save, and through whom.
+// leaving_save.cpp: when leaving (or an export) may save, and through whom.
 #include "frontend/leaving_save.h"
 
 #include "platform/world.h"

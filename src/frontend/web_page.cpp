@@ -83,7 +83,8 @@ class BrowserSaveCarrier : public SaveCarrier {
     if (const std::optional<TransferOutcome> refused = saveBeforeExport(page->world())) return *refused;
     if (!fileExists(saveFile)) return {TransferNews::ExportFailed, "there is no save yet"};
     const std::string name = exportFileName(std::time(nullptr));
-    EM_ASM({ gsStorage.text = gsStorage.download(UTF8ToString($0), UTF8ToString($1)); }, saveFile.c_str(), name.c_str());
+    EM_ASM({ gsStorage.text = gsStorage.download(UTF8ToString($0), UTF8ToString($1)) || null; }, saveFile.c_str(),
+           name.c_str());
     const std::optional<std::string> error = storedText();
     if (error) return {TransferNews::ExportFailed, *error};
     return {TransferNews::Downloaded, name};
