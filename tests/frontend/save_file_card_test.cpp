@@ -113,14 +113,7 @@ TEST_F(SaveFileCard, ExportSavesFirstAndPutsTheCopyInTheDownloadsFolder) {
 }
 
 TEST_F(SaveFileCard, OnASurfaceExportCopiesTheLandingsSaveWithoutSavingAgain) {
-  startShip();
-  s().resourcesQuant[1] = 90;
-  press("SelecionarCorpoCeleste", 1);
-  press("GoToPlanet");
-  run(2.1f);  // the landing saves and loads the body's scene
-  ASSERT_EQ(world_->currentScene(), "Rigel");
-  input = std::make_unique<ButtonInput>(*world_);
-  step();
+  landOnRigel();
   const std::vector<std::uint8_t> landing = bytesOf(saveFile());
   s().rawResources[0] += 5;  // a gain of the expedition, saved only by the return
   openCard();

@@ -137,13 +137,7 @@ TEST_F(SessionControls, ASaveShowsTheSavedMarkForAMoment) {
 }
 
 TEST_F(SessionControls, ASaveJustBeforeALandingIsToldOnTheSurface) {
-  startShip();
-  s().resourcesQuant[1] = 90;
-  press("SelecionarCorpoCeleste", 1);
-  press("GoToPlanet");
-  run(2.1f);  // the landing saves and loads the body's scene
-  ASSERT_EQ(world_->currentScene(), "Rigel");
-  step();
+  landOnRigel();
   EXPECT_TRUE(shownByName("SavedMark"));
 }
 

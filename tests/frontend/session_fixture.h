@@ -32,6 +32,17 @@ class SessionControls : public ShipSceneTest {
     input = std::make_unique<ButtonInput>(*world_);
     step();
   }
+  // Lands on Rigel's first body as the player does: the landing saves, then the body's scene plays.
+  void landOnRigel() {
+    startShip();
+    s().resourcesQuant[1] = 90;
+    press("SelecionarCorpoCeleste", 1);
+    press("GoToPlanet");
+    run(2.1f);
+    ASSERT_EQ(world_->currentScene(), "Rigel");
+    input = std::make_unique<ButtonInput>(*world_);
+    step();
+  }
   // A tap on the middle of an object, where the player's finger lands.
   void tap(const std::string& name) {
     const Vec3 p = objectXform(object(name), layout, WorldView::of(*world_, layout)).apply(0, 0);
