@@ -17,7 +17,8 @@ bool saveOnLeaving(World& world) {
 
 std::optional<TransferOutcome> saveBeforeExport(World& world) {
   if (!saveOnLeaving(world) || world.session().lastWrite().ok()) return std::nullopt;
-  return TransferOutcome{TransferNews::ExportFailed, "the game could not save first: " + world.session().lastWrite().detail};
+  return TransferOutcome{TransferNews::ExportFailed,
+                         "the game could not save first: " + world.session().lastWrite().detail};
 }
 
 }  // namespace gs

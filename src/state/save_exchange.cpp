@@ -83,8 +83,9 @@ TransferOutcome replaceSave(const std::string& candidate, const std::string& sav
 
 TransferOutcome importSave(World& world, const std::string& candidate) {
   const std::string& dir = world.dataDirectory();
-  const TransferOutcome outcome = dir.empty() ? TransferOutcome{TransferNews::ImportNotKept, "the game has no data directory"}
-                                              : replaceSave(candidate, dir + "/" + std::string(kSaveFileName));
+  const TransferOutcome outcome = dir.empty()
+                                      ? TransferOutcome{TransferNews::ImportNotKept, "the game has no data directory"}
+                                      : replaceSave(candidate, dir + "/" + std::string(kSaveFileName));
   if (outcome.imported()) {
     world.session().saveWritten({});
     world.session().setPaused(false);
