@@ -475,6 +475,7 @@ const moveCases = {
     await game.tap('InteriorViewButton');  // the first save
     await game.page.waitForFunction(() => window.gsPersistAsked === 1);
     const kept = await game.page.evaluate(() => navigator.storage.persisted());
+    console.log(`web smoke: the browser ${kept ? 'promised to keep' : 'may clear'} the page's storage`);
     await openSaveFileCard(game);
     const answer = kept ? 'KeepingKept' : 'KeepingMayBeCleared';
     for (let tries = 0; !(await shown(game, answer)); ++tries) {
