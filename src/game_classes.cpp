@@ -7,6 +7,7 @@
 #include "platform/pager.h"
 #include "platform/panel_toggle.h"
 #include "platform/pause_control.h"
+#include "platform/save_file_panel.h"
 #include "platform/session_notices.h"
 #include "platform/settings_panel.h"
 #include "platform/sound_on_create.h"
@@ -31,6 +32,7 @@ const ClassRegistry& gameClasses() {
     r.add<PauseControl>("PauseControl");
     r.add<SettingsPanel>("SettingsPanel");
     r.add<SessionNotices>("SessionNotices");
+    r.add<SaveFilePanel>("SaveFilePanel");
     registerStateClasses(r);
     registerShipClasses(r);
     registerSurfaceClasses(r);

@@ -5,9 +5,13 @@ the exit button's "Save and quit?" card. Both scene generators add them
 (tools/style_ship_scene.py, tools/make_surface_scenes.py).
 
 The behaviours (src/platform/pause_control.h, settings_panel.h,
-session_notices.h) sit on one object, "SessionControls"; every button of
-these cards targets it. The settings panel is a table of rows: a new setting
-is a row in SETTING_ROWS and an operation of SettingsPanel.
+save_file_panel.h, session_notices.h) sit on one object, "SessionControls";
+every button of these cards targets it. The settings panel is a table of
+rows: a new setting is a row in SETTING_ROWS and an operation of
+SettingsPanel. Its "Save file" button opens the save file card: where the
+colony is kept, Export and Import, and one line per outcome (KEEPING and
+TRANSFER_NEWS, in the order of StorageKeeping and TransferNews in
+src/platform/save_transfer.h).
 
 Placement follows src/frontend/screen_layout.h: an object's own values are
 its regular placement (tablets and desktops), compact() its phone one. The
@@ -45,6 +49,14 @@ ROW_PITCH = 100
 
 SAVE_PROBLEMS = ["Full", "ReadOnly", "Denied", "Other"]  # SaveProblem's order
 
+# Where the colony is kept (StorageKeeping's order) and what an export or import did (TransferNews's order).
+KEEPING = ["OnThisComputer", "Nowhere", "NotAskedYet", "Kept", "MayBeCleared"]
+TRANSFER_NEWS = ["Downloaded", "Copied", "ExportFailed", "Imported", "ImportedWithBackup", "ImportUnreadable",
+                 "ImportEmpty", "ImportTooLarge", "ImportDamaged", "ImportNotKept", "DropToImport"]
+# The widest paths the card writes: an export's copy and the data folder.
+WIDEST_COPY = "/home/a-longer-name/Downloads/generation-ship-2025-12-31-10.dat"
+WIDEST_FOLDER = "/home/a-longer-name/.local/share/generation-ship"
+
 
 def _button(name, position, size, colour, layer, key, click, bound=None, target="SessionControls"):
     button = {"target": target, "click": click}
@@ -57,9 +69,14 @@ def _button(name, position, size, colour, layer, key, click, bound=None, target=
     return out
 
 
-def _caption(name, position, size, key, layer, text_size=22, align="center"):
+def _caption(name, position, size, key, layer, text_size=22, align="center", text=None):
     return {"name": name, "position": position, "look": look("rect", size, "#00000000", layer),
-            "label": label(text_size, [size[0], size[1] - 4], key, align=align)}
+            "label": label(text_size, [size[0], size[1] - 4], key, text=text, align=align)}
+
+
+def _key(prefix, word):
+    """A strings.json key of a table entry: "session.saveFile.keeping" and "NotAskedYet" give ...keeping.notAskedYet."""
+    return prefix + "." + word[0].lower() + word[1:]
 
 
 def _card(name, sheet_size, layer, children):
@@ -122,9 +139,30 @@ def settings_card():
     for i, row in enumerate(SETTING_ROWS):
         rows += setting_row(row, 90 - ROW_PITCH * i, layer)
     bottom = 90 - ROW_PITCH * len(SETTING_ROWS)
-    return _card("SettingsCard", [660, 220 + ROW_PITCH * len(SETTING_ROWS)], layer - 2, [
+    return _card("SettingsCard", [700, 220 + ROW_PITCH * len(SETTING_ROWS)], layer - 2, [
         _caption("SettingsTitle", [0, 180], [560, 52], "session.settings", layer, text_size=32)] + rows + [
-        _button("CloseSettingsButton", [0, bottom], [320, 72], GO, layer, "session.close", "Close", "Escape")])
+        _button("SaveFileButton", [-165, bottom], [300, 72], BUTTON, layer, "session.saveFile", "OpenSaveFile"),
+        _button("CloseSettingsButton", [165, bottom], [300, 72], GO, layer, "session.close", "Close", "Escape")])
+
+
+def news_object(news):
+    return "Transfer" + news
+
+
+def save_file_card():
+    """Where the colony is kept, Export and Import, and what the last of them did; over the settings card."""
+    text = CARD_LAYER + 16  # over the settings card, under the notices
+    keeping = [dict(_caption("Keeping" + k, [0, 146], [820, 56], _key("session.saveFile.keeping", k), text),
+                    active=False) for k in KEEPING]
+    news = [dict(_caption(news_object(n), [0, -62], [820, 72], _key("session.saveFile.news", n), text),
+                 active=False) for n in TRANSFER_NEWS]
+    return _card("SaveFileCard", [900, 520], text - 2, [
+        _caption("SaveFileTitle", [0, 210], [700, 52], "session.saveFile", text, text_size=32)] + keeping + [
+        _caption("KeepingWhere", [0, 94], [820, 40], None, text, text_size=20, text=WIDEST_FOLDER),
+        _button("ExportButton", [-190, 16], [340, 72], GO, text, "session.saveFile.export", "Export"),
+        _button("ImportButton", [190, 16], [340, 72], BUTTON, text, "session.saveFile.import", "Import")] + news + [
+        _caption("TransferDetail", [0, -128], [820, 52], None, text, text_size=20, text=WIDEST_COPY),
+        _button("CloseSaveFileButton", [0, -208], [320, 72], GO, text, "session.close", "CloseSaveFile", "Escape")])
 
 
 def _notice(name, title, lines, button, click, sheet_height=360):
@@ -176,15 +214,18 @@ def controls(place):
         {"class": "SettingsPanel", "fields": {
             "panel": "SettingsCard", "soundStates": [s for s, _ in SETTING_ROWS[0]["states"]],
             "effectsValue": "EffectsValue", "musicValue": "MusicValue", "sound": "SessionClick"}},
+        {"class": "SaveFilePanel", "fields": {
+            "panel": "SaveFileCard", "keepingStates": ["Keeping" + k for k in KEEPING], "keepingWhere": "KeepingWhere",
+            "news": [news_object(n) for n in TRANSFER_NEWS], "newsDetail": "TransferDetail", "sound": "SessionClick"}},
         {"class": "SessionNotices", "fields": notices},
     ]
     objs = [{"name": "SessionControls", "behaviours": behaviours,
              "children": [{"name": "SessionClick", "sound": {"clip": "click"}}]},
-            pause_button(place), pause_card(), settings_card()]
+            pause_button(place), pause_card(), settings_card(), save_file_card()]
     if place == "ship":
         objs += [exit_card(), update_note()]
     return objs + [save_failed_card()]
 
 
-ROOTS = {"SessionControls", "PauseButton", "PauseCard", "SettingsCard", "ExitConfirmCard", "UpdateNote",
-         "SaveFailedCard"}
+ROOTS = {"SessionControls", "PauseButton", "PauseCard", "SettingsCard", "SaveFileCard", "ExitConfirmCard",
+         "UpdateNote", "SaveFailedCard"}

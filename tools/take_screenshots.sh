@@ -1,10 +1,11 @@
 #!/bin/sh
 # take_screenshots.sh: the screens under docs/screens/, in English and in
 # Portuguese, taken through the headless runner's screenshot command on a
-# private Xvfb display: every ship view and panel, the travel and landing
-# sequences, the colony-lost screen, a riot's banner, map and kill counter,
-# and a surface of every star system; what a new player is told, on a
-# phone; and the ship's views and a surface in the 1280 x 720 and 1920 x 1080 desktop
+# private Xvfb display: every ship view and panel, the settings and the save
+# file card refusing a file that is no save, the travel and landing sequences,
+# the colony-lost screen, a riot's banner, map and kill counter, and a surface
+# of every star system; what a new player is told, on a phone; and the ship's
+# views and a surface in the 1280 x 720 and 1920 x 1080 desktop
 # windows, as tools/take_web_screenshots.cjs takes them on phones and tablets.
 #   tools/take_screenshots.sh [GAME_BINARY]     (default build/dev/generation-ship)
 set -eu
@@ -62,6 +63,17 @@ key H
 frames 5
 screenshot $out/ship-how-to-play-$s.png
 key Escape
+press PauseControl.Pause
+press SettingsPanel.Open
+frames 2
+screenshot $out/ship-settings-$s.png
+press SaveFilePanel.OpenSaveFile
+import $data/screens.script
+frames 2
+screenshot $out/ship-save-file-refused-$s.png
+press SaveFilePanel.CloseSaveFile
+press SettingsPanel.Close
+press PauseControl.Resume
 press GalaxyMap
 press SelecionarEstrela 3
 frames 5

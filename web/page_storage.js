@@ -7,6 +7,10 @@
 // finishes at once, and taken out of there once IndexedDB holds it. A start
 // that finds it there (the last copy did not finish) puts it back first.
 // The settings live in local storage alone; they are a few bytes.
+// After the first save the page asks the browser to keep its storage for good
+// (navigator.storage.persist), so that it is not cleared when space runs short;
+// `keeping` holds the answer for the game's save file card. The save also
+// leaves as a download and comes in through the browser's file chooser.
 var gsStorage = {
   journalKey: 'generation-ship/save-journal',
   settingsKey: 'generation-ship/settings',
@@ -16,6 +20,9 @@ var gsStorage = {
   journalNumber: 0,
   warned: {},
   text: null,  // a text handed to web_page.cpp
+  keeping: 0,  // 0 not asked yet, 1 kept for good, 2 may be cleared (StorageKeeping in web_page.cpp)
+  askedToKeep: false,
+  chooser: null,
 
   // Says a failure once per kind, on the console (the game shows the player its own message).
   warnOnce: function (what, error) {
@@ -35,6 +42,9 @@ var gsStorage = {
 
   // Mounts `dir` on IndexedDB and reads it; `ready` once the save file may be read.
   mount: function (dir, file) {
+    // A promise made before (an installed app, an earlier visit) shows at once; asking waits for a save.
+    if (navigator.storage && navigator.storage.persisted)
+      navigator.storage.persisted().then(function (kept) { if (kept) gsStorage.keeping = 1; }, function () {});
     FS.mkdirTree(dir);
     FS.mount(IDBFS, {}, dir);
     gsStorage.storing = true;
@@ -55,6 +65,7 @@ var gsStorage = {
 
   // Keeps the save file: in local storage at once, then in IndexedDB. `tell` reports the outcome to the game.
   store: function (file, tell) {
+    if (tell) gsStorage.askToKeep();  // a save of the game's, not the start putting a left copy back
     try {
       var bytes = FS.readFile(file), text = '';
       for (var i = 0; i < bytes.length; ++i) text += String.fromCharCode(bytes[i]);
@@ -83,6 +94,62 @@ var gsStorage = {
         gsStorage.store(file, again);
       }
     });
+  },
+
+  // Asks the browser once to keep the storage for good: at the first save, when there is a colony to keep.
+  askToKeep: function () {
+    if (gsStorage.askedToKeep) return;
+    gsStorage.askedToKeep = true;
+    if (!navigator.storage || !navigator.storage.persist) {
+      gsStorage.keeping = 2;  // a browser that cannot promise may clear it
+      return;
+    }
+    navigator.storage.persist().then(function (kept) { gsStorage.keeping = kept ? 1 : 2; },
+                                     function (e) { gsStorage.warnOnce('asking to keep the storage failed', e); gsStorage.keeping = 2; });
+  },
+
+  // Downloads `file` as `name`; '' or the reason it failed.
+  download: function (file, name) {
+    try {
+      var url = URL.createObjectURL(new Blob([FS.readFile(file)], { type: 'application/octet-stream' }));
+      var link = document.createElement('a');
+      link.href = url;
+      link.download = name;
+      document.body.appendChild(link);
+      link.click();
+      link.remove();
+      setTimeout(function () { URL.revokeObjectURL(url); }, 60000);
+      return '';
+    } catch (e) {
+      return String(e);
+    }
+  },
+
+  // Opens the browser's file chooser; the chosen file's first maxBytes + 1 bytes go to `path`
+  // (enough for the game to tell a file too large) and the game imports them.
+  pickFile: function (path, maxBytes) {
+    if (!gsStorage.chooser) {
+      var chooser = gsStorage.chooser = document.createElement('input');
+      chooser.type = 'file';
+      chooser.style.display = 'none';
+      chooser.addEventListener('change', function () {
+        var picked = chooser.files && chooser.files[0];
+        chooser.value = '';  // the same file chosen again is a change too
+        if (!picked) return;
+        picked.slice(0, gsStorage.pickLimit + 1).arrayBuffer().then(function (buffer) {
+          FS.writeFile(gsStorage.pickPath, new Uint8Array(buffer));
+          Module['_gs_import_picked'](1);
+          FS.unlink(gsStorage.pickPath);
+        }, function (e) {
+          gsStorage.warnOnce('reading the picked file failed', e);
+          Module['_gs_import_picked'](0);
+        });
+      });
+      document.body.appendChild(chooser);
+    }
+    gsStorage.pickPath = path;
+    gsStorage.pickLimit = maxBytes;
+    gsStorage.chooser.click();
   },
 
   // The settings text, or null when none is kept.

@@ -10,6 +10,7 @@
 #include <future>
 #include <memory>
 
+#include "frontend/desktop_save_carrier.h"
 #include "frontend/game_app.h"
 #include "frontend/gl_window.h"
 #include "frontend/key_names.h"
@@ -34,6 +35,7 @@ struct DesktopSession {
   std::unique_ptr<GameApp> app;
 #ifndef __EMSCRIPTEN__
   std::future<GameFiles> files;  // read while the window opens
+  std::unique_ptr<DesktopSaveCarrier> carrier;
 #endif
   float cursorX = -1, cursorY = -1;  // framebuffer pixels, from the cursor events
   std::unique_ptr<DataDirectoryClaim> claim;  // held while this game plays
@@ -92,6 +94,11 @@ void onMouseButton(GLFWwindow* w, int button, int action, int) {
   s.app->resumeAudio();
   if (action == GLFW_PRESS) s.app->pointerDown(0, s.cursorX, s.cursorY);
   else s.app->pointerUp(0, s.cursorX, s.cursorY);
+}
+
+// A save file dropped onto the window is imported (several files: the first).
+void onDrop(GLFWwindow* w, int count, const char** paths) {
+  if (count > 0) session(w).app->importSave(paths[0]);
 }
 
 void onCursor(GLFWwindow* w, double x, double y) {
@@ -170,6 +177,11 @@ bool frame(DesktopSession& s) {
   bool drawn = false;
   try {
     drawn = s.app->frame(dt);
+    // --import: once the start scene plays, as a file dropped then would be.
+    if (!s.desktop.importFile.empty()) {
+      s.app->importSave(s.desktop.importFile);
+      s.desktop.importFile.clear();
+    }
   } catch (const std::exception& e) {
     fail(s, e);
     return false;
@@ -224,6 +236,10 @@ bool start(DesktopSession& s) {
   s.cursorY = static_cast<float>(y);
   glfwSetMouseButtonCallback(s.window, onMouseButton);
   glfwSetCursorPosCallback(s.window, onCursor);
+  glfwSetDropCallback(s.window, onDrop);
+  // The page has its own way to move the save file (web_page.h).
+  s.carrier = std::make_unique<DesktopSaveCarrier>(s.app->world());
+  s.app->world().session().setSaveCarrier(s.carrier.get());
 #endif
   glfwSetFramebufferSizeCallback(s.window, onFramebuffer);
   glfwSetWindowIconifyCallback(s.window, onIconify);

@@ -18,9 +18,11 @@ struct ProgramOptions;
 //   --size WxH        window size (default 1280x720)
 //   --max-pixel-ratio RATIO   in the browser, drawing-buffer pixels per CSS pixel at most (default 2):
 //                         a phone's 3x screen would triple the pixels to fill for no visible gain
+//   --import FILE     bring in a save file once the game has started, as dropping it onto the window does
 struct DesktopOptions {
   long frames = 0;
   std::string screenshot;
+  std::string importFile;
   int width = 1280, height = 720;
   float maxPixelRatio = 2.0f;
 };

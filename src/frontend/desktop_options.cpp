@@ -12,6 +12,9 @@ constexpr HelpLine kDesktopOptionHelp[] = {
     {"--frames N", "quit after N fixed frame steps (for tests)"},
     {"--screenshot FILE", "with --frames, write the last frame to FILE as a PNG"},
     {"--max-pixel-ratio RATIO", "in a browser, draw at most RATIO pixels per CSS pixel (default 2)"},
+    {"--import FILE",
+     "in a window, bring in a save file exported elsewhere, as dropping it onto the window does: checked, the old "
+     "save kept as playerInfo.dat.bak"},
 };
 
 }  // namespace
@@ -22,7 +25,7 @@ bool takeDesktopOptions(std::vector<std::string>& args, DesktopOptions& out, std
   std::vector<std::string> rest;
   for (std::size_t i = 0; i < args.size(); ++i) {
     const std::string& a = args[i];
-    if (a != "--frames" && a != "--screenshot" && a != "--size" && a != "--max-pixel-ratio") {
+    if (a != "--frames" && a != "--screenshot" && a != "--size" && a != "--max-pixel-ratio" && a != "--import") {
       rest.push_back(a);
       continue;
     }
@@ -34,6 +37,8 @@ bool takeDesktopOptions(std::vector<std::string>& args, DesktopOptions& out, std
     char* end = nullptr;
     if (a == "--screenshot") {
       out.screenshot = v;
+    } else if (a == "--import") {
+      out.importFile = v;
     } else if (a == "--frames") {
       out.frames = std::strtol(v.c_str(), &end, 10);
       if (v.empty() || *end != '\0' || out.frames <= 0) {

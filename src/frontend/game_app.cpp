@@ -7,6 +7,7 @@
 #include "platform/log.h"
 #include "platform/pause_control.h"
 #include "runner/command_line.h"
+#include "state/save_exchange.h"
 
 namespace gs {
 
@@ -125,6 +126,13 @@ void GameApp::key(std::string_view name, bool down) {
 void GameApp::releaseAll() { input_.releaseAll(); }
 
 bool GameApp::saveIfSafe() { return saveOnLeaving(*world_); }
+
+TransferOutcome GameApp::importSave(const std::string& path) {
+  input_.releaseAll();
+  const TransferOutcome outcome = gs::importSave(*world_, path);
+  placer_.apply(*world_, layout_);
+  return outcome;
+}
 
 std::vector<unsigned char> GameApp::readPixels() const {
   return renderer_->readPixels(static_cast<int>(layout_.pixelWidth), static_cast<int>(layout_.pixelHeight));

@@ -15,6 +15,7 @@
 #include "frontend/openal_audio.h"
 #include "frontend/scene_drawer.h"
 #include "frontend/screen_placement.h"
+#include "platform/save_transfer.h"
 #include "platform/world.h"
 
 namespace gs {
@@ -74,6 +75,8 @@ class GameApp {
 
   // The save on leaving (leaving_save.h); true when it saved.
   bool saveIfSafe();
+  // Brings in the save file at `path` (save_exchange.h): imported, the ship plays from it.
+  TransferOutcome importSave(const std::string& path);
   bool quitRequested() const { return world_->quitRequested(); }
   World& world() { return *world_; }
   const ScreenLayout& layout() const { return layout_; }

@@ -1,4 +1,4 @@
-// leaving_save.cpp: when leaving may save, and through whom.
+// leaving_save.cpp: when leaving (or an export) may save, and through whom.
 #include "frontend/leaving_save.h"
 
 #include "platform/world.h"
@@ -13,6 +13,12 @@ bool saveOnLeaving(World& world) {
   const ClassInfo* manager = world.classes().find("GameManager");
   Behaviour* b = manager ? world.findBehaviour(*manager) : nullptr;
   return b && world.call(*b, "Save");
+}
+
+std::optional<TransferOutcome> saveBeforeExport(World& world) {
+  if (!saveOnLeaving(world) || world.session().lastWrite().ok()) return std::nullopt;
+  return TransferOutcome{TransferNews::ExportFailed,
+                         "the game could not save first: " + world.session().lastWrite().detail};
 }
 
 }  // namespace gs

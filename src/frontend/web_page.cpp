@@ -7,13 +7,19 @@
 
 #include <algorithm>
 #include <cmath>
+#include <ctime>
 #include <optional>
 
 #include "frontend/atlas.h"
 #include "frontend/game_app.h"
+#include "frontend/leaving_save.h"
+#include "platform/app_paths.h"
+#include "platform/save_file_panel.h"
 #include "platform/session.h"
 #include "platform/settings.h"
 #include "state/colony_state.h"
+#include "state/game_manager.h"
+#include "state/save_exchange.h"
 #include "state/shared_names.h"
 
 namespace gs {
@@ -40,6 +46,7 @@ class BrowserSaveKeeper : public SaveKeeper {
 
 BrowserSaveKeeper keeper;
 
+
 // The text the page left in gsStorage.text, or nullopt when it left null.
 std::optional<std::string> storedText() {
   const int size = EM_ASM_INT({ return gsStorage.text === null ? -1 : lengthBytesUTF8(gsStorage.text); });
@@ -65,6 +72,43 @@ class LocalStorageSettings : public SettingsStore {
   }
   std::string where() const override { return "in the browser's local storage"; }
 };
+
+// Where the page puts a file the player picks to import, outside the save directory.
+constexpr const char* kPickedFile = "/picked-save";
+
+// An export is a download of the save file; an import, a file picked with the browser's own chooser.
+class BrowserSaveCarrier : public SaveCarrier {
+ public:
+  TransferOutcome exportSave() override {
+    if (const std::optional<TransferOutcome> refused = saveBeforeExport(page->world())) return *refused;
+    if (!fileExists(saveFile)) return {TransferNews::ExportFailed, "there is no save yet"};
+    const std::string name = exportFileName(std::time(nullptr));
+    EM_ASM({ gsStorage.text = gsStorage.download(UTF8ToString($0), UTF8ToString($1)) || null; }, saveFile.c_str(),
+           name.c_str());
+    const std::optional<std::string> error = storedText();
+    if (error) return {TransferNews::ExportFailed, *error};
+    return {TransferNews::Downloaded, name};
+  }
+  // The chooser opens only inside the tap's own event, which is where buttons are clicked (onTouch).
+  std::optional<TransferOutcome> pickImport() override {
+    EM_ASM({ gsStorage.pickFile(UTF8ToString($0), $1); }, kPickedFile, static_cast<int>(kMaxSaveFileBytes));
+    return std::nullopt;
+  }
+};
+
+BrowserSaveCarrier carrier;
+
+// Whether the browser promised to keep the page's storage, as web/page_storage.js last heard.
+StorageKeeping storageKeeping() {
+  switch (EM_ASM_INT({ return gsStorage.keeping; })) {
+    case 1:
+      return StorageKeeping::Kept;
+    case 2:
+      return StorageKeeping::MayBeCleared;
+    default:
+      return StorageKeeping::NotAskedYet;
+  }
+}
 
 // Canvas pixels per CSS pixel of the touch coordinates.
 double pixelRatio() {
@@ -249,6 +293,8 @@ void webPageStarted(GameApp& app, float maxPixelRatio) {
   page = &app;
   maxRatio = maxPixelRatio;
   app.world().session().setSaveKeeper(&keeper);
+  app.world().session().setSaveCarrier(&carrier);
+  app.world().session().setStorageKeeping(storageKeeping());
   emscripten_set_touchstart_callback("#canvas", &app, EM_TRUE, onTouch);
   emscripten_set_touchmove_callback("#canvas", &app, EM_TRUE, onTouch);
   emscripten_set_touchend_callback("#canvas", &app, EM_TRUE, onTouch);
@@ -296,6 +342,11 @@ void webPageFrame(GameApp& app) {
     shownLanguage = language;
     EM_ASM({ if (Module.gsSetLanguage) Module.gsSetLanguage(UTF8ToString($0)); }, language.c_str());
   }
+  // The browser answered the page's request to keep its storage (asked after the first save).
+  if (const StorageKeeping keeping = storageKeeping(); keeping != app.world().session().storageKeeping()) {
+    app.world().session().setStorageKeeping(keeping);
+    if (SaveFilePanel* panel = app.world().findBehaviour<SaveFilePanel>()) panel->showKeeping();
+  }
   // The page's offline copy was updated (index.html): the new version runs at the next start.
   if (EM_ASM_INT({
         var news = Module.gsUpdateReady ? 1 : 0;
@@ -310,6 +361,17 @@ void webPageFrame(GameApp& app) {
 // The page left (pagehide).
 extern "C" EMSCRIPTEN_KEEPALIVE void gs_page_hidden() {
   if (gs::page) gs::page->saveIfSafe();
+}
+
+// The player picked a file to import; the page put it at kPickedFile, or could not read it (0).
+extern "C" EMSCRIPTEN_KEEPALIVE void gs_import_picked(int readable) {
+  if (!gs::page) return;
+  if (readable) {
+    gs::page->importSave(gs::kPickedFile);
+    return;
+  }
+  const gs::TransferOutcome unreadable{gs::TransferNews::ImportUnreadable, "the browser could not read the file"};
+  if (gs::SaveFilePanel* panel = gs::page->world().findBehaviour<gs::SaveFilePanel>()) panel->tell(unreadable);
 }
 
 // The browser's storage finished keeping a save: 0, or the problem as SaveProblem numbers it.

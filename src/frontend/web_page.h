@@ -4,8 +4,10 @@
 // a capped device pixel ratio, the screen's safe area, pausing while the page
 // is hidden or the device held upright (the page shows its rotate card), saving
 // when the page is hidden or left, going back to the start card when the player
-// quits, the browser's own image decoding, and (in the test's build) two hooks
-// for the browser test (web_test_hooks.cpp).
+// quits, the browser's own image decoding, the save file downloaded or picked
+// with the browser's chooser (the page's SaveCarrier) and whether the browser
+// promised to keep the page's storage (asked after the first save), and (in the
+// test's build) two hooks for the browser test (web_test_hooks.cpp).
 // On the desktop these do nothing.
 #pragma once
 

@@ -1,4 +1,4 @@
-// app_paths.h: where the game keeps its save file.
+// app_paths.h: where the game keeps its save file, and where it puts an exported copy.
 #pragma once
 
 #include <string>
@@ -23,5 +23,11 @@ DataDirectoryChoice chooseDataDirectory(const std::string& requested);
 bool ensureDirectory(const std::string& path, std::string& reason);
 
 bool fileExists(const std::string& path);
+
+// The user's downloads folder, as xdg-user-dirs names it: XDG_DOWNLOAD_DIR in
+// $XDG_CONFIG_HOME/user-dirs.dirs (else $HOME/.config/user-dirs.dirs), else
+// $HOME/Downloads; $HOME itself when that folder is missing; empty without an
+// absolute HOME.
+std::string downloadsDirectory();
 
 }  // namespace gs

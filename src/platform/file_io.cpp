@@ -142,7 +142,8 @@ ScopedFileOps::ScopedFileOps(FileOps& ops) : previous_(currentOps) { currentOps 
 ScopedFileOps::~ScopedFileOps() { currentOps = previous_; }
 
 bool readWholeFile(const std::string& path, std::size_t maxBytes, std::vector<std::uint8_t>& out,
-                   std::string& reason) {
+                   std::string& reason, bool* tooLarge) {
+  if (tooLarge) *tooLarge = false;
   // Non-blocking, so that a pipe put in the file's place cannot hang the game before the type check.
   FdGuard fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
   if (fd.get() < 0) {
@@ -160,6 +161,7 @@ bool readWholeFile(const std::string& path, std::size_t maxBytes, std::vector<st
   }
   if (static_cast<std::uint64_t>(st.st_size) > maxBytes) {
     reason = "larger than " + std::to_string(maxBytes) + " bytes";
+    if (tooLarge) *tooLarge = true;
     return false;
   }
   // One byte of room beyond the stated size tells a file that grew meanwhile.

@@ -48,9 +48,10 @@ class ScopedFileOps {
 
 // Reads a whole regular file of at most maxBytes into `out` and closes it.
 // Nothing larger than the file (or maxBytes) is allocated. On failure returns
-// false, leaves `out` as it was and sets `reason`.
+// false, leaves `out` as it was and sets `reason`; `tooLarge` (when given)
+// tells a file refused for its size from one that could not be read.
 bool readWholeFile(const std::string& path, std::size_t maxBytes, std::vector<std::uint8_t>& out,
-                   std::string& reason);
+                   std::string& reason, bool* tooLarge = nullptr);
 
 // Replaces the file at `path` with `bytes` through a temporary file
 // "<name>.tmp-XXXXXX" in the same directory, after removing the ones of that

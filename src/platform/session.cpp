@@ -49,6 +49,7 @@ void Session::changeSettings(const Settings& settings) {
 }
 
 void Session::saveWritten(const SaveOutcome& outcome) {
+  lastWrite_ = outcome;
   if (outcome.ok() && keeper_) keeper_->keep();
   else saveSettled(outcome);
 }

@@ -12,7 +12,9 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <utility>
 
+#include "platform/save_transfer.h"
 #include "platform/settings.h"
 
 namespace gs {
@@ -57,10 +59,24 @@ class Session {
   // The save manager wrote the save file, or failed to: a written file goes to
   // the keeper if there is one, every other outcome is settled at once.
   void saveWritten(const SaveOutcome& outcome);
+  // How the last write of the save file went (an export checks it saved first).
+  const SaveOutcome& lastWrite() const { return lastWrite_; }
   // The player may now be told how the save went.
   void saveSettled(const SaveOutcome& outcome);
   // The last settled save's outcome, once: nullopt until another one settles.
   std::optional<SaveOutcome> takeSaveNews();
+
+  // Where the colony is kept; `where` is the folder's path when there is one to show.
+  StorageKeeping storageKeeping() const { return keeping_; }
+  const std::string& storageWhere() const { return keepingWhere_; }
+  void setStorageKeeping(StorageKeeping keeping, std::string where = {}) {
+    keeping_ = keeping;
+    keepingWhere_ = std::move(where);
+  }
+
+  // The front end's way to move the save file; null where there is none (headless).
+  SaveCarrier* saveCarrier() const { return carrier_; }
+  void setSaveCarrier(SaveCarrier* carrier) { carrier_ = carrier; }
 
   // The browser's offline copy of the game was updated; the new version runs at the next start.
   void announceUpdate() { updateNews_ = true; }
@@ -73,7 +89,11 @@ class Session {
   bool storeFailed_ = false;
   bool paused_ = false;
   SaveKeeper* keeper_ = nullptr;
+  SaveOutcome lastWrite_;
   std::optional<SaveOutcome> saveNews_;
+  StorageKeeping keeping_ = StorageKeeping::Nowhere;
+  std::string keepingWhere_;
+  SaveCarrier* carrier_ = nullptr;
   bool updateNews_ = false;
 };
 

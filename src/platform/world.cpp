@@ -33,6 +33,8 @@ World::World(const WorldDesc& desc)
       random_(desc.seed) {
   if (!classes_) throw std::invalid_argument("a world needs the classes its scenes may name");
   translations_.load(desc.translationsFile.empty() ? assetsDirectory() + "/i18n/strings.json" : desc.translationsFile);
+  // The save lives in the data directory, if there is one; the browser page says otherwise.
+  if (!dataDirectory_.empty()) session_.setStorageKeeping(StorageKeeping::OnThisComputer, dataDirectory_);
 }
 
 World::~World() {

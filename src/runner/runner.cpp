@@ -11,6 +11,7 @@
 #include "runner/json_text.h"
 #include "state/colony_state.h"
 #include "state/game_manager.h"
+#include "state/save_exchange.h"
 
 namespace gs {
 
@@ -136,6 +137,9 @@ constexpr HelpLine kCommandHelp[] = {
     {"scene?", "print the current scene"},
     {"save", "write the save file as the save manager's Save does"},
     {"load", "read the save file as the save manager's Load does"},
+    {"import FILE",
+     "bring in a save file as the save file card does: checked, the old save kept as playerInfo.dat.bak, the ship "
+     "loaded from it; prints import=imported or why it was refused"},
 };
 
 }  // namespace
@@ -309,6 +313,12 @@ void Runner::addBuiltInCommands() {
       op[0] == 's' ? manager->Save() : manager->Load();
     });
   }
+  addCommand("import", [this](const std::vector<std::string>& args, const std::string& rest) {
+    if (args.empty()) throw RunnerError("usage: import FILE");
+    const TransferOutcome outcome = importSave(world_, rest);
+    out_ << "import=" << kTransferNewsNames[static_cast<std::size_t>(outcome.news)]
+         << (outcome.detail.empty() ? "" : ": " + outcome.detail) << "\n";
+  });
 }
 
 void Runner::runFrames(long frames) {

@@ -2,7 +2,7 @@
 //
 //   scene NAME | frames N | run SECONDS | press [CLASS.]OPERATION [INT]
 //   set PATH VALUE | get PATH | expect PATH VALUE | object NAME | dump | scene?
-//   save | load
+//   save | load | import FILE
 //   repeat N [until PATH VALUE]  ...lines...  end
 // A VALUE to expect or repeat until may also read ">= NUMBER" or "<= NUMBER".
 // PATH is CLASS.FIELD or CLASS.FIELD[INDEX]; VALUE is JSON. A failed expect

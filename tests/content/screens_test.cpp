@@ -58,13 +58,15 @@ ScreenLayout layoutOf(const Screen& s) {
 }
 
 // One view of a scene: runner lines before and after the scene loads, what to show by hand
-// once a frame has run (things the game shows only for a moment), and the panel that takes every touch.
+// once a frame has run (things the game shows only for a moment), the panel that takes every
+// touch, and what to hide by hand (the one text of a card that another replaces).
 struct View {
   std::string name;
   std::string scene;
   std::vector<std::string> before, after;
   std::vector<std::string> show;
   std::string modal;
+  std::vector<std::string> hide = {};
 };
 
 // The bodies of a system: the "Body1", "Body2", ... objects of its scene.
@@ -94,6 +96,18 @@ std::vector<View> sessionViews(const std::string& scene, const std::vector<std::
   for (const char* reason : {"Full", "ReadOnly", "Denied", "Other"})
     v.push_back({scene + ", save failed (" + reason + ")", scene, before, after,
                  {"SaveFailedCard", std::string("SaveFailed") + reason}, "SaveFailedCard"});
+  // The save file card with every text it shows: each outcome beside one of the places the colony is kept.
+  const char* keeping[] = {"OnThisComputer", "Nowhere", "NotAskedYet", "Kept", "MayBeCleared"};
+  const char* news[] = {"Downloaded",       "Copied",       "ExportFailed",   "Imported",
+                        "ImportedWithBackup", "ImportUnreadable", "ImportEmpty", "ImportTooLarge",
+                        "ImportDamaged",    "ImportNotKept", "DropToImport"};
+  const std::vector<std::string> open =
+      then({"press PauseControl.Pause", "press SettingsPanel.Open", "press SaveFilePanel.OpenSaveFile"});
+  for (std::size_t i = 0; i < std::size(news); ++i) {
+    const std::string kept = keeping[i % std::size(keeping)];
+    v.push_back({scene + ", save file (" + news[i] + ", " + kept + ")", scene, before, open,
+                 {"Keeping" + kept, std::string("Transfer") + news[i]}, "SaveFileCard", {"KeepingOnThisComputer"}});
+  }
   return v;
 }
 
@@ -199,6 +213,8 @@ class ScreensTest : public ::testing::TestWithParam<Screen> {
         LocalizationService::setCurrentLanguageEverywhere(world, language);
         placer_.apply(world, layout);
         world.step(1.0f / 60.0f);
+        for (const std::string& name : view.hide)
+          if (GameObject* o = world.findByName(name)) o->setActive(false);
         for (const std::string& name : view.show)
           if (GameObject* o = world.findByName(name)) o->setActive(true);
         for (const auto& [name, text] : widest)

@@ -8,7 +8,7 @@
 #include <cerrno>
 #include <filesystem>
 
-#include "frontend/button_input.h"
+#include "frontend/session_fixture.h"
 #include "platform/file_io.h"
 #include "platform/settings.h"
 #include "ship/ship_test_support.h"
@@ -18,51 +18,14 @@
 namespace gs::test {
 namespace {
 
-class SessionControls : public ShipSceneTest {
- protected:
-  void SetUp() override {
-    ShipSceneTest::SetUp();
-    useShippedScenes();
-    input = std::make_unique<ButtonInput>(*world_);
-  }
-  void TearDown() override {
-    input.reset();
-    ShipSceneTest::TearDown();
-  }
-  void startShip() {
-    loadShip();
-    step();
-  }
-  void startSurface() {
-    s().bodySelection = 1;
-    world_->loadSceneNow("Rigel");
-    input = std::make_unique<ButtonInput>(*world_);
-    step();
-  }
-  // A tap on the middle of an object, where the player's finger lands.
-  void tap(const std::string& name) {
-    const Vec3 p = objectXform(object(name), layout, WorldView::of(*world_, layout)).apply(0, 0);
-    input->pointerDown(1, p, layout);
-    input->pointerUp(1, p, layout);
-  }
-  void key(const char* name) {
-    input->keyDown(name, layout);
-    input->keyUp(name);
-  }
-  bool paused() const { return world_->session().paused(); }
-
-  ScreenLayout layout = ScreenLayout::fit(1280, 720);
-  std::unique_ptr<ButtonInput> input;
-};
-
 TEST_F(SessionControls, EveryShippedSceneHasThem) {
   for (const char* scene : {"GenerationShip", "Rigel", "Mintaka", "Alnilam", "Alnitak"}) {
     SCOPED_TRACE(scene);
     s().bodySelection = 1;
     world_->loadSceneNow(scene);
     step();
-    for (const char* name : {"SessionControls", "PauseButton", "PauseCard", "SettingsCard", "SavedMark",
-                             "SaveFailedCard"})
+    for (const char* name : {"SessionControls", "PauseButton", "PauseCard", "SettingsCard", "SaveFileCard",
+                             "SavedMark", "SaveFailedCard"})
       EXPECT_NE(world_->findByName(name), nullptr) << name;
     EXPECT_TRUE(object("PauseButton").activeInHierarchy());
     // The ship alone asks before quitting and tells of a new version.
@@ -174,13 +137,7 @@ TEST_F(SessionControls, ASaveShowsTheSavedMarkForAMoment) {
 }
 
 TEST_F(SessionControls, ASaveJustBeforeALandingIsToldOnTheSurface) {
-  startShip();
-  s().resourcesQuant[1] = 90;
-  press("SelecionarCorpoCeleste", 1);
-  press("GoToPlanet");
-  run(2.1f);  // the landing saves and loads the body's scene
-  ASSERT_EQ(world_->currentScene(), "Rigel");
-  step();
+  landOnRigel();
   EXPECT_TRUE(shownByName("SavedMark"));
 }
 

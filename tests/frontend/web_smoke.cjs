@@ -12,9 +12,14 @@
 // copy at once on a stalled network, comes back paused, keeps the sound
 // settings, says why a refused save failed, announces and then runs a new
 // version, works from a subfolder, and asks before it quits back to its start
-// card. Fails on any console error.
+// card. The save file moves: the page asks to keep its storage only after the
+// first save and shows the answer; a colony exported after a few taps comes
+// back whole in a fresh profile, which refuses a damaged, empty or oversized
+// file in words; the same file loads in the desktop game, and a desktop save
+// loads in the page (when a desktop build is at hand). Fails on any console error.
 //   node tests/frontend/web_smoke.cjs SITE_DIR SCREENSHOT_DIR
 // SITE_DIR is the installed build (./dev web-test makes build/web-test-site).
+const { execFileSync } = require('child_process');
 const fs = require('fs');
 const os = require('os');
 const path = require('path');
@@ -23,6 +28,8 @@ const { SCREENS, launch, openContext, Game, serveBuild, sleep } = require('./web
 
 const root = path.resolve(process.argv[2] || 'build/web-test-site');
 const shots = path.resolve(process.argv[3] || 'build/web-shots');
+// The desktop game the moved saves are checked in (./dev test builds it); none: those steps are skipped.
+const desktop = path.resolve(process.env.GS_DESKTOP_PROGRAM || 'build/dev/generation-ship');
 let passed = 0;
 
 function check(ok, what) {
@@ -425,6 +432,167 @@ const cases = {
   },
 };
 
+// ---- The save file moving in and out ----
+
+const SAVE = '/save/playerInfo.dat';
+const saveBytes = (game) => game.page.evaluate((f) => { try { return Array.from(FS.readFile(f)); } catch (e) { return null; } }, SAVE);
+const colonyOf = async (game) => JSON.stringify(await Promise.all(
+  ['rawResources', 'maxResourcesQuant', 'nomeDoSistema', 'HowMuchResourcesEnergia'].map((f) => game.get('SpaceShipManager.' + f))));
+
+// The save file card, through the pause and settings cards.
+async function openSaveFileCard(game) {
+  await game.tap('PauseButton');
+  await game.tap('OpenSettingsButton');
+  await game.tap('SaveFileButton');
+  check(await shown(game, 'SaveFileCard'), 'no save file card');
+}
+
+// Waits until the card tells `news` (TransferNews's name) and returns its detail line.
+async function told(game, news) {
+  for (let tries = 0; !(await shown(game, 'Transfer' + news)); ++tries) {
+    check(tries < 50, `the card does not tell ${news}`);
+    await sleep(100);
+  }
+  return (await game.get('TransferDetail')).text;
+}
+
+// Picks `file` (a path, or {name, mimeType, buffer}) in the browser's chooser through the card's Import.
+async function importFile(game, file) {
+  const [chooser] = await Promise.all([game.page.waitForEvent('filechooser'), game.tap('ImportButton')]);
+  await chooser.setFiles(file);
+}
+
+// Runs the desktop game headless on `script` in a data directory of its own; null without a desktop build.
+function desktopRun(dataDir, script) {
+  if (!fs.existsSync(desktop)) return null;
+  return execFileSync(desktop, ['--headless', '--data-dir', dataDir], {
+    input: script, env: { ...process.env, ASAN_OPTIONS: 'detect_leaks=0' } }).toString();
+}
+
+const moveCases = {
+  async 'asks to keep its storage after the first save, not before, and shows the answer'(browser, url) {
+    const context = await openContext(browser, PHONE);
+    await context.addInitScript(() => {
+      window.gsPersistAsked = 0;
+      const persist = navigator.storage.persist.bind(navigator.storage);
+      navigator.storage.persist = () => { ++window.gsPersistAsked; return persist(); };
+    });
+    const game = new Game(await context.newPage());
+    await game.start(url, PHONE);
+    await openSaveFileCard(game);
+    check(await shown(game, 'KeepingNotAskedYet'), 'before any save the card does not say the browser is yet to be asked');
+    check(await game.page.evaluate(() => window.gsPersistAsked) === 0, 'the page asked to keep its storage on load');
+    await game.tap('CloseSaveFileButton');
+    await game.tap('CloseSettingsButton');
+    await game.tap('ResumeButton');
+    await game.tap('InteriorViewButton');  // the first save
+    await game.page.waitForFunction(() => window.gsPersistAsked === 1);
+    const kept = await game.page.evaluate(() => navigator.storage.persisted());
+    console.log(`web smoke: the browser ${kept ? 'promised to keep' : 'may clear'} the page's storage`);
+    await openSaveFileCard(game);
+    const answer = kept ? 'KeepingKept' : 'KeepingMayBeCleared';
+    for (let tries = 0; !(await shown(game, answer)); ++tries) {
+      check(tries < 30, `the card does not show the browser's answer (${answer})`);
+      await sleep(100);
+    }
+    check(!(await shown(game, 'KeepingNotAskedYet')), 'the card still says the browser is yet to be asked');
+    await game.shot(path.join(shots, `${PHONE}-save-file.png`));
+    await game.tap('CloseSaveFileButton');
+    await game.tap('CloseSettingsButton');
+    await game.tap('ResumeButton');
+    await game.tap('ExteriorViewButton');
+    check(await game.page.evaluate(() => window.gsPersistAsked) === 1, 'the page asked again at the next save');
+    noErrors(game);
+    await context.close();
+  },
+
+  async 'a colony exported after a few taps comes back whole in a fresh profile, which refuses a damaged file'(browser, url) {
+    // Export: a few taps, then the card saves and downloads the file under the day's name.
+    const { context, game } = await phoneGame(browser, url);
+    await game.tap('InteriorViewButton');
+    for (let i = 0; i < 3; ++i) await game.tap('ObterEnergiaButton');
+    await game.command('set SpaceShipManager.rawResources [4, 3, 2, 1, 0, 0, 33]');
+    await openSaveFileCard(game);
+    const [download] = await Promise.all([game.page.waitForEvent('download'), game.tap('ExportButton')]);
+    const name = download.suggestedFilename();
+    check(/^generation-ship-\d{4}-\d{2}-\d{2}\.dat$/.test(name), `the export is called ${name}`);
+    const file = path.join(shots, name);
+    await download.saveAs(file);
+    check(await told(game, 'Downloaded') === name, 'the card does not name the downloaded file');
+    await game.shot(path.join(shots, `${PHONE}-exported.png`));
+    const exported = Array.from(fs.readFileSync(file));
+    check(JSON.stringify(exported) === JSON.stringify(await saveBytes(game)), 'the download is not the save file');
+    const colony = await colonyOf(game);
+    check(JSON.parse(colony)[0][6] === 33, `the export was not saved first (${colony})`);
+    noErrors(game);
+    await context.close();
+
+    // Import in a fresh profile: the same file, byte for byte, and the same colony.
+    const fresh = await phoneGame(browser, url);
+    const other = fresh.game;
+    check(await saveBytes(other) === null, 'a fresh profile already has a save file');
+    await openSaveFileCard(other);
+    await importFile(other, file);
+    await told(other, 'Imported');
+    check(JSON.stringify(await saveBytes(other)) === JSON.stringify(exported), 'the imported save is not the file');
+    check(await colonyOf(other) === colony, `the fresh profile plays ${await colonyOf(other)}, not ${colony}`);
+    check(!(await shown(other, 'PauseCard')), 'the import left the game paused');
+    await other.shot(path.join(shots, `${PHONE}-imported.png`));
+
+    // Refused files, each told in words: the save and the colony stay as they are.
+    const kept = await saveBytes(other);
+    const refused = [
+      ['ImportDamaged', { name: 'broken.dat', mimeType: 'application/octet-stream', buffer: Buffer.from(exported.slice(0, 300)) }],
+      ['ImportEmpty', { name: 'empty.dat', mimeType: 'application/octet-stream', buffer: Buffer.alloc(0) }],
+      ['ImportTooLarge', { name: 'huge.dat', mimeType: 'application/octet-stream', buffer: Buffer.alloc(3 << 20, 7) }],
+    ];
+    for (const [news, picked] of refused) {
+      await importFile(other, picked);
+      await told(other, news);
+      if (news === 'ImportDamaged') await other.shot(path.join(shots, `${PHONE}-import-refused.png`));
+      check(JSON.stringify(await saveBytes(other)) === JSON.stringify(kept), `a file refused as ${news} changed the save`);
+      check(await colonyOf(other) === colony, `a file refused as ${news} changed the colony`);
+    }
+    check(other.faults.some((f) => /cannot import/.test(f)), 'no line about the refused import');
+    other.faults = other.faults.filter((f) => !/cannot import/.test(f));
+
+    // Kept in the browser's storage: a reload plays the imported colony.
+    await other.page.reload();
+    await other.firstFrame();
+    check(await colonyOf(other) === colony, 'the imported colony did not survive a reload');
+    await other.page.touchscreen.tap(10, 10);  // the start card
+    await sleep(300);
+
+    // The same file in the desktop game, and a desktop save in the page.
+    const desktopDir = fs.mkdtempSync(path.join(os.tmpdir(), 'gs-desktop-'));
+    try {
+      const said = desktopRun(desktopDir, `import ${file}\nexpect SpaceShipManager.rawResources[6] 33\n`);
+      if (said === null) {
+        console.log(`web smoke: (no desktop build at ${desktop}: the moved saves were not tried there)`);
+      } else {
+        check(/^import=imported/.test(said), `the desktop game said ${said}`);
+        check(fs.readFileSync(path.join(desktopDir, 'playerInfo.dat')).equals(fs.readFileSync(file)),
+              'the desktop game does not hold the browser\'s save byte for byte');
+        desktopRun(desktopDir, 'scene GenerationShip\nset SpaceShipManager.rawResources[6] 12\n' +
+                               'set SpaceShipManager.nomeDoSistema "Alnilam"\nsave\n');
+        const desktopSave = path.join(desktopDir, 'playerInfo.dat');
+        await openSaveFileCard(other);
+        await importFile(other, desktopSave);
+        await told(other, 'ImportedWithBackup');
+        check(Buffer.from(await saveBytes(other)).equals(fs.readFileSync(desktopSave)),
+              'the page does not hold the desktop\'s save byte for byte');
+        await other.expect('SpaceShipManager.nomeDoSistema', 'Alnilam');
+        await other.expect('SpaceShipManager.rawResources[6]', 12);
+      }
+    } finally {
+      fs.rmSync(desktopDir, { recursive: true, force: true });
+    }
+    noErrors(other);
+    check(other.faults.length === 0, 'the game\'s faults:\n' + other.faults.join('\n'));
+    await fresh.context.close();
+  },
+};
+
 // Cases that need a server of their own.
 const ownServerCases = {
   async 'a new version is announced at once and runs at the next start'(browser) {
@@ -510,6 +678,7 @@ async function main() {
     await report(`${screen} held upright and turned`, () => upright(browser, url, screen));
   await report('?maxPixelRatio=3 lifts the cap', () => pixelRatioCap(browser, url));
   for (const [name, run] of Object.entries(cases)) await report(name, () => run(browser, url, server));
+  for (const [name, run] of Object.entries(moveCases)) await report(name, () => run(browser, url));
   server.stallMs = 0;
   server.closeAllConnections();
   server.close();

@@ -1,7 +1,9 @@
-// runner_save_test.cpp: the runner's save and load commands drive the save manager.
+// runner_save_test.cpp: the runner's save and load commands drive the save manager;
+// its import brings in a save file as the save file card does.
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <sstream>
 
 #include "game_classes.h"
@@ -9,26 +11,30 @@
 #include "runner/runner.h"
 #include "state/colony_state.h"
 #include "state/game_manager.h"
+#include "state/save_test_support.h"
 
 namespace gs::test {
 namespace {
 
-// Plays `script` on the game's own classes over the test scenes in a fresh data directory.
-int play(const char* dirName, const std::string& script, std::string& err) {
+// Plays `script` on the game's own classes over the test scenes (or the shipped ones)
+// in a fresh data directory; `out` gets what it printed.
+int play(const char* dirName, const std::string& script, std::string& err, std::string* out = nullptr,
+         bool shippedScenes = false) {
   resetColonyToNewGame();
   const std::string dir = ::testing::TempDir() + "/" + dirName;
   std::filesystem::remove_all(dir);
   std::filesystem::create_directories(dir);
   WorldDesc desc;
   desc.classes = &gameClasses();
-  desc.scenesDir = std::string(GS_TEST_DATA_DIR) + "/game_scenes";
+  if (!shippedScenes) desc.scenesDir = std::string(GS_TEST_DATA_DIR) + "/game_scenes";
   desc.dataDirectory = dir;
   World world(desc);
-  std::ostringstream out, errors;
-  Runner runner(world, 1.0f / 60.0f, out);
+  std::ostringstream printed, errors;
+  Runner runner(world, 1.0f / 60.0f, printed);
   std::istringstream in(script);
   const int status = runner.run(in, "save.gs", errors);
   err = errors.str();
+  if (out) *out = printed.str();
   resetColonyToNewGame();
   return status;
 }
@@ -89,6 +95,32 @@ TEST(RunnerSaveTest, ASetThatTheSaveCouldNotHoldIsRefusedAndUndone) {
                  err),
             0)
       << err;
+}
+
+TEST(RunnerSaveTest, ImportBringsInAGoodSaveAndSaysWhyItRefusesAnother) {
+  const std::string files = ::testing::TempDir() + "/runner-import-files";
+  std::filesystem::create_directories(files);
+  const std::vector<std::uint8_t> good = writeSaveStream(capturePlayerData(changedColony()));
+  std::ofstream(files + "/good.dat", std::ios::binary)
+      .write(reinterpret_cast<const char*>(good.data()), static_cast<std::streamsize>(good.size()));
+  std::ofstream(files + "/damaged.dat", std::ios::binary).write(reinterpret_cast<const char*>(good.data()), 100);
+  std::string err, out;
+  ::testing::internal::CaptureStderr();
+  EXPECT_EQ(play("runner-import",
+                 "scene GenerationShip\n"
+                 "import " + files + "/good.dat\n"
+                 "expect SpaceShipManager.nomeDoSistema \"Alnitak\"\n"
+                 "import " + files + "/damaged.dat\n"
+                 "expect SpaceShipManager.nomeDoSistema \"Alnitak\"\n"
+                 "scene?\n",
+                 err, &out, true),
+            0)
+      << err;
+  const std::string faults = ::testing::internal::GetCapturedStderr();
+  EXPECT_EQ(out.substr(0, out.find('\n')), "import=imported");
+  EXPECT_EQ(out.rfind("import=damaged: ", out.find('\n') + 1), out.find('\n') + 1) << out;
+  EXPECT_NE(out.find("scene=GenerationShip"), std::string::npos) << out;
+  EXPECT_NE(faults.find("cannot import " + files + "/damaged.dat"), std::string::npos) << faults;
 }
 
 }  // namespace

@@ -1,0 +1,222 @@
+// save_file_card_test.cpp: the settings' save file card on the shipped
+// scenes, played through taps: it says where the colony is kept; Export saves
+// first and puts a copy in the downloads folder (the desktop's way), or only
+// copies the last save where leaving would not save (a surface); Import says
+// how the desktop takes a file; an import made while the card is open loads
+// the ship from the new save and says so, and a refused one changes nothing
+// and says why.
+#include <gtest/gtest.h>
+
+#include <cerrno>
+#include <filesystem>
+#include <fstream>
+
+#include "frontend/desktop_save_carrier.h"
+#include "frontend/session_fixture.h"
+#include "platform/file_io.h"
+#include "platform/save_file_panel.h"
+#include "state/game_manager.h"
+#include "state/save_exchange.h"
+#include "support/refused_create.h"
+#include "support/scoped_env.h"
+
+namespace gs::test {
+namespace {
+
+namespace fs = std::filesystem;
+
+class SaveFileCard : public SessionControls {
+ protected:
+  void SetUp() override {
+    SessionControls::SetUp();
+    home = dataDir_ + "/home";
+    fs::create_directories(home + "/Downloads");
+    homeVar = std::make_unique<ScopedEnv>("HOME", home);
+    configVar = std::make_unique<ScopedEnv>("XDG_CONFIG_HOME", std::nullopt);
+    carrier = std::make_unique<DesktopSaveCarrier>(*world_);
+    world_->session().setSaveCarrier(carrier.get());
+  }
+  void TearDown() override {
+    homeVar.reset();
+    configVar.reset();
+    SessionControls::TearDown();
+  }
+  // The card as the player reaches it: pause, settings, save file.
+  void openCard() {
+    tap("PauseButton");
+    tap("OpenSettingsButton");
+    tap("SaveFileButton");
+    ASSERT_TRUE(shownByName("SaveFileCard"));
+  }
+  // The one outcome the card shows, or "" for none.
+  std::string newsShown() const {
+    std::string shown;
+    for (ObjectRef ref : world_->findBehaviour<SaveFilePanel>()->news)
+      if (world_->get(ref)->activeSelf()) shown += world_->get(ref)->name;
+    return shown;
+  }
+  std::string detail() const { return text(LabelRef{object("TransferDetail").id()}); }
+  std::vector<std::uint8_t> bytesOf(const std::string& path) const {
+    std::vector<std::uint8_t> bytes;
+    std::string reason;
+    EXPECT_TRUE(readWholeFile(path, kMaxSaveFileBytes, bytes, reason)) << path << ": " << reason;
+    return bytes;
+  }
+  std::string saveFile() const { return dataDir_ + "/playerInfo.dat"; }
+  std::vector<std::string> downloads() const {
+    std::vector<std::string> names;
+    for (const auto& e : fs::directory_iterator(home + "/Downloads")) names.push_back(e.path().string());
+    return names;
+  }
+
+  std::string home;
+  std::unique_ptr<ScopedEnv> homeVar, configVar;
+  std::unique_ptr<DesktopSaveCarrier> carrier;
+};
+
+TEST_F(SaveFileCard, OpensFromTheSettingsAndSaysWhereTheColonyIsKept) {
+  startShip();
+  openCard();
+  EXPECT_TRUE(shownByName("KeepingOnThisComputer"));
+  for (const char* other : {"KeepingNowhere", "KeepingNotAskedYet", "KeepingKept", "KeepingMayBeCleared"})
+    EXPECT_FALSE(shownByName(other)) << other;
+  EXPECT_EQ(text(LabelRef{object("KeepingWhere").id()}), dataDir_);
+  EXPECT_EQ(newsShown(), "");
+  // Escape closes the card first, then the settings under it, then the pause.
+  key("Escape");
+  EXPECT_FALSE(shownByName("SaveFileCard"));
+  EXPECT_TRUE(shownByName("SettingsCard"));
+  key("Escape");
+  key("Escape");
+  EXPECT_FALSE(paused());
+}
+
+TEST_F(SaveFileCard, ExportSavesFirstAndPutsTheCopyInTheDownloadsFolder) {
+  startShip();
+  press("VisaoInterior");  // a save; the taps after it are in no file yet
+  tap("ObterEnergiaButton");
+  tap("ObterEnergiaButton");
+  const float energy = s().resourcesQuant[1];
+  openCard();
+  tap("ExportButton");
+  EXPECT_EQ(newsShown(), "TransferCopied");
+  ASSERT_EQ(downloads().size(), 1u);
+  EXPECT_EQ(detail(), downloads()[0]);
+  EXPECT_EQ(fs::path(detail()).filename().string().rfind("generation-ship-", 0), 0u) << detail();
+  EXPECT_EQ(bytesOf(detail()), bytesOf(saveFile()));
+  ASSERT_TRUE(savedFile());
+  EXPECT_EQ(savedFile()->resourcesQuantSave[1], energy);
+  // Opened again, the card starts without the old news.
+  tap("CloseSaveFileButton");
+  tap("SaveFileButton");
+  EXPECT_EQ(newsShown(), "");
+}
+
+TEST_F(SaveFileCard, OnASurfaceExportCopiesTheLandingsSaveWithoutSavingAgain) {
+  landOnRigel();
+  const std::vector<std::uint8_t> landing = bytesOf(saveFile());
+  s().rawResources[0] += 5;  // a gain of the expedition, saved only by the return
+  openCard();
+  tap("ExportButton");
+  EXPECT_EQ(newsShown(), "TransferCopied");
+  EXPECT_EQ(bytesOf(saveFile()), landing);
+  EXPECT_EQ(bytesOf(detail()), landing);
+}
+
+TEST_F(SaveFileCard, AnExportWhoseSaveFailsSaysSoAndCopiesNothing) {
+  startShip();
+  press("VisaoInterior");
+  openCard();
+  RefusedCreate full(ENOSPC);
+  ::testing::internal::CaptureStderr();
+  {
+    ScopedFileOps failing(full);
+    tap("ExportButton");
+  }
+  ::testing::internal::GetCapturedStderr();
+  EXPECT_EQ(newsShown(), "TransferExportFailed");
+  EXPECT_NE(detail().find("could not save first"), std::string::npos) << detail();
+  EXPECT_TRUE(downloads().empty());
+}
+
+TEST_F(SaveFileCard, ImportOnTheDesktopSaysToDropTheFileOntoTheWindow) {
+  startShip();
+  openCard();
+  tap("ImportButton");
+  EXPECT_EQ(newsShown(), "TransferDropToImport");
+}
+
+TEST_F(SaveFileCard, WithoutAWayToMoveFilesTheButtonsSaySo) {
+  world_->session().setSaveCarrier(nullptr);
+  startShip();
+  openCard();
+  tap("ExportButton");
+  EXPECT_EQ(newsShown(), "TransferExportFailed");
+  tap("ImportButton");
+  EXPECT_EQ(newsShown(), "TransferImportNotKept");
+}
+
+TEST_F(SaveFileCard, AnImportLoadsTheShipFromTheNewSaveAndSaysSo) {
+  // Another colony's save, exported elsewhere: far along, in Portuguese.
+  startShip();
+  s().resourcesQuant[1] = 42;
+  s().rawResources[6] = 77;
+  s().language = "Portuguese";
+  s().localInt = 0;
+  press("VisaoInterior");
+  const std::string other = dataDir_ + "/other.dat";
+  fs::copy_file(saveFile(), other);
+  // This game's colony, saved.
+  resetColonyToNewGame();
+  startShip();
+  press("VisaoInterior");
+  const std::vector<std::uint8_t> before = bytesOf(saveFile());
+  openCard();
+  ASSERT_TRUE(paused());
+  const ObjectId oldCard = object("SaveFileCard").id();
+
+  const TransferOutcome o = importSave(*world_, other);
+  EXPECT_EQ(o.news, TransferNews::ImportedWithBackup);
+  EXPECT_EQ(bytesOf(saveFile()), bytesOf(other));
+  EXPECT_EQ(bytesOf(saveFile() + ".bak"), before);
+  // A new ship scene, playing the imported colony, with the card telling it over the ship.
+  EXPECT_NE(object("SaveFileCard").id(), oldCard);
+  EXPECT_EQ(s().rawResources[6], 77);
+  EXPECT_EQ(s().language, "Portuguese");
+  EXPECT_FALSE(paused());
+  EXPECT_FALSE(shownByName("PauseCard"));
+  EXPECT_TRUE(shownByName("SaveFileCard"));
+  EXPECT_EQ(newsShown(), "TransferImportedWithBackup");
+  EXPECT_EQ(detail(), "playerInfo.dat.bak");
+  step();
+  EXPECT_TRUE(shownByName("SavedMark"));
+  EXPECT_EQ(world_->currentLanguage(), "Portuguese");
+}
+
+TEST_F(SaveFileCard, ARefusedImportChangesNothingAndSaysWhy) {
+  startShip();
+  press("VisaoInterior");
+  tap("ObterEnergiaButton");
+  const float energy = s().resourcesQuant[1];
+  const std::vector<std::uint8_t> before = bytesOf(saveFile());
+  openCard();
+  const ObjectId card = object("SaveFileCard").id();
+  const std::string damaged = dataDir_ + "/damaged.dat";
+  std::vector<std::uint8_t> cut(before.begin(), before.begin() + 600);
+  std::ofstream(damaged, std::ios::binary).write(reinterpret_cast<const char*>(cut.data()), 600);
+
+  ::testing::internal::CaptureStderr();
+  EXPECT_EQ(importSave(*world_, damaged).news, TransferNews::ImportDamaged);
+  const std::string err = ::testing::internal::GetCapturedStderr();
+  EXPECT_NE(err.find("cannot import " + damaged), std::string::npos) << err;
+  EXPECT_EQ(object("SaveFileCard").id(), card) << "the scene went on";
+  EXPECT_TRUE(paused());
+  EXPECT_EQ(s().resourcesQuant[1], energy);
+  EXPECT_EQ(bytesOf(saveFile()), before);
+  EXPECT_FALSE(fs::exists(saveFile() + ".bak"));
+  EXPECT_EQ(newsShown(), "TransferImportDamaged");
+  EXPECT_FALSE(detail().empty());
+}
+
+}  // namespace
+}  // namespace gs::test
