@@ -332,7 +332,7 @@ def hud_slots():
     then science, cargo and health under them. Each placeholder is the widest text the astronaut writes there."""
     names = ["Status" + m[1] for m in MATERIALS] + ["StatusScience", "StatusCargo", "StatusHealth"]
     icons = ["icon_" + i for i in ICONS] + ["icon_science", "icon_cargo", "condition_well"]
-    tips = [game_tables.ICON_TIPS[i] for i in ICONS + ["science", "cargo"]] + ["tip.health"]
+    tips = [game_tables.icon_tip(i) for i in ICONS + ["science", "cargo"]] + ["tip.health"]
     texts = ["9999"] * 7 + ["999/999", "999"]
     widths, cwidths = [56] * 7 + [84, 48], [44] * 7 + [66, 40]
     out, x, cx = [], 8, 8
@@ -462,7 +462,7 @@ def expedition_cards():
             x = -375 + 150 * i
             icons.append({"name": "%s%sIcon" % (prefix, MATERIALS[i][1]), "position": [x - 34, 20],
                           "look": dict(picture("icon_" + material, [40, 40], 22), space="screen",
-                                       tip=game_tables.ICON_TIPS[material])})
+                                       tip=game_tables.icon_tip(material))})
             icons.append({"name": "%s%s" % (prefix, MATERIALS[i][1]), "position": [x + 26, 20],
                           "look": screen([84, 44], HUD_FILL, "center", layer=22),
                           "label": text(24, [80, 40], literal=amounts)})

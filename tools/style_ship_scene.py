@@ -59,7 +59,7 @@ def image(name, size, layer, anchor=None, **extra):
 
 def icon(stock, size, layer, **extra):
     """A stock's icon (icon_carbon, ...), which names the stock when a finger asks."""
-    return image("icon_" + stock, size, layer, tip=game_tables.ICON_TIPS[stock], **extra)
+    return image("icon_" + stock, size, layer, tip=game_tables.icon_tip(stock), **extra)
 
 
 def decor(name, position, look_=None, layout=None, **extra):
@@ -165,18 +165,18 @@ def exterior():
 def resource_bar():
     style("ResourceBar", [0, -36], look("rect", [2600, 72], BAR_FILL, 7, "top"),
           layout=compact(position=[0, -22], size=[2600, 44]))
-    slots = [("Carga", "icon_cargo", ["Normal", "Low", "Over"]), ("Energia", "icon_energy", ["Normal", "Low"]),
-             ("Consumivel", "icon_consumables", ["Normal", "Low", "Over"]),
-             ("Populacao", "icon_population", ["Normal", "Low", "Over"])]
+    # By ShipResource slot: the resource, its icon and the states its status can show.
+    slots = zip(["Carga", "Energia", "Consumivel", "Populacao"], game_tables.SHIP_ICONS,
+                [["Normal", "Low", "Over"], ["Normal", "Low"], ["Normal", "Low", "Over"], ["Normal", "Low", "Over"]])
     pictures = {"Normal": "status_ok", "Low": "status_low", "Over": "status_over"}
-    for i, (name, picture, states) in enumerate(slots):
+    for i, (name, stock, states) in enumerate(slots):
         x, cx = -400 + 200 * i, -232 + 136 * i  # the slot's centre, regular and compact
         # On a phone the icon says what the value is: the caption goes.
         style(name + "Caption", [x, 14], label_=label(16, [112, 22], "ship.resource." + name.lower(), align="left"),
               layout=compact(hidden=True))
         style(name + "Text", [x, -12], label_=label(20, [112, 26], text="9999/9999", align="left"),
               layout=compact(position=[cx + 6, 0], text=15, box=[84, 24]),
-              children=[decor(name + "Icon", [-78, 12], image(picture, [36, 36], 8, tip="ship.resource." + name.lower()),
+              children=[decor(name + "Icon", [-78, 12], icon(stock, [36, 36], 8),
                               layout=compact(position=[-56, 0], size=[22, 22]))])
         for state in states:
             style("%sStatus%s" % (name, state), [x + 78, 0], image(pictures[state], [28, 28], 8, tip=STATUS_TIPS[state]),
