@@ -3,6 +3,7 @@
 #include "game_classes.h"
 
 #include "platform/localization_service.h"
+#include "platform/notice.h"
 #include "platform/pager.h"
 #include "platform/panel_toggle.h"
 #include "platform/pause_control.h"
@@ -27,6 +28,7 @@ const ClassRegistry& gameClasses() {
     r.add<SoundOnCreate>("SoundOnCreate");
     r.add<SoundSwitch>("SoundSwitch");
     r.add<Pager>("Pager");
+    r.add<Notice>("Notice");
     r.add<PauseControl>("PauseControl");
     r.add<SettingsPanel>("SettingsPanel");
     r.add<SessionNotices>("SessionNotices");

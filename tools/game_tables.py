@@ -13,10 +13,23 @@ import pathlib
 RAW_ICONS = ["carbon", "water", "hydrogen", "metal", "helium3", "uranium", "science"]
 SHIP_ICONS = ["cargo", "energy", "consumables", "population"]
 
+# The translation key that names each stock, by its icon: filled from the tables by load().
+_STOCK_NAMES = {}
+
 
 def load(path):
     """The tables printed into `path`."""
-    return json.loads(pathlib.Path(path).read_text(encoding="utf-8"))
+    tables = json.loads(pathlib.Path(path).read_text(encoding="utf-8"))
+    names = tables["stockNames"]
+    _STOCK_NAMES.update(zip(RAW_ICONS, names["raw"]))
+    _STOCK_NAMES.update(zip(SHIP_ICONS, names["ship"]))
+    return tables
+
+
+def icon_tip(icon):
+    """The name a stock's icon shows when a finger asks (a look's "tip"): the key that names the
+    stock in the game's messages (src/ship/stock_names.h)."""
+    return _STOCK_NAMES[icon]
 
 
 def price_icons(upgrade):

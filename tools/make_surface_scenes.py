@@ -39,7 +39,9 @@ MATERIALS = [  # (collect operation, short name), in RawResource order
 ]
 ICONS = game_tables.RAW_ICONS[:6]  # by material: assets/images/icon_*, deposit_*
 ALWAYS = "always"  # no behaviour sets it (kSteadyParam): a reaction "above -1" holds for good
-HUD_FILL, TEXT, CONFLICT_FILL = "#0e1524", "#ffffff", "#8c2a2a"
+REACH = 3.0
+EXPOSURES = ["Radiation", "Cold", "Heat"]  # the hazards that take health, as Hazard in src/surface/suit_monitor.h  # how near the astronaut must be for a deposit's collect button to show
+HUD_FILL, TEXT, CONFLICT_FILL, NOTICE_FILL = "#0e1524", "#ffffff", "#8c2a2a", "#7a1f1f"
 
 # ---------------------------------------------------------------------------
 # The systems. Looks: "sky" beyond the ground (and behind the ship), "light" the
@@ -325,11 +327,12 @@ def astronaut(system):
 
 
 def hud_slots():
-    """Where the status display's items stand: (name, icon, placeholder, regular [icon x, box x, box width],
+    """Where the status display's items stand: (name, icon, its tip, placeholder, regular [icon x, box x, box width],
     compact [icon x, box x, box width, y]). Regular: one row under the top edge; compact: the six materials,
     then science, cargo and health under them. Each placeholder is the widest text the astronaut writes there."""
     names = ["Status" + m[1] for m in MATERIALS] + ["StatusScience", "StatusCargo", "StatusHealth"]
     icons = ["icon_" + i for i in ICONS] + ["icon_science", "icon_cargo", "condition_well"]
+    tips = [game_tables.icon_tip(i) for i in ICONS + ["science", "cargo"]] + ["tip.health"]
     texts = ["9999"] * 7 + ["999/999", "999"]
     widths, cwidths = [56] * 7 + [84, 48], [44] * 7 + [66, 40]
     out, x, cx = [], 8, 8
@@ -337,7 +340,7 @@ def hud_slots():
         if i == 6:
             cx = 8  # the second compact row
         cy = -22 if i < 6 else -58
-        out.append((name, icons[i], texts[i], [x + 15, x + 34 + widths[i] / 2, widths[i]],
+        out.append((name, icons[i], tips[i], texts[i], [x + 15, x + 34 + widths[i] / 2, widths[i]],
                     [cx + 10, cx + 22 + cwidths[i] / 2, cwidths[i], cy]))
         x += 34 + widths[i] + 10
         cx += 22 + cwidths[i] + 6
@@ -389,9 +392,9 @@ def hud():
                                        layout=compact(position=[-46, 0], size=[24, 24])),
                                   {"name": name + "Caption", "position": [22, 0], "label": text(18, [118, 50], key),
                                    "layout": compact(position=[14, 0], text=15, box=[88, 40])}]})
-    for name, icon, placeholder, (ix, bx, w), (cix, cbx, cw, cy) in hud_slots():
+    for name, icon, tip, placeholder, (ix, bx, w), (cix, cbx, cw, cy) in hud_slots():
         objs.append({"name": name + "Caption", "position": [ix, -32],
-                     "look": dict(picture(icon, [30, 30], 11), space="screen", anchor="topLeft"),
+                     "look": dict(picture(icon, [30, 30], 11), space="screen", anchor="topLeft", tip=tip),
                      "layout": compact(position=[cix, cy], size=[20, 20])})
         objs.append({"name": name, "position": [bx, -32], "look": screen([w, 44], HUD_FILL, "topLeft"),
                      "label": text(18, [w - 4, 40], literal=placeholder),
@@ -403,7 +406,7 @@ def hud():
                  "look": screen([300, 64], CONFLICT_FILL, "topLeft"),
                  "layout": compact(position=[108, -102], size=[200, 36], radius=8),
                  "children": [dict(world_decor("ConflictCounterIcon", [-120, 0], dict(
-                                  picture("creature_enemy", [48, 48], 11), space="screen")),
+                                  picture("creature_enemy", [48, 48], 11), space="screen", tip="tip.hostile")),
                                    layout=compact(position=[-84, 0], size=[26, 26])),
                               {"name": "ConflictCounterCaption", "position": [-20, 0],
                                "label": text(24, [140, 44], "conflict.defeated"),
@@ -419,10 +422,65 @@ def hud():
                  "layout": compact(position=[-124, -30], size=[128, 44], radius=8, text=14, box=[120, 40])})
     objs.append({"name": "ConflictNotice", "behaviours": [{"class": "ConflictNotice", "fields": {
         "shown": ["ConflictCounter", "ReturnBlocked"], "counters": ["ConflictCounterKills"]}}]})
+    objs += suit_display() + expedition_cards()
     objs.append({"name": "ReturnView", "active": False, "look": screen([2600, 1500], "#05070d", "center", "rect", 20),
                  "label": text(36, [900, 60], "surface.returning"), "layout": compact(text=24, box=[600, 40])})
     objs.append(sound_button([-36, -32], [-30, -30]))
     return objs
+
+
+def suit_display():
+    """What the suit loses a second against the body, the warning once health runs low, and the notice of a
+    tapped deposit (SuitMonitor and Notice; no game rule)."""
+    rate = {"name": "SuitRate", "position": [-212, -180], "look": screen([200, 48], HUD_FILL, "topRight"),
+            "label": text(18, [190, 44], "surface.suit"),
+            "layout": compact(position=[300, -58], size=[112, 30], anchor="topLeft", radius=6, text=14, box=[108, 28])}
+    warning = {"name": "SuitWarning", "active": False, "position": [0, -330],
+               "look": screen([440, 60], CONFLICT_FILL, "top", layer=12) | {"reactions": [
+                   {"param": ALWAYS, "above": -1, "blink": 1.0}]},
+               "label": text(20, [420, 56], "surface.lowHealth"),
+               "layout": compact(position=[0, -150], size=[220, 40], radius=8, text=12, box=[210, 36])}
+    # On a phone it stands where the body's name shows after landing, and over it: the tap is newer.
+    collect = {"name": "CollectNotice", "active": False, "position": [0, -260],
+               "look": screen([520, 60], NOTICE_FILL, "top", layer=16),
+               "label": text(20, [500, 56], "notice.collect.far"),
+               "layout": compact(position=[0, -104], size=[220, 40], radius=8, text=12, box=[210, 36]),
+               "behaviours": [{"class": "Notice", "fields": {"channel": "collect", "label": "CollectNotice"}}]}
+    monitor = {"name": "SuitMonitor", "children": [{"name": "SuitAlarm", "sound": sound("alarm")}],
+               "behaviours": [{"class": "SuitMonitor", "fields": {
+                   "astronaut": "Astronaut", "rate": "SuitRate", "warning": "SuitWarning", "warningText": "SuitWarning",
+                   "alarm": "SuitAlarm"}}]}
+    return [rate, warning, collect, monitor]
+
+
+def expedition_cards():
+    """The cards that end an expedition (ExpeditionReport): over the whole scene, taking every touch; on a
+    phone the same card, smaller."""
+    def card(name, colour, title, caption, prefix, amounts, lines):
+        icons = []
+        for i, material in enumerate(ICONS):
+            x = -375 + 150 * i
+            icons.append({"name": "%s%sIcon" % (prefix, MATERIALS[i][1]), "position": [x - 34, 20],
+                          "look": dict(picture("icon_" + material, [40, 40], 22), space="screen",
+                                       tip=game_tables.icon_tip(material))})
+            icons.append({"name": "%s%s" % (prefix, MATERIALS[i][1]), "position": [x + 26, 20],
+                          "look": screen([84, 44], HUD_FILL, "center", layer=22),
+                          "label": text(24, [80, 40], literal=amounts)})
+        rows = [{"name": name + "Title", "position": [0, 150], "label": text(36, [900, 52], title)},
+                {"name": name + "Caption", "position": [0, 80], "label": text(22, [900, 36], caption)}]
+        rows += [{"name": n, "position": [0, y], "label": text(22, [900, 40], key)} for n, y, key in lines]
+        return {"name": name, "active": False, "look": screen([2600, 1500], colour, "center", "rect", 21),
+                "layout": compact(scale=[0.6, 0.6]), "children": rows + icons}
+    death = card("DeathCard", "#2a0808", "surface.death.title", "surface.death.hold", "DeathLost", "999.5",
+                 [("DeathScience", -60, "surface.death.science"), ("DeathColonists", -110, "surface.death.colonist"),
+                  ("DeathBack", -180, "surface.death.back")])
+    back = card("ReturnCard", "#05101e", "surface.return.title", "surface.return.hold", "ReturnBrought", "+999.5",
+                [("ReturnScience", -60, "surface.return.science")])
+    report = {"name": "ExpeditionReport", "behaviours": [{"class": "ExpeditionReport", "fields": {
+        "astronaut": "Astronaut", "deathCard": "DeathCard", "lost": ["DeathLost" + m[1] for m in MATERIALS],
+        "science": "DeathScience", "colonists": "DeathColonists", "returnCard": "ReturnCard",
+        "brought": ["ReturnBrought" + m[1] for m in MATERIALS], "broughtScience": "ReturnScience"}}]}
+    return [death, back, report]
 
 
 def templates(system):
@@ -488,26 +546,40 @@ def body(number, desc, system, star):
     hazards = body_hazards(desc)
     for i, what in enumerate(hazards):
         symbols.append(p + what + "Symbol")
-        children.append({"name": p + what + "Symbol", "active": False,
-                         "position": [-100 * (len(hazards) - 1) + 200 * i, -200],
-                         "look": screen([190, 48], HUD_FILL, "top", "roundRect", 15),
-                         "label": text(18, [110, 40], "surface.symbol." + what.lower()),
-                         "layout": compact(position=[-66 * (len(hazards) - 1) + 132 * i, -140], size=[124, 32],
-                                           text=14, box=[80, 28]),
-                         "children": [dict(world_decor(p + what + "SymbolIcon", [-68, 0], dict(
-                             picture("hazard_" + what.lower(), [40, 40], 16), space="screen")),
-                             layout=compact(position=[-46, 0], size=[22, 22]))]})
+        # A hazard of the suit shows what it takes against the suit's protection (ExposureRate).
+        rate = [{"class": "ExposureRate", "fields": {"hazard": EXPOSURES.index(what), "label": p + what + "Symbol"}}] \
+            if what in EXPOSURES else []
+        symbol = {"name": p + what + "Symbol", "active": False,
+                  "position": [-110 * (len(hazards) - 1) + 220 * i, -200],
+                  "look": screen([210, 56], HUD_FILL, "top", "roundRect", 15),
+                  "label": text(16, [140, 50], "surface.symbol." + what.lower()),
+                  "layout": compact(position=[-70 * (len(hazards) - 1) + 140 * i, -142], size=[132, 40],
+                                    text=12, box=[90, 36]),
+                  "children": [dict(world_decor(p + what + "SymbolIcon", [-78, 0], dict(
+                      picture("hazard_" + what.lower(), [40, 40], 16), space="screen")),
+                      layout=compact(position=[-50, 0], size=[22, 22]))]}
+        if rate:
+            symbol["behaviours"] = rate
+        children.append(symbol)
     for i, (material, x, y, bound, science) in enumerate(desc["deposits"]):
         short = MATERIALS[material][1]
         extra = [world_decor("%sDeposit%dData" % (p, i + 1), [0.7, 0.7], picture("icon_science", [0.7, 0.7], 2))] \
             if science > 0 else []
-        children.append({"name": "%sDeposit%d" % (p, i + 1), "position": [x, y],
+        deposit = "%sDeposit%d" % (p, i + 1)
+        # The ring shows the reach within which its collect button shows (CollectResources' dist);
+        # a tap on the deposit says what it holds and whether it is in reach (DepositSign).
+        ring = world_decor(deposit + "Reach", [0, 0], {"shape": "circle", "size": [2 * REACH, 2 * REACH],
+                                                       "color": "#ffffff40", "filled": False, "lineWidth": 0.06,
+                                                       "layer": 0})
+        children.append({"name": deposit, "position": [x, y],
                          "look": picture("deposit_" + ICONS[material], [1.8, 1.8], 1),
-                         "children": extra,
+                         "button": {"target": deposit, "click": "Tapped"},
+                         "children": [ring] + extra,
                          "behaviours": [{"class": "CollectResources", "fields": {
-                             "player": "Astronaut", "botao": "Collect" + short + "Button", "dist": 3.0,
+                             "player": "Astronaut", "botao": "Collect" + short + "Button", "dist": REACH,
                              "valorEstatico": bound, "botaoDadoC": "CollectScienceButton",
-                             "dadoCValorEstatico": max(science, 2), "clicked": science > 0}}]})
+                             "dadoCValorEstatico": max(science, 2), "clicked": science > 0}},
+                                        {"class": "DepositSign", "fields": {"name": "surface.collect." + ICONS[material]}}]})
     children.append(world_decor(p + "LandingPad", [0, -2.5], {"shape": "circle", "size": [3, 1.4],
                                                                "color": "#d8dde680", "layer": 0}))
     children.append({"name": p + "Beacon", "position": [0, -2.5],

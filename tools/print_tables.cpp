@@ -1,5 +1,5 @@
 // print_tables.cpp: prints the game's tables that the scene generators build
-// from (the star systems and the upgrade catalogue) as JSON on standard
+// from (the star systems, the upgrade catalogue and the stocks' names) as JSON on standard
 // output, so that the tables stay written once, in the game's code.
 //   build/dev/gs_print_tables > tables.json
 //   python3 tools/style_ship_scene.py --tables tables.json
@@ -8,6 +8,7 @@
 #include <nlohmann/json.hpp>
 
 #include "ship/star_systems.h"
+#include "ship/stock_names.h"
 #include "ship/upgrade_catalog.h"
 
 int main() {
@@ -24,6 +25,13 @@ int main() {
     }
     out["upgrades"].push_back({{"operation", row.operation}, {"prices", prices}});
   }
+  // The translation keys that name the stocks, by RawResource and by ShipResource slot.
+  auto names = [](const auto& keys) {
+    nlohmann::ordered_json list = nlohmann::ordered_json::array();
+    for (std::string_view key : keys) list.push_back(std::string(key));
+    return list;
+  };
+  out["stockNames"] = {{"raw", names(gs::kRawResourceNames)}, {"ship", names(gs::kShipResourceNames)}};
   std::cout << out.dump(1) << "\n";
   return 0;
 }

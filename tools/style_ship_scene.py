@@ -44,10 +44,22 @@ SCENE = pathlib.Path(__file__).resolve().parent.parent / "assets" / "scenes" / "
 PANEL_DARK, BAR_FILL, STRIPE, LANGUAGE, GOLD = "#0b1222", "#0e1524", "#1b2740", "#5a2d86", "#ffd23c"
 CONTROLLER = "ShipController"  # the object whose SpaceShipManager every button calls
 RIOT_DARK = "#5a1616"
+NOTICE = "#7a1f1f"           # a refusal's or a warning's ground
+WARN_DARK, SICK_DARK = "#6a3a0a", "#4a3a10"  # unrest counting toward a riot; the sick colony's panel
+HERE = "#6ad8ff"             # the ring around the star the ship is at
+STATUS_TIPS = {"Normal": "tip.status.ok", "Low": "tip.status.low", "Over": "tip.status.over"}  # the status icons' names
+GUIDE_FILL = "#1f3d66"       # the guide's bubbles
+SHORT = "#ffb347"            # the line under a price part the stocks cannot pay
+CANNOT_BUY, CANNOT_BUY_FILL = "cannotBuy", "#3a4558"  # UpgradeReadiness's parameter, and the grey it gives a Buy
 
 
 def image(name, size, layer, anchor=None, **extra):
     return look("image", size, "#ffffff", layer, anchor, image=name + ".png", **extra)
+
+
+def icon(stock, size, layer, **extra):
+    """A stock's icon (icon_carbon, ...), which names the stock when a finger asks."""
+    return image("icon_" + stock, size, layer, tip=game_tables.icon_tip(stock), **extra)
 
 
 def decor(name, position, look_=None, layout=None, **extra):
@@ -128,8 +140,13 @@ def exterior():
                        decor("ExteriorConflictIcon", [-450, 0], image("creature_enemy", [64, 64], 7)),
                        riot_orders("ExteriorConflict", [-85, 0], [640, 108], [640, 104], 7),
                        tally("ExteriorConflict", [365, 0], 7)])
+    # In the same place, unrest counting toward a riot (never at once with the riot itself).
+    # On a phone above the hull's part icons: between the top row and the parts.
+    unrest = unrest_banner("ExteriorUnrest", [0, 155], [1000, 116], [920, 100], 24, 6,
+                           layout=compact(position=[0, 145], size=[1000, 84]),
+                           text_layout=compact(size=[940, 76], box=[940, 76]))
     style("ShipExterior", [0, 0], look("rect", [1280, 720], "#00000000", 1),
-          layout=compact(position=[0, -20], scale=[0.55, 0.55]), children=[banner])
+          layout=compact(position=[0, -20], scale=[0.55, 0.55]), children=[banner, unrest])
     style("ShipHull", [0, 10], image("ship_hull", [576, 192], 3), children=[
         decor("EngineFlame", [-300, 0], look("polygon", [1, 1], "#ff9a3a", 2, points=[[10, 22], [10, -22], [-50, 0]],
                                                  reactions=steady(blink=3)))])
@@ -148,27 +165,28 @@ def exterior():
 def resource_bar():
     style("ResourceBar", [0, -36], look("rect", [2600, 72], BAR_FILL, 7, "top"),
           layout=compact(position=[0, -22], size=[2600, 44]))
-    slots = [("Carga", "icon_cargo", ["Normal", "Low", "Over"]), ("Energia", "icon_energy", ["Normal", "Low"]),
-             ("Consumivel", "icon_consumables", ["Normal", "Low", "Over"]),
-             ("Populacao", "icon_population", ["Normal", "Low", "Over"])]
+    # By ShipResource slot: the resource, its icon and the states its status can show.
+    slots = zip(["Carga", "Energia", "Consumivel", "Populacao"], game_tables.SHIP_ICONS,
+                [["Normal", "Low", "Over"], ["Normal", "Low"], ["Normal", "Low", "Over"], ["Normal", "Low", "Over"]])
     pictures = {"Normal": "status_ok", "Low": "status_low", "Over": "status_over"}
-    for i, (name, icon, states) in enumerate(slots):
+    for i, (name, stock, states) in enumerate(slots):
         x, cx = -400 + 200 * i, -232 + 136 * i  # the slot's centre, regular and compact
         # On a phone the icon says what the value is: the caption goes.
         style(name + "Caption", [x, 14], label_=label(16, [112, 22], "ship.resource." + name.lower(), align="left"),
               layout=compact(hidden=True))
         style(name + "Text", [x, -12], label_=label(20, [112, 26], text="9999/9999", align="left"),
               layout=compact(position=[cx + 6, 0], text=15, box=[84, 24]),
-              children=[decor(name + "Icon", [-78, 12], image(icon, [36, 36], 8),
+              children=[decor(name + "Icon", [-78, 12], icon(stock, [36, 36], 8),
                               layout=compact(position=[-56, 0], size=[22, 22]))])
         for state in states:
-            style("%sStatus%s" % (name, state), [x + 78, 0], image(pictures[state], [28, 28], 8),
+            style("%sStatus%s" % (name, state), [x + 78, 0], image(pictures[state], [28, 28], 8, tip=STATUS_TIPS[state]),
                   layout=compact(position=[cx + 59, 0], size=[18, 18]))
     for state, colour in (("Well", "#1d6a44"), ("Sick", "#7a5a10"), ("Conflict", "#8c2a2a")):
         # On a phone the condition shows by its icon; the word is on the interior's banner.
         style("PopulationCondition" + state, [400, 0], look("roundRect", [170, 48], colour, 8, radius=24),
               drop_label=True, layout=compact(position=[272, 0], size=[40, 36], radius=18), children=[
-                  decor("Condition" + state + "Icon", [-60, 0], image("condition_" + state.lower(), [34, 34], 9),
+                  decor("Condition" + state + "Icon", [-60, 0], image("condition_" + state.lower(), [34, 34], 9,
+                                                                       tip="ship.condition." + state.lower()),
                         layout=compact(position=[0, 0], size=[24, 24])),
                   decor("Condition" + state + "Word", [18, 0],
                         label=label(18, [110, 40], "ship.condition.short." + state.lower()),
@@ -198,7 +216,27 @@ def nav_buttons():
                              ("UpgradesButton", 125, 77, "ship.view.upgrades"),
                              ("GalaxyMapButton", 375, 231, "ship.view.galaxyMap")):
         style(name, [x, 48], button_look([220, 60], BUTTON, 1, "bottom"), label(20, [206, 52], key),
-              layout=compact(position=[cx, 30], size=[146, 44], radius=8, text=15, box=[138, 40]))
+              layout=compact(position=[cx, 30], size=[146, 44], radius=8, text=15, box=[138, 40]),
+              children=guide_rings(name, [220, 60], [146, 44]))
+
+
+def unrest_banner(name, position, size, box, text, layer, layout=None, text_layout=None):
+    """Unrest counting toward a riot: the seconds left and what is out of order (UnrestWarning writes it)."""
+    return decor(name, position, look("roundRect", size, WARN_DARK, layer, radius=12), active=False, layout=layout,
+                 children=[decor(name + "Text", [0, 0], look("rect", box, "#00000000", layer),
+                                 label=label(text, box, "unrest.warning", align="left"), layout=text_layout)])
+
+
+def interior_notices():
+    """Over the crew deck while unrest counts toward a riot; beside the Outside button when an action is refused."""
+    unrest = unrest_banner("InteriorUnrest", [-255, 140], [460, 110], [430, 100], 18, 6,
+                           layout=compact(position=[-198, 78], size=[224, 100], radius=10),
+                           text_layout=compact(size=[212, 92], text=12, box=[212, 92]))
+    refused = decor("ActionNotice", [130, -290], look("roundRect", [620, 56], NOTICE, 21, radius=12), active=False,
+                    label=label(18, [600, 48], "notice.noAutomation"),
+                    layout=compact(position=[76, -150], size=[440, 44], radius=10, text=14, box=[428, 40]),
+                    behaviours=[notice_behaviour("action", "DecorActionNotice")])
+    return [unrest, refused]
 
 
 def interior():
@@ -215,7 +253,7 @@ def interior():
         decor("ControlTitle", [255, 200], look("rect", [470, 40], "#00000000", 2),
               label=label(20, [460, 36], "ship.view.interiorHint"), layout=compact(hidden=True)),
         decor("DeckFloor", [-255, 30], image("deck_empty", [440, 220], 2),
-              layout=compact(position=[-198, 40], size=[208, 104]))])
+              layout=compact(position=[-198, 40], size=[208, 104]))] + interior_notices())
     for name, picture, layer in (("CrowdEmpty", "deck_empty", 3), ("Crowd", "crowd", 4),
                                  ("CrowdOvercrowded", "crowd_dense", 5)):
         extra = {"reactions": steady(bob=3)} if name != "CrowdEmpty" else {}
@@ -230,13 +268,25 @@ def interior():
                               decor("InteriorConflictHostile", [-170, -62], image("creature_enemy", [64, 64], 7),
                                     layout=compact(position=[-80, -50], size=[28, 28])),
                               tally("InteriorConflict", [20, -62], 7, ([24, -50], [150, 48]))])]
+    # A sick colony's deck is empty too: what the sickness costs and, counted live, how it recovers.
+    sickness = [decor("InteriorSickPanel", [0, 195], look("roundRect", [460, 240], SICK_DARK, 6, radius=14),
+                      layout=compact(position=[0, 107], size=[224, 158], radius=12),
+                      behaviours=[{"class": "RecoveryNotice", "fields": {"lines": ["DecorInteriorSickCure"]}}],
+                      children=[decor("InteriorSickCost", [0, 55], look("rect", [420, 100], "#00000000", 6),
+                                      label=label(18, [420, 96], "sick.cost", align="left"),
+                                      layout=compact(position=[0, 36], size=[212, 76], text=12, box=[212, 76])),
+                                decor("InteriorSickCure", [0, -55], look("roundRect", [420, 104], "#3a2c08", 6,
+                                                                         radius=10),
+                                      label=label(18, [404, 96], "sick.waiting", align="left"),
+                                      layout=compact(position=[0, -40], size=[212, 70], radius=8, text=12,
+                                                     box=[204, 66]))])]
+    banners = {"Sick": sickness, "Conflict": orders}
     for state, colour in (("Well", "#1d6a44"), ("Sick", "#7a5a10"), ("Conflict", DANGER)):
         style("Interior" + state, [-255, -175], look("roundRect", [360, 56], colour, 6, radius=12),
               label(20, [260, 48], "ship.condition." + state.lower()),
               layout=compact(position=[-198, -58], size=[216, 44], radius=10, text=14, box=[160, 40]),
               children=[decor("Interior" + state + "Icon", [-145, 0], image("condition_" + state.lower(), [40, 40], 7),
-                              layout=compact(position=[-86, 0], size=[28, 28]))] +
-              (orders if state == "Conflict" else []))
+                              layout=compact(position=[-86, 0], size=[28, 28]))] + banners.get(state, []))
     actions = [("UsarConsumivel", BUTTON), ("ObterConsumivel", BUTTON), ("ObterEnergia", BUTTON),
                ("ObterCarbono", BUTTON), ("ObterAgua", BUTTON), ("ObterHidrogenio", BUTTON),
                ("DescartarRecursos", DANGER), ("PararAutomatizacao", LANGUAGE)]
@@ -244,7 +294,8 @@ def interior():
         style(op + "Button", [137 + 236 * (i % 2), 130 - 68 * (i // 2)], button_look([226, 56], colour, 5),
               label(18, [212, 48], "ship.action." + op),
               layout=compact(position=[-8 + 128 * (i % 3), 46 - 52 * (i // 3)], size=[120, 44], radius=8, text=15,
-                             box=[112, 40]))
+                             box=[112, 40]),
+              children=guide_rings(op + "Button", [226, 56], [120, 44]))
     style("EffectAnchor", [255, -175], look("roundRect", [300, 56], "#0e1524", 3, radius=28),
           label(18, [280, 48], "ship.interior.bay"),
           layout=compact(position=[248, -58], size=[120, 44], radius=22, text=14, box=[108, 40]))
@@ -299,7 +350,12 @@ def system_maps(stars):
                                                            lineWidth=3), layout=compact(scale=[0.62, 1])),
                         decor(star + "MapTitle", [0, 215], look("rect", [400, 44], "#00000000", 3),
                               label=label(30, [400, 40], text=star),
-                              layout=compact(position=[-232, 104], size=[160, 28], text=20, box=[160, 28]))])
+                              layout=compact(position=[-232, 104], size=[160, 28], text=20, box=[160, 28])),
+                        # The chosen body's landing costs against the stocks, and its chance of sickness.
+                        decor(star + "LandingLine", [0, -222], look("rect", [960, 56], "#00000000", 3),
+                              label=label(18, [940, 52], "landing.none"),
+                              layout=compact(position=[0, -104], size=[600, 34], text=12, box=[600, 32]),
+                              behaviours=[{"class": "LandingBoard", "fields": {"line": "Decor%sLandingLine" % star}}])])
         style(star + "ChooseBodyHint", [0, 172], label_=label(20, [700, 30], "ship.map.chooseBody"),
               layout=compact(position=[-20, 104], text=14, box=[220, 24]))
         # One card per body of the system, centred on the orbit line.
@@ -308,12 +364,12 @@ def system_maps(stars):
             body = system["bodies"][n - 1]
             x, cx = round(240 * (n - 1 - (count - 1) / 2)), round(150 * (n - 1 - (count - 1) / 2))
             # The hazards, and the hostile sign where enemies come in a riot.
-            signs = [("Hazard" + h, "hazard_" + h.lower()) for h in body_hazards(body)]
-            signs += [("Hostile", "creature_enemy")] if body_has_hostiles(body) else []
+            signs = [("Hazard" + h, "hazard_" + h.lower(), "surface.symbol." + h.lower()) for h in body_hazards(body)]
+            signs += [("Hostile", "creature_enemy", "tip.hostile")] if body_has_hostiles(body) else []
             icons = [decor("%sBody%d%s" % (star, n, what), [-20 * (len(signs) - 1) + 40 * i, -90],
-                           image(picture, [34, 34], 7),
+                           image(picture, [34, 34], 7, tip=tip),
                            layout=compact(position=[-14 * (len(signs) - 1) + 28 * i, -64], size=[22, 22]))
-                     for i, (what, picture) in enumerate(signs)]
+                     for i, (what, picture, tip) in enumerate(signs)]
             style("%sBody%dButton" % (star, n), [x, -20], look("roundRect", [220, 250], "#1b2740", 5, radius=16),
                   drop_label=True, layout=compact(position=[cx, -2], size=[140, 160], radius=12),
                   children=[decor("%sBody%dPlanet" % (star, n), [0, 35], image("planet_" + body_nature(body), [140, 140], 6),
@@ -329,39 +385,102 @@ def system_maps(stars):
                                  reactions=steady(bob=4)), layout=compact(hidden=True))])
 
 
+PHONE_GALAXY = ([0, 44], [0.5625, 0.3])  # on a phone: the galaxy places' shift and scale, into the upper half
+
+
+def galaxy_place(star, compact_=False):
+    """Where a star stands on the galaxy map: its galaxy place; on a phone spread across the width and
+    squeezed into the upper half, over the journey card."""
+    x, y = SYSTEMS[star]["galaxyAt"]
+    (ox, oy), (sx, sy) = PHONE_GALAXY
+    return [round(ox + x * sx), round(oy + y * sy)] if compact_ else [x, y]
+
+
 def galaxy_map(stars):
-    # On a phone the same map at half the distances (the route line is scaled by a half).
     route = [SYSTEMS[s]["galaxyAt"] for s in stars]
+    status, rings = [], []
+    for star in stars:
+        (x, y), (cx, cy) = galaxy_place(star), galaxy_place(star, True)
+        # Under its name: whether a journey there could be paid now, or that the ship is there; on the
+        # map's own ground, so no star of the field shows through the words.
+        status.append(decor(star + "StarStatus", [x, y - 156], look("roundRect", [200, 26], "#050914", 11, radius=8),
+                            label=label(16, [200, 24], "galaxy.ready"),
+                            layout=compact(position=[cx, cy - 72], size=[140, 18], text=12, box=[140, 18])))
+        rings.append(decor(star + "StarHere", [x, y], look("circle", [166, 166], HERE, 11, filled=False, lineWidth=4),
+                           active=False, layout=compact(position=[cx, cy], size=[70, 70])))
     style("GalaxyMapView", [0, 0], look("rect", FULL, "#050914", 10), children=[
         decor("GalaxyStars", [0, 0], image("starfield", [1280, 720], 10)),
         decor("GalaxyRoute", [0, 0], look("line", [1, 1], "#34446a", 10, points=route, lineWidth=4),
-              layout=compact(scale=[0.5, 0.5])),
+              layout=compact(position=PHONE_GALAXY[0], scale=PHONE_GALAXY[1])),
         decor("GalaxyTitle", [0, 290], look("rect", [600, 44], "#00000000", 10),
               label=label(30, [600, 40], "ship.view.galaxyMap"),
               layout=compact(position=[158, -22], size=[300, 28], anchor="topLeft", text=20, box=[300, 26])),
         decor("GalaxyHint", [0, 240], look("rect", [800, 32], "#00000000", 10),
               label=label(20, [800, 30], "ship.galaxy.hint"),
-              layout=compact(position=[188, -46], size=[360, 20], anchor="topLeft", text=14, box=[360, 20]))])
+              layout=compact(position=[188, -46], size=[360, 20], anchor="topLeft", text=14, box=[360, 20]))] +
+        status + rings + [journey_card(stars)])
     for star in stars:
-        at = SYSTEMS[star]["galaxyAt"]
+        at, cat = galaxy_place(star), galaxy_place(star, True)
         style(star + "StarButton", at, look("circle", [150, 150], "#101a34", 11), drop_label=True,
-              layout=compact(position=[at[0] // 2, at[1] // 2], size=[84, 84]), children=[
+              layout=compact(position=cat, size=[64, 64]), children=[
                   decor(star + "StarGlow", [0, 0], image(SYSTEMS[star]["sun"], [140, 140], 11),
-                        layout=compact(size=[80, 80])),
+                        layout=compact(size=[60, 60])),
                   decor(star + "StarName", [0, -122], look("roundRect", [170, 40], "#101a34", 11, radius=20),
                         label=label(20, [160, 36], text=star),
-                        layout=compact(position=[0, -68], size=[110, 28], radius=14, text=15, box=[104, 26]))])
+                        layout=compact(position=[0, -50], size=[110, 26], radius=13, text=15, box=[104, 24]))])
         style(star + "StarMarker", at, look("circle", [186, 186], GOLD, 12, filled=False, lineWidth=6),
-              layout=compact(position=[at[0] // 2, at[1] // 2], size=[104, 104]), children=[
+              layout=compact(position=cat, size=[72, 72]), children=[
                   decor(star + "StarPointer", [0, 118], look("polygon", [1, 1], GOLD, 12,
                                                               points=[[-20, 16], [20, 16], [0, -10]],
                                                               reactions=steady(bob=5)),
-                        layout=compact(position=[0, 66], scale=[0.7, 0.7]))])
+                        layout=compact(position=[0, 40], scale=[0.6, 0.6]))])
     style("TravelButton", [390, -290], button_look([200, 60], GO, 11), label(20, [186, 52], "ship.galaxy.travel"),
           layout=compact(position=[252, 30], size=[120, 44], anchor="bottom", radius=8, text=15, box=[112, 40]))
     style("CloseGalaxyMapButton", [-390, -290], button_look([200, 60], BUTTON, 11),
           label(20, [186, 52], "ship.map.back"),
           layout=compact(position=[-252, 30], size=[120, 44], anchor="bottom", radius=8, text=15, box=[112, 40]))
+
+
+def journey_card(stars):
+    """The chosen star's needs against the stocks, what the journey takes and why Travel would be refused
+    (JourneyBoard writes it); a refused Travel flashes its notice over the card's title."""
+    needs = []
+    resources = [("Carga", "cargo"), ("Energia", "energy"), ("Consumivel", "consumables"), ("Populacao", "population")]
+    for k, (name, stock) in enumerate(resources):
+        # One row of four: the resource's icon (named by its tip), stock/need, and met or short.
+        x, cx = -210 + 140 * k, -225 + 150 * k
+        needs.append(decor("JourneyNeed" + name, [x, 24], look("rect", [136, 28], "#00000000", 12),
+                           layout=compact(position=[cx, 10], size=[146, 20]), children=[
+                               decor("JourneyNeed%sIcon" % name, [-52, 0], icon(stock, [24, 24], 12),
+                                     layout=compact(position=[-58, 0], size=[18, 18])),
+                               decor("JourneyNeed%sText" % name, [0, 0], look("rect", [76, 26], "#00000000", 12),
+                                     label=label(16, [76, 24], text="9999/999"),
+                                     layout=compact(position=[-4, 0], size=[80, 20], text=14, box=[80, 20])),
+                               decor("JourneyNeed%sMet" % name, [52, 0], image("status_ok", [22, 22], 12),
+                                     layout=compact(position=[50, 0], size=[16, 16])),
+                               decor("JourneyNeed%sShort" % name, [52, 0], image("status_low", [22, 22], 12),
+                                     active=False, layout=compact(position=[50, 0], size=[16, 16]))]))
+    prefix = "DecorJourneyNeed"
+    board = {"starStatus": ["Decor%sStarStatus" % s for s in stars], "here": ["Decor%sStarHere" % s for s in stars],
+             "title": "DecorJourneyTitle", "needs": [prefix + n + "Text" for n, _ in resources],
+             "met": [prefix + n + "Met" for n, _ in resources], "short": [prefix + n + "Short" for n, _ in resources],
+             "price": "DecorJourneyPrice", "reason": "DecorJourneyReason"}
+    return decor("JourneyCard", [0, -272], look("roundRect", [560, 164], PANEL, 11, radius=14),
+                 layout=compact(position=[0, -86], size=[620, 82], radius=10),
+                 behaviours=[{"class": "JourneyBoard", "fields": board}], children=[
+                     decor("JourneyTitle", [0, 58], look("rect", [530, 30], "#00000000", 12),
+                           label=label(18, [530, 28], "galaxy.title", align="left"),
+                           layout=compact(position=[0, 29], size=[600, 18], text=13, box=[600, 18]))] + needs + [
+                     decor("JourneyPrice", [0, -12], look("rect", [530, 38], "#00000000", 12),
+                           label=label(14, [530, 36], "galaxy.price", align="left"),
+                           layout=compact(position=[0, -11], size=[600, 16], text=12, box=[600, 16])),
+                     decor("JourneyReason", [0, -50], look("rect", [530, 38], "#00000000", 12),
+                           label=label(14, [530, 36], "galaxy.readyReason", align="left"),
+                           layout=compact(position=[0, -28], size=[600, 16], text=12, box=[600, 16])),
+                     decor("JourneyNotice", [0, 58], look("roundRect", [548, 34], NOTICE, 13, radius=8), active=False,
+                           label=label(16, [536, 30], "notice.journey.capacity", align="left"),
+                           layout=compact(position=[0, 29], size=[612, 20], radius=6, text=12, box=[600, 18]),
+                           behaviours=[notice_behaviour("journey", "DecorJourneyNotice")])])
 
 
 def sequences():
@@ -377,9 +496,13 @@ def sequences():
                               decor("TravelFlame", [-205, 150], look("polygon", [1, 1], "#ff9a3a", 32,
                                                                      points=[[8, 16], [8, -16], [-40, 0]],
                                                                      reactions=steady(blink=4, bob=8)))])
+    # A landing that the stocks cannot pay in full still goes: its notice says what it takes.
+    landing_notice = decor("LandingNotice", [0, -130], look("roundRect", [940, 72], NOTICE, 33, radius=14), active=False,
+                           label=label(24, [920, 66], "notice.landing.nobody"),
+                           behaviours=[notice_behaviour("landing", "DecorLandingNotice")])
     style("LandingSequence", [0, 0], look("rect", FULL, "#0a0f1a", 30), label(36, [900, 60], "ship.sequence.landing"),
           layout=small,
-          children=[decor("LandingGround", [0, -620], look("circle", [1800, 700], "#6a5038", 31)),
+          children=[landing_notice,decor("LandingGround", [0, -620], look("circle", [1800, 700], "#6a5038", 31)),
                     decor("LandingCraft", [0, 150], look("polygon", [1, 1], "#d8dde6", 32,
                                                          points=[[-50, -30], [50, -30], [30, 30], [-30, 30]],
                                                          reactions=steady(bob=10))),
@@ -442,9 +565,18 @@ def upgrade_panel(upgrades):
     stripes = [decor("UpgradeRow%02d" % i, [0, row_y(i)], look("rect", [2600, 46], STRIPE, 12),
                      layout=compact(position=[0, crow_y(i)], size=[2600, 56], row=i))
                for i in range(0, len(upgrades), 2)]
+    # Where a refused Buy says what is missing: over the row's caption (on a phone, its caption line).
+    notices = [decor("UpgradeNotice" + u["operation"], [-384, row_y(i)],
+                     look("roundRect", [236, 46], NOTICE, 14, radius=8), active=False,
+                     label=label(14, [226, 44], "notice.sick", align="left"),
+                     layout=compact(position=[-76, crow_y(i) + 13], size=[476, 26], radius=6, text=12, box=[466, 24],
+                                    row=i),
+                     behaviours=[notice_behaviour(u["operation"], "DecorUpgradeNotice" + u["operation"])])
+               for i, u in enumerate(upgrades)]
     style("UpgradePanel", [0, 0], panel_look(12), layout=paged(11, pitch, 4, cpitch),
-          behaviours=[{"class": "Pager", "fields": page_controls("Upgrade")}],
-          children=[backdrop("Upgrade", PANEL, 12)] + stripes + [
+          behaviours=[{"class": "Pager", "fields": page_controls("Upgrade")},
+                      {"class": "UpgradeReadiness", "fields": readiness_fields(upgrades)}],
+          children=[backdrop("Upgrade", PANEL, 12)] + stripes + notices + [
               decor("UpgradeTitle", [-270, head], look("rect", [200, 44], "#00000000", 12),
                     label=label(26, [200, 40], "ship.view.upgrades", align="left"),
                     layout=compact(position=[-152, chead], size=[112, 36], text=18, box=[112, 32])),
@@ -462,18 +594,51 @@ def upgrade_panel(upgrades):
         op, y, cy = upgrade["operation"], row_y(i), crow_y(i)
         style(op + "Caption", [-384, y], label_=label(16, [224, 44], "ship.upgrade." + op, align="left"),
               layout=compact(position=[-162, cy + 13], text=14, box=[300, 20], row=i))
-        # Each price line shows the icon of the stock the catalogue charges it to.
+        # Each price line shows the icon of the stock the catalogue charges it to, and a box while it is short.
         for j, material in enumerate(game_tables.price_icons(upgrade)):
             name = "PriceLine%02d" % line
             style(name, [-190 + 128 * j, y], label_=label(18, [84, 40], text="999/999"),
                   layout=compact(position=[-260 + 88 * j, cy - 12], text=15, box=[64, 24], row=i),
-                  children=[decor(name + "Icon", [-58, 0], image("icon_" + material, [28, 28], 13),
-                                  layout=compact(position=[-42, 0], size=[18, 18]))])
+                  children=[decor(name + "Icon", [-58, 0], icon(material, [28, 28], 13),
+                                  layout=compact(position=[-42, 0], size=[18, 18])),
+                            decor(name + "Short", [0, -17], look("rect", [76, 3], SHORT, 13), active=False,
+                                  layout=compact(position=[0, -12], size=[60, 2.5]))])
             line += 1
-        style("EffectLine%02d" % i, [315, y], label_=label(18, [130, 40], text="0.015-->0.03"),
-              layout=compact(position=[110, cy], text=15, box=[104, 28], row=i))
-        style("Buy" + op + "Button", [446, y], button_look([100, 44], GO, 13), label(18, [92, 40], "ship.upgrade.buy"),
-              layout=compact(position=[264, cy], size=[88, 44], radius=8, text=15, box=[80, 40], row=i))
+        # The effect: what it changes above, its value now and after one more purchase below.
+        style("EffectLine%02d" % i, [315, y - 9], label_=label(16, [130, 24], text="0.015-->0.03"),
+              layout=compact(position=[125, cy - 12], text=15, box=[104, 24], row=i),
+              children=[decor("EffectCaption%02d" % i, [0, 21], look("rect", [180, 18], "#00000000", 13),
+                              label=label(13, [180, 18], "ship.upgrade.effect." + op),
+                              layout=compact(position=[0, 25], size=[170, 20], text=12, box=[170, 20]))])
+        # Buy, Not yet or Sick, and greyed while the purchase would be refused.
+        words = [decor("Buy%s%s" % (op, state), [0, 0], label=label(18, [92, 40], key),
+                       layout=compact(text=15, box=[80, 40]))
+                 for state, key in (("Ready", "ship.upgrade.buy"), ("NotYet", "ship.upgrade.notYet"),
+                                    ("Sick", "ship.condition.short.sick"))]
+        style("Buy" + op + "Button", [446, y],
+              look("roundRect", [100, 44], GO, 13, radius=10,
+                   reactions=[{"param": CANNOT_BUY, "tint": CANNOT_BUY_FILL}]),
+              drop_label=True, children=words + guide_rings("Buy" + op + "Button", [100, 44], [88, 44]),
+              layout=compact(position=[264, cy], size=[88, 44], radius=8, row=i))
+
+
+def readiness_fields(upgrades):
+    """The UpgradeReadiness arrays: one short mark per price line, the buy button and its three words per upgrade."""
+    lines = sum(len(u["prices"]) for u in upgrades)
+    ops = [u["operation"] for u in upgrades]
+    return {"shortMarks": ["DecorPriceLine%02dShort" % i for i in range(lines)],
+            "buttons": ["Buy%sButton" % op for op in ops],
+            "ready": ["DecorBuy%sReady" % op for op in ops],
+            "notYet": ["DecorBuy%sNotYet" % op for op in ops],
+            "sick": ["DecorBuy%sSick" % op for op in ops]}
+
+
+def notice_behaviour(channel, label_name, seconds=None):
+    """A Notice on the channel the code tells (src/state/shared_names.h, or an upgrade's operation)."""
+    fields = {"channel": channel, "label": label_name}
+    if seconds is not None:
+        fields["seconds"] = seconds
+    return {"class": "Notice", "fields": fields}
 
 
 def effects():
@@ -487,24 +652,33 @@ def effects():
 
 def help_card():
     """The how-to-play card and its button: shown and hidden by PanelToggle, no game rule; its topics page on a phone."""
-    topics = ["resources", "upgrades", "travel", "landing", "conflict"]
-    icons = ["icon_cargo", "icon_metal", "star_blue", "hazard_space", "condition_conflict"]
+    # Every statement of a topic is backed by a test of its rule: tests/content/how_to_play_test.cpp.
+    topics = [("resources", "icon_cargo"), ("inside", "icon_energy"), ("materials", "icon_carbon"),
+              ("upgrades", "icon_metal"), ("travel", "star_blue"), ("landing", "hazard_space"),
+              ("return", "astronaut"), ("sickness", "condition_sick"), ("conflict", "condition_conflict"),
+              ("lost", "ship_hull")]
     rows = []
-    for i, (topic, icon) in enumerate(zip(topics, icons)):
-        y, cy = 160 - 82 * i, 76 - 88 * i
-        rows.append(decor("Help" + topic.capitalize() + "Icon", [-400, y], image(icon, [48, 48], 42),
+    for i, (topic, icon) in enumerate(topics):
+        y, cy = 160 - 90 * i, 76 - 88 * i
+        name = "Help" + topic.capitalize()
+        rows.append(decor(name + "Icon", [-400, y], image(icon, [48, 48], 42),
                           layout=compact(position=[-282, cy], size=[36, 36], row=i)))
-        rows.append(decor("Help" + topic.capitalize(), [40, y], look("rect", [820, 76], "#00000000", 42),
-                          label=label(18, [820, 74], "help." + topic, align="left"),
+        rows.append(decor(name, [40, y], look("rect", [820, 84], "#00000000", 42),
+                          label=label(18, [820, 82], "help." + topic, align="left"),
                           layout=compact(position=[30, cy], size=[540, 80], text=14, box=[540, 80], row=i)))
     sheet = decor("HelpSheet", [0, 0], look("roundRect", [1000, 600], PANEL, 41, radius=18),
-                  layout=paged(len(topics), 82, 3, 88, size=[624, 344], radius=14),
+                  layout=paged(5, 90, 3, 88, size=[624, 344], radius=14),
                   behaviours=[{"class": "Pager", "fields": page_controls("Help")}], children=[
         decor("HelpTitle", [-150, 250], look("rect", [600, 48], "#00000000", 42),
               label=label(30, [600, 44], "help.title", align="left"),
               layout=compact(position=[-186, 146], size=[240, 28], text=20, box=[240, 28]))] + rows +
         page_buttons("Help", "DecorHelpSheet", (60, 250), (30, 146), 42) + [
         {"name": "HelpPageClick", "sound": {"clip": "click"}},
+        # The first-minute guide again, from its first step.
+        {"name": "HelpGuideButton", "position": [-130, 250], "look": button_look([190, 56], GUIDE_FILL, 42),
+         "label": label(20, [180, 48], "help.guide"),
+         "layout": compact(position=[-100, 146], size=[140, 44], radius=8, text=15, box=[132, 40]),
+         "button": {"target": "Guide", "click": "Replay"}},
         {"name": "HelpCloseButton", "position": [380, 250], "look": button_look([160, 56], BUTTON, 42),
          "label": label(20, [150, 48], "help.close"),
          "layout": compact(position=[256, 146], size=[96, 44], radius=8, text=15, box=[88, 40]),
@@ -523,6 +697,56 @@ def help_card():
                 layout=compact(position=[0, -34], size=[2600, 188]))
     # The sound switch at the top row's right end, above every panel but the how-to-play card.
     return [nav, help_button, card, sound_button([-36, TOP_ROW["regular"]], [-30, TOP_ROW["compact"]])]
+
+
+# The first-minute guide (FirstMinuteGuide): its steps in order, the buttons each step rings, and its
+# two bubbles, over the exterior (covering only the deck's caption) and over the interior (in the
+# bottom row, where a refused action's notice covers it for a moment).
+GUIDE_STEPS = ["Inside", "Energy", "Extract", "Upgrade", "GalaxyMap"]  # as GuideStep in first_minute_guide.h
+GUIDE_RINGS = {"InteriorViewButton": "Inside", "ObterEnergiaButton": "Energy", "ObterCarbonoButton": "Extract",
+               "ObterAguaButton": "Extract", "UpgradesButton": "Upgrade", "BuyAutomatizarConsumivelButton": "Upgrade",
+               "GalaxyMapButton": "GalaxyMap"}
+
+
+def guide_rings(button, size, csize):
+    """The blinking ring the guide shows around `button` during its step, if it has one."""
+    if button not in GUIDE_RINGS:
+        return []
+    (w, h), (cw, ch) = size, csize
+    return [decor("GuideRing" + button, [0, 0], look("roundRect", [w + 14, h + 14], GOLD, 14, radius=14, filled=False,
+                                                     lineWidth=4, reactions=steady(blink=1.5)),
+                  active=False, layout=compact(size=[cw + 10, ch + 10], radius=10))]
+
+
+def guide():
+    bubbles = []
+    for place, at, size, cat, csize in (("Exterior", [0, -200], [900, 72], [0, -92], [600, 56]),
+                                         ("Interior", [130, -312], [620, 60], [76, -150], [440, 48])):
+        (w, h), (cw, ch) = size, csize
+        bubbles.append(decor("Guide" + place, at, look("roundRect", size, GUIDE_FILL, 20, radius=14), active=False,
+                             layout=compact(position=cat, size=csize, radius=10), children=[
+                                 decor("Guide%sText" % place, [-60, 0], look("rect", [w - 150, h - 8], "#00000000", 20),
+                                       label=label(18, [w - 150, h - 8], "guide.inside", align="left"),
+                                       layout=compact(position=[-44, 0], size=[cw - 100, ch - 4], text=12,
+                                                      box=[cw - 100, ch - 4])),
+                                 {"name": "Guide%sSkip" % place, "position": [w // 2 - 60, 0],
+                                  "look": button_look([100, 48], BUTTON, 20), "label": label(18, [92, 44], "guide.skip"),
+                                  "layout": compact(position=[cw // 2 - 42, 0], size=[76, 44], radius=8, text=15,
+                                                    box=[68, 40]),
+                                  "button": {"target": "Guide", "click": "Skip"}}]))
+    rings = sorted(GUIDE_RINGS)
+    return bubbles + [{"name": "Guide", "behaviours": [{"class": "FirstMinuteGuide", "fields": {
+        "ship": CONTROLLER, "bubbles": ["DecorGuideExterior", "DecorGuideInterior"],
+        "texts": ["DecorGuideExteriorText", "DecorGuideInteriorText"],
+        "rings": ["DecorGuideRing" + r for r in rings], "ringSteps": [GUIDE_STEPS.index(GUIDE_RINGS[r]) for r in rings],
+        "helpCard": "HowToPlayCard"}}]}]
+
+
+def unrest_warning():
+    """Shows the unrest banners of the exterior and the interior and writes their countdown."""
+    return {"name": "UnrestWarning", "behaviours": [{"class": "UnrestWarning", "fields": {
+        "shown": ["DecorExteriorUnrest", "DecorInteriorUnrest"],
+        "lines": ["DecorExteriorUnrestText", "DecorInteriorUnrestText"]}}]}
 
 
 # ---------------------------------------------------------------------------
@@ -553,8 +777,11 @@ def star_parts(stars, music):
         backgrounds_.append(bare("Background" + star, k == 0,
                                  sound={"clip": music[star], "loop": True, "autoplay": True, "volume": 0.6}))
         bodies = []
-        for n in range(1, len(SYSTEMS[star]["bodies"]) + 1):
-            bodies += [bare("%sBody%dButton" % (star, n), button=calls("SelecionarCorpoCeleste", n)),
+        for n, body in enumerate(SYSTEMS[star]["bodies"], start=1):
+            # What landing there costs, as the body's own scene charges it (LandingInfo, no game rule).
+            info = {"class": "LandingInfo", "fields": {"system": star, "body": n, "costs": body["costs"],
+                                                       "necessario": body["necessario"]}}
+            bodies += [bare("%sBody%dButton" % (star, n), button=calls("SelecionarCorpoCeleste", n), behaviours=[info]),
                        bare("%sBody%dHighlight" % (star, n), False)]
         maps.append(bare("SystemMap" + star, k == 0, children=[bare(star + "ChooseBodyHint")] + bodies))
         galaxy += [bare(star + "StarButton", button=calls("SelecionarEstrela", k)), bare(star + "StarMarker", False)]
@@ -627,8 +854,8 @@ def conflict_notice():
         "counters": ["DecorExteriorConflictKills", "DecorInteriorConflictKills", "DecorSystemMapConflictKills"]}}]}
 
 
-ADDED = ("HelpButton", "HowToPlayCard", "SoundButton", "UpgradePreviousPage", "UpgradeNextPage", "UpgradePageText",
-         "UpgradePageClick", "ConflictNotice")
+ADDED = ("HelpButton", "HowToPlayCard", "HelpGuideButton", "SoundButton", "UpgradePreviousPage", "UpgradeNextPage", "UpgradePageText",
+         "UpgradePageClick", "ConflictNotice", "Guide", "UnrestWarning")
 
 
 def is_added(obj):
@@ -715,7 +942,7 @@ def main():
         apply(o)
         bind_escape(o)
         session_roles(o)
-    objs += help_card() + [conflict_notice()] + session_controls.controls("ship")
+    objs += help_card() + [conflict_notice(), unrest_warning()] + guide() + session_controls.controls("ship")
     missing = set(STYLE) - STYLE_USED
     if missing:
         sys.exit("no objects called " + ", ".join(sorted(missing)))

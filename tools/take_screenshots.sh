@@ -2,9 +2,10 @@
 # take_screenshots.sh: the screens under docs/screens/, in English and in
 # Portuguese, taken through the headless runner's screenshot command on a
 # private Xvfb display: every ship view and panel, the settings and the save
-# file card refusing a file that is no save, the travel and landing sequences, the colony-lost screen, a riot's banner, map and kill counter,
-# and a surface of every star system; and
-# the ship's views and a surface in the 1280 x 720 and 1920 x 1080 desktop
+# file card refusing a file that is no save, the travel and landing sequences,
+# the colony-lost screen, a riot's banner, map and kill counter, and a surface
+# of every star system; what a new player is told, on a phone; and the ship's
+# views and a surface in the 1280 x 720 and 1920 x 1080 desktop
 # windows, as tools/take_web_screenshots.cjs takes them on phones and tablets.
 #   tools/take_screenshots.sh [GAME_BINARY]     (default build/dev/generation-ship)
 set -eu
@@ -21,6 +22,7 @@ script() {
 set SpaceShipManager.language "$2"
 set SpaceShipManager.localInt $3
 scene GenerationShip
+press FirstMinuteGuide.Skip
 frames 5
 screenshot $out/ship-exterior-$s.png
 press VisaoInterior
@@ -144,11 +146,93 @@ for lang in "en English 1" "pt Portuguese 0"; do
   play script "$1" "$2" "$3"
 done
 
+# What a new player is told, on a 640 x 360 phone: the first-minute guide, an icon's name, the
+# refusals (an upgrade, an action, a journey, a landing's costs, a deposit out of reach), the
+# unrest and sickness banners, the low-health warning and the death and return cards.
+# $1 is the file suffix, $2 the language, $3 its localInt; taps are in CSS pixels from the top left.
+phone() {
+  s=$1
+  cat <<EOF
+screen 640 360 2
+set SpaceShipManager.language "$2"
+set SpaceShipManager.localInt $3
+scene GenerationShip
+frames 5
+screenshot $out/told-guide-$s.png
+tap 174 22
+frames 2
+screenshot $out/told-icon-name-$s.png
+run 3
+press FirstMinuteGuide.Skip
+press Upgrades
+press AumentarCapacidadeCarga
+frames 2
+screenshot $out/told-upgrade-refused-$s.png
+press Upgrades
+press GalaxyMap
+press SelecionarEstrela 2
+press GoToStarSystem
+frames 2
+screenshot $out/told-journey-refused-$s.png
+press GalaxyMap
+set SpaceShipManager.resourcesQuant [0, 20, 20, 75]
+frames 60
+screenshot $out/told-unrest-$s.png
+set SpaceShipManager.resourcesQuant [0, 3, 60, 75]
+press VisaoInterior
+press ObterCarbono
+frames 2
+screenshot $out/told-action-refused-$s.png
+set SpaceShipManager.resourcesQuant [0, 70, 60, 75]
+run 4
+set SpaceShipManager.populationIsHealthy false
+frames 5
+screenshot $out/told-sick-$s.png
+set SpaceShipManager.populationIsHealthy true
+set SpaceShipManager.pontosDeInsatifacao [0, 0, 0, 0, 0]
+set SpaceShipManager.counter 0
+press VisaoExterior
+set SpaceShipManager.resourcesQuant [0, 3, 60, 75]
+press SystemMap
+press SelecionarCorpoCeleste 1
+press GoToPlanet
+run 0.3
+screenshot $out/told-landing-short-$s.png
+run 3
+press DepositSign.Tapped
+frames 2
+screenshot $out/told-deposit-far-$s.png
+set Player.health 2.5
+frames 30
+screenshot $out/told-low-health-$s.png
+set SpaceShipManager.rawResources [6, 3, 0, 2, 0, 1, 7]
+set Player.health 0
+frames 5
+screenshot $out/told-death-$s.png
+run 3
+set SpaceShipManager.resourcesQuant [0, 70, 60, 75]
+press SystemMap
+press SelecionarCorpoCeleste 1
+press GoToPlanet
+run 3
+set SpaceShipManager.rawResources [10, 4, 0, 3, 0, 1, 5]
+press Player.ReturnToGenerationShip
+frames 5
+screenshot $out/told-return-$s.png
+EOF
+}
+
+for lang in "en English 1" "pt Portuguese 0"; do
+  set -- $lang
+  play phone "$1" "$2" "$3"
+done
+
 # The views of one desktop window: $1 its name, $2 and $3 its size.
 desktop() {
   cat <<EOF
 screen $2 $3
 scene GenerationShip
+press FirstMinuteGuide.Skip
 set SpaceShipManager.rawResources [10, 15, 20, 12, 18, 15, 6]
 frames 5
 screenshot $out/$1-exterior.png

@@ -21,6 +21,7 @@ async function views(browser, url, screen) {
     await game.shot(path.join(out, `${screen}-${view}.png`));
   };
   await game.start(url, screen);
+  await game.tap('GuideExteriorSkip');  // the guide has its own screens (take_screenshots.sh)
   await shot('exterior');
   await game.tap('InteriorViewButton');
   await shot('interior');

@@ -51,32 +51,35 @@ bool hitsObject(const GameObject& object, Vec3 p) {
   return false;
 }
 
-ObjectId ButtonInput::hit(Vec3 pixel, const ScreenLayout& layout) const {
-  // The topmost solid thing drawn under the pixel takes the touch, as a panel
-  // over buttons does; it counts for its own button or the button it is part of.
-  for (const GameObject* o = topAt(pixel, layout); o; o = o->parent())
-    if (o->button) return o->id();
-  return {};
-}
-
-const GameObject* ButtonInput::topAt(Vec3 pixel, const ScreenLayout& layout) const {
-  const WorldView view = WorldView::of(world_, layout);
-  const GameObject* top = nullptr;
-  DrawKey topKey{-1, 0, 0};
+TouchTop touchTopAt(const World& world, Vec3 pixel, const ScreenLayout& layout) {
+  // The topmost solid thing drawn under the pixel takes the touch, as a panel over buttons does.
+  const WorldView view = WorldView::of(world, layout);
+  TouchTop top;
   std::uint32_t order = 0;
-  for (ObjectId id : world_.objects()) {
-    const GameObject* o = world_.get(id);
+  for (ObjectId id : world.objects()) {
+    const GameObject* o = world.get(id);
     ++order;
     if (!o || !isShown(*o) || (!o->button && !takesTouches(*o))) continue;
     Vec3 local;
     if (!objectXform(*o, layout, view).invert(pixel, local) || !hitsObject(*o, local)) continue;
     const DrawKey key = drawKey(*o, order);
-    if (topKey < key) {
-      topKey = key;
-      top = o;
-    }
+    if (!top.object || top.key < key) top = {o, key};
   }
   return top;
+}
+
+// True when `part` is `whole` or lies under it.
+bool ButtonInput::partOf(ObjectId part, ObjectId whole) const {
+  for (const GameObject* o = world_.get(part); o; o = o->parent())
+    if (o->id() == whole) return true;
+  return false;
+}
+
+ObjectId ButtonInput::hit(Vec3 pixel, const ScreenLayout& layout) const {
+  // The thing on top counts for its own button or the button it is part of.
+  for (const GameObject* o = touchTopAt(world_, pixel, layout).object; o; o = o->parent())
+    if (o->button) return o->id();
+  return {};
 }
 
 std::size_t ButtonInput::find(int source) const {
@@ -103,7 +106,13 @@ void ButtonInput::end(std::size_t i, bool click) {
 }
 
 void ButtonInput::pointerDown(int pointer, Vec3 pixel, const ScreenLayout& layout) {
-  press(pointer, hit(pixel, layout));
+  const ObjectId button = hit(pixel, layout);
+  // A finger on an icon asks for its name, on a button too when the icon is part of it (a body's
+  // hazard signs on its card); any other touch puts the name away.
+  const ObjectId icon = tipAt(world_, pixel, layout);
+  tip_ = !button.valid() || partOf(icon, button) ? IconTip{icon, true, 0.0} : IconTip{};
+  tipPointer_ = pointer;
+  press(pointer, button);
 }
 
 void ButtonInput::pointerMove(int pointer, Vec3 pixel, const ScreenLayout& layout) {
@@ -112,6 +121,10 @@ void ButtonInput::pointerMove(int pointer, Vec3 pixel, const ScreenLayout& layou
 }
 
 void ButtonInput::pointerUp(int pointer, Vec3 pixel, const ScreenLayout& layout) {
+  if (tip_.held && pointer == tipPointer_) {
+    tip_.held = false;
+    tip_.until = world_.time() + kTipLingers;
+  }
   const std::size_t i = find(pointer);
   if (i != kNone) end(i, hit(pixel, layout) == holds_[i].button);
 }
@@ -141,7 +154,7 @@ ObjectId ButtonInput::keyButton(std::string_view key, const ScreenLayout& layout
     std::sort(bound.begin(), bound.end(), [](const auto& a, const auto& b) { return b.first < a.first; });
     for (const auto& [drawn, id] : bound) {
       const Vec3 middle = objectXform(*world_.get(id), layout, view).apply(0, 0);
-      if (hit(middle, layout) == id || !topAt(middle, layout)) return id;
+      if (hit(middle, layout) == id || !touchTopAt(world_, middle, layout).object) return id;
     }
   }
   return {};

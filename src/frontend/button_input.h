@@ -6,12 +6,15 @@
 // another finger taps fire. A key bound to a button does the same from
 // keyboard. Only buttons active in the hierarchy can be hit, and a solid look
 // drawn over a button (a panel) takes the touch instead; an outline drawn over
-// it (a selection ring) does not.
+// it (a selection ring) does not. A finger on an icon asks for its name
+// (icon_tips.h), unless a button the icon is no part of takes the touch.
 #pragma once
 
 #include <string_view>
 #include <vector>
 
+#include "frontend/icon_tips.h"
+#include "frontend/scene_drawer.h"
 #include "frontend/screen_layout.h"
 #include "platform/object_id.h"
 
@@ -41,6 +44,8 @@ class ButtonInput {
   void update();
   // The buttons held at the last update.
   const std::vector<ObjectId>& pressed() const { return pressed_; }
+  // The icon whose name a finger asked for (icon_tips.h).
+  const IconTip& tip() const { return tip_; }
 
  private:
   struct Hold {
@@ -50,16 +55,17 @@ class ButtonInput {
   // Starts a hold and calls press; ends one with release (and click when it counts).
   void press(int source, ObjectId button);
   void end(std::size_t holdIndex, bool click);
-  // The topmost object under a pixel that takes touches (a button or a look), or null.
-  const GameObject* topAt(Vec3 pixel, const ScreenLayout& layout) const;
   // The hold number of a key, the button a key presses, the hold of a source.
   int keySource(std::string_view key) const;
   ObjectId keyButton(std::string_view key, const ScreenLayout& layout) const;
   std::size_t find(int source) const;
+  bool partOf(ObjectId part, ObjectId whole) const;
 
   World& world_;
   std::vector<Hold> holds_;
   std::vector<ObjectId> pressed_;
+  IconTip tip_;
+  int tipPointer_ = 0;  // the pointer holding the tip
 };
 
 // The button-binding names a keyboard key answers to: "A" also answers to "Left", and so on for WASD.
@@ -67,5 +73,12 @@ std::string_view keyAlias(std::string_view key);
 
 // True when the local point lies in the object's hit area (its look, else its label's box).
 bool hitsObject(const GameObject& object, Vec3 local);
+
+// The topmost button or solid look under a pixel, and where it is drawn; none when nothing takes the touch.
+struct TouchTop {
+  const GameObject* object = nullptr;
+  DrawKey key{-1, 0, 0};
+};
+TouchTop touchTopAt(const World& world, Vec3 pixel, const ScreenLayout& layout);
 
 }  // namespace gs

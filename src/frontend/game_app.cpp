@@ -98,6 +98,7 @@ bool GameApp::frame(float seconds) {
   const bool drawn = world_->sceneFrames() > 0;
   if (drawn) {
     drawer_.build(*world_, layout_, atlas_.font(), *renderer_, input_.pressed(), list_);
+    tips_.draw(*world_, layout_, atlas_.font(), input_.tip(), list_);
     renderer_->draw(list_, static_cast<int>(layout_.pixelWidth), static_cast<int>(layout_.pixelHeight));
   }
   // Sound after the picture (the first frame waits for none of it); the settings apply while paused too.

@@ -11,6 +11,7 @@
 #include "frontend/draw_list.h"
 #include "frontend/atlas.h"
 #include "frontend/gl_renderer.h"
+#include "frontend/icon_tips.h"
 #include "frontend/openal_audio.h"
 #include "frontend/scene_drawer.h"
 #include "frontend/screen_placement.h"
@@ -90,6 +91,7 @@ class GameApp {
   OpenAlAudio audio_;
   ButtonInput input_;
   SceneDrawer drawer_;
+  TipDrawer tips_;
   ScreenPlacer placer_;
   DrawList list_;
   ScreenDesc screen_;

@@ -34,12 +34,12 @@ class Camera {
     if (window_) glfwDestroyWindow(window_);
     if (window_) glfwTerminate();
   }
-  void shoot(const World& world, const ScreenLayout& layout, const std::vector<ObjectId>& pressed,
-             const std::string& file) {
+  void shoot(const World& world, const ScreenLayout& layout, const ButtonInput& input, const std::string& file) {
     if (!window_) open();
     const int w = static_cast<int>(layout.pixelWidth), h = static_cast<int>(layout.pixelHeight);
     target(w, h);
-    drawer_.build(world, layout, atlas_.font(), *renderer_, pressed, list_);
+    drawer_.build(world, layout, atlas_.font(), *renderer_, input.pressed(), list_);
+    tips_.draw(world, layout, atlas_.font(), input.tip(), list_);
     renderer_->draw(list_, w, h);
     const std::vector<unsigned char> px = renderer_->readPixels(w, h);
     if (!stbi_write_png(file.c_str(), w, h, 4, px.data(), w * 4)) throw RunnerError("cannot write " + file);
@@ -79,6 +79,7 @@ class Camera {
   Atlas atlas_;
   std::unique_ptr<GlRenderer> renderer_;
   SceneDrawer drawer_;
+  TipDrawer tips_;
   DrawList list_;
 };
 
@@ -171,7 +172,7 @@ void addScreenCommands(Runner& runner, World& world) {
     expectArgs(args, 1, "screenshot FILE");
     s->place();
     s->input.update();
-    s->camera.shoot(s->world, s->layout, s->input.pressed(), args[0]);
+    s->camera.shoot(s->world, s->layout, s->input, args[0]);
   });
 }
 

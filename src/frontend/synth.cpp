@@ -59,6 +59,8 @@ const std::vector<Recipe>& recipes() {
         {"explosion", 0.8, false, {{0, 0.8, 90, 30, 0.9, 0.9}}},
         {"walk", 0.08, false, {{0, 0.08, 120, 80, 0.5, 0.4}}},
         {"evaWalk", 0.12, false, {{0, 0.12, 70, 50, 0.3, 0.3, 0.03}}},
+        // The suit's low-health warning: two falling beeps, apart from every other sound.
+        {"alarm", 0.5, false, {{0, 0.18, 1100, 880, 0, 0.45}, {0.25, 0.18, 1100, 880, 0, 0.45}}},
     };
     // One background loop per star system.
     for (const StarSystem& star : starSystems()) list.push_back(pad(musicClipOf(star), star.musicRoot));

@@ -3,7 +3,7 @@
 // the long ones never stalls a frame. Each clip name the scenes use has a
 // recipe here:
 //   click, click2, purchase, refuse, select, feed, gain, water, collect, hit,
-//   shot, explosion, walk, evaWalk, and one loop per star system (bg_Rigel,
+//   shot, explosion, walk, evaWalk, alarm, and one loop per star system (bg_Rigel,
 //   ..., named and pitched by the star table).
 #pragma once
 

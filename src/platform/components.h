@@ -59,6 +59,7 @@ struct Look {
   Space space = Space::World;
   Anchor anchor = Anchor::Center;
   std::vector<LookReaction> reactions;
+  std::string tip;             // translation key of the name a tap or a held finger shows (an icon's)
 };
 
 // Where a screen object stands on one class of screen (the front end picks

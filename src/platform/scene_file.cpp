@@ -99,7 +99,7 @@ class Checker {
   // ---- Components ----
   Look look(const json& j, const std::string& obj) {
     expectKeys(j, obj, "look", {"shape", "size", "color", "filled", "lineWidth", "radius", "points", "image", "layer",
-                                "space", "anchor", "reactions"});
+                                "space", "anchor", "reactions", "tip"});
     Look l;
     if (j.contains("shape")) {
       static const std::map<std::string, Shape> shapes = {{"rect", Shape::Rect},       {"roundRect", Shape::RoundRect},
@@ -117,6 +117,7 @@ class Checker {
       for (const json& p : j["points"]) l.points.push_back(vec(p, obj, "look.points"));
     }
     if (j.contains("image")) l.image = str(j["image"], obj, "look.image");
+    if (j.contains("tip")) l.tip = str(j["tip"], obj, "look.tip");
     if (l.shape == Shape::Image && l.image.empty()) fail(obj, "look.image", "an image look needs an image file");
     if (l.image.find('/') != std::string::npos || l.image.find("..") != std::string::npos)
       fail(obj, "look.image", "must be a plain file name under assets/images");

@@ -15,7 +15,8 @@
 //     "layer": INT (higher draws on top), "space": world|screen, "anchor": center|
 //     top|bottom|left|right|topLeft|topRight|bottomLeft|bottomRight,
 //     "reactions": [ { "param": NAME, "above": 0 | "below": 0, "tint": "#rrggbb", "offset": [x, y],
-//       "rotate": DEG, "bob": AMPLITUDE, "blink": PER_SECOND, "visible": BOOL } ] }
+//       "rotate": DEG, "bob": AMPLITUDE, "blink": PER_SECOND, "visible": BOOL } ],
+//     "tip": KEY (a translation key: the name a tap or a held finger on the look shows, for icons) }
 //   A reaction holds while the animation parameter (on the object or its nearest
 //   ancestor that has it) is above "above", or, with "below", once it is set and at
 //   most "below" (a creature's int "Dead"); "visible": false hides the look while

@@ -1,5 +1,5 @@
 // translations.h: the translated texts of the scenes, from a data file:
-//   { "ship.upgrade": { "English": "Upgrades", "Portuguese": "Melhorias" }, ... }
+//   { "ship.view.upgrades": { "English": "Upgrades", "Portuguese": "Melhorias" }, ... }
 #pragma once
 
 #include <map>

@@ -6,10 +6,16 @@
 #include "platform/reflection.h"
 #include "ship/conflict_notice.h"
 #include "ship/effect_lifetime.h"
+#include "ship/first_minute_guide.h"
+#include "ship/journey_board.h"
+#include "ship/landing_info.h"
+#include "ship/recovery_notice.h"
 #include "ship/select_body.h"
 #include "ship/ship_slots.h"
 #include "ship/space_ship_manager.h"
 #include "ship/star_systems.h"
+#include "ship/unrest_warning.h"
+#include "ship/upgrade_readiness.h"
 
 namespace gs {
 
@@ -91,6 +97,13 @@ void registerShipClasses(ClassRegistry& registry) {
   registry.add<EffectLifetime>("EffectLifetime");
   registry.add<SelectBody>("SelectBody");
   registry.add<ConflictNotice>("ConflictNotice");
+  registry.add<LandingInfo>("LandingInfo");
+  registry.add<LandingBoard>("LandingBoard");
+  registry.add<JourneyBoard>("JourneyBoard");
+  registry.add<UpgradeReadiness>("UpgradeReadiness");
+  registry.add<RecoveryNotice>("RecoveryNotice");
+  registry.add<UnrestWarning>("UnrestWarning");
+  registry.add<FirstMinuteGuide>("FirstMinuteGuide");
 }
 
 }  // namespace gs

@@ -3,9 +3,13 @@
 // energy, dumping cargo and the automation switch.
 #include <limits>
 
+#include "platform/notice.h"
 #include "platform/world.h"
+#include "ship/refusals.h"
 #include "ship/ship_slots.h"
 #include "ship/space_ship_manager.h"
+#include "ship/stock_names.h"
+#include "state/shared_names.h"
 
 namespace gs {
 
@@ -25,6 +29,8 @@ struct GainAction {
 namespace {
 
 constexpr float kNoThreshold = -std::numeric_limits<float>::infinity();
+constexpr float kFeedPrice = 5.0f;      // consumables one feeding takes
+constexpr float kFedColonists = 10.0f;  // colonists it adds
 
 constexpr GainAction kObterConsumivel{10.0f, kSoundGain, Stock::Ship, Consumivel, 4, 2, 10.0f, kEffectConsumivel};
 constexpr GainAction kObterEnergia{kNoThreshold, kSoundGain, Stock::Ship, Energia, 1, 1, 0.0f, kEffectEnergia};
@@ -39,6 +45,8 @@ void SpaceShipManager::obter(const GainAction& action) {
   ShipState& s = colony().ship;
   if (!(s.resourcesQuant[Energia] >= action.minEnergia)) {
     playSound(kSoundRefused);
+    Notice::tell(world(), kActionChannel,
+                 shortOf(kShipResourceNames[Energia], static_cast<int>(action.minEnergia), s.resourcesQuant[Energia], false));
     return;
   }
   playSound(action.sound);
@@ -64,13 +72,15 @@ void SpaceShipManager::ObterHidrogenio() { obter(kObterHidrogenio); }
 // Feeds the population: 5 consumables for 10 colonists.
 void SpaceShipManager::UsarConsumivel() {
   std::vector<float>& q = colony().ship.resourcesQuant;
-  if (!(q[Consumivel] >= 5.0f)) {
+  if (!(q[Consumivel] >= kFeedPrice)) {
     playSound(kSoundRefused);
+    Notice::tell(world(), kActionChannel,
+                 shortOf(kShipResourceNames[Consumivel], static_cast<int>(kFeedPrice), q[Consumivel], false));
     return;
   }
   playSound(kSoundFed);
-  q[Consumivel] -= 5.0f;
-  q[Populacao] += 10.0f;
+  q[Consumivel] -= kFeedPrice;
+  q[Populacao] += kFedColonists;
   showEffect(kEffectAlimento, objects[kShipExterior]);
 }
 
@@ -90,7 +100,11 @@ void SpaceShipManager::DescartarRecursos() {
 void SpaceShipManager::PararAutomatizacao() {
   ShipState& s = colony().ship;
   const bool someAutomation = s.increasedPerSecondConsumivel > 0 || s.increasedPerSecondEnergia > 0;
-  if (!someAutomation) return;
+  if (!someAutomation) {
+    // Nothing to switch: the rules stay silent, the notice says why.
+    Notice::tell(world(), kActionChannel, Message("notice.noAutomation"));
+    return;
+  }
   if (s.integerr == 1) {
     playSound(kSoundClickClose);
     s.integerr = 0;

@@ -4,6 +4,7 @@
 #include "platform/number_text.h"
 #include "platform/world.h"
 #include "platform/wrapping_int.h"
+#include "ship/capacity_rules.h"
 #include "ship/ship_slots.h"
 #include "ship/space_ship_manager.h"
 
@@ -11,18 +12,6 @@ namespace gs {
 
 namespace {
 
-// Over capacity: the amount truncated toward zero exceeds the capacity.
-bool overCapacity(float amount, int capacity) { return truncateToInt(amount) > capacity; }
-
-// Low: below a quarter of the capacity, the quarter taken in integer division.
-bool low(float amount, int capacity) { return amount < static_cast<float>(capacity / 4); }
-
-// The sum of the first `count` dissatisfaction points; a saved point may hold any int, so it wraps.
-int pointsTotal(const std::vector<int>& points, int count) {
-  int total = 0;
-  for (int i = 0; i < count; ++i) total = wrappingAdd(total, points[i]);
-  return total;
-}
 
 }  // namespace
 
@@ -60,7 +49,7 @@ void SpaceShipManager::onFrame() {
     q[Energia] -= dt;
     showOnly(CargaStts, kResourceStatusSlots, kStatusOver);
     points[kCargoPoint] = 1;
-  } else if (low(q[Carga], cap[Carga])) {
+  } else if (lowAmount(q[Carga], cap[Carga])) {
     showOnly(CargaStts, kResourceStatusSlots, kStatusLow);
     points[kCargoPoint] = 1;
   } else {
@@ -71,7 +60,7 @@ void SpaceShipManager::onFrame() {
   // 6. Energy; at capacity it is clamped and its status left as it was.
   if (q[Energia] >= static_cast<float>(cap[Energia])) {
     q[Energia] = static_cast<float>(cap[Energia]);
-  } else if (low(q[Energia], cap[Energia])) {
+  } else if (lowAmount(q[Energia], cap[Energia])) {
     q[Consumivel] -= dt;
     diminuirPopulacao();
     showOnly(EnergiaStts, kEnergyStatusSlots, kStatusLow);
@@ -86,7 +75,7 @@ void SpaceShipManager::onFrame() {
     q[Energia] -= dt;
     showOnly(ConsumivelStts, kResourceStatusSlots, kStatusOver);
     points[kConsumablesPoint] = 1;
-  } else if (low(q[Consumivel], cap[Consumivel])) {
+  } else if (lowAmount(q[Consumivel], cap[Consumivel])) {
     diminuirOutraPopulacao();
     showOnly(ConsumivelStts, kResourceStatusSlots, kStatusLow);
     points[kConsumablesPoint] = 1;
@@ -102,7 +91,7 @@ void SpaceShipManager::onFrame() {
     q[Consumivel] -= 2 * dt;
     showOnly(PopulacaoQuantStts, kResourceStatusSlots, kStatusOver);
     points[kPopulationPoint] = 1;
-  } else if (low(q[Populacao], cap[Populacao])) {
+  } else if (lowAmount(q[Populacao], cap[Populacao])) {
     setShown(PopulationSpawner[kCrowdNormal], false);
     setShown(PopulationSpawner[kCrowdOvercrowded], false);
     showOnly(PopulacaoQuantStts, kResourceStatusSlots, kStatusLow);
@@ -126,7 +115,7 @@ void SpaceShipManager::onFrame() {
   }
 
   // 10. Recovery after valorRandomico seconds of good supply.
-  if (q[Consumivel] >= static_cast<float>(wrappingSub(cap[Consumivel], 10)) && !s.populationIsHealthy) {
+  if (q[Consumivel] >= static_cast<float>(wrappingSub(cap[Consumivel], kRecoveryMargin)) && !s.populationIsHealthy) {
     s.counterOne += dt;
     if (s.counterOne >= s.valorRandomico) {
       s.counterOne = 0.0f;
@@ -139,9 +128,9 @@ void SpaceShipManager::onFrame() {
 
   // 11. Unrest: three points for 15 s start a conflict. The save follows the
   // reload request, so it holds the conflict and the 20.
-  if (s.populationIsHealthy && pointsTotal(points, kDissatisfactionSlots) >= 3) {
+  if (s.populationIsHealthy && pointsTotal(points, kDissatisfactionSlots) >= kUnrestPoints) {
     s.counter += dt;
-    if (truncateToInt(s.counter) == 15) {
+    if (truncateToInt(s.counter) == kUnrestSeconds) {
       setShown(objects[kLoadingScreen], true);
       world().requestSceneReload();
       s.populationIsInConflict = true;

@@ -5,6 +5,7 @@
 
 #include "platform/localization_service.h"
 #include "platform/world.h"
+#include "ship/capacity_rules.h"
 #include "ship/space_ship_manager.h"
 
 namespace gs {
@@ -46,7 +47,7 @@ void SpaceShipManager::onStart() {
   ColonyState& state = colony();
   ShipState& s = state.ship;
 
-  s.valorRandomico = static_cast<float>(w.random().rangeInt(39, 91));
+  s.valorRandomico = static_cast<float>(w.random().rangeInt(kShortestRecovery, kLongestRecovery + 1));
   increasedPerSecondPopulacao = 0.01f;
   AtualizarCarga();
   state.player.health = state.player.maxHealth;

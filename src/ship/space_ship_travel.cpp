@@ -3,7 +3,11 @@
 #include <string>
 
 #include "platform/log.h"
+#include "platform/notice.h"
 #include "platform/world.h"
+#include "ship/journey_check.h"
+#include "ship/landing_info.h"
+#include "ship/refusals.h"
 #include "ship/ship_slots.h"
 #include "ship/space_ship_manager.h"
 #include "ship/star_systems.h"
@@ -12,13 +16,6 @@
 namespace gs {
 
 namespace {
-
-// The stocks meet the star's needs, compared in slot order.
-bool meetsNeeds(const std::vector<float>& q, const StarSystem& star) {
-  for (int k = Carga; k <= Populacao; ++k)
-    if (!(q[k] >= static_cast<float>(star.needs[k]))) return false;
-  return true;
-}
 
 // The scene a landing opens: nomeDoSistema when it names a star system. The
 // name comes from the save file, so anything else keeps the ship where it is,
@@ -61,8 +58,10 @@ void SpaceShipManager::GoToStarSystem() {
   ShipState& s = colony().ship;
   s.indexDoSistema = indexProOutro;
   const StarSystem* star = starAt(s.indexDoSistema);
-  if (!star || !meetsNeeds(s.resourcesQuant, *star)) {
+  if (!star || !journeyAllowed(*star, s.resourcesQuant)) {
     s.indexDoSistema = s.maisUmIndex;
+    // The rule says nothing; the galaxy map's notice says what is missing.
+    if (star) Notice::tell(world(), kJourneyChannel, journeyRefusal(checkJourney(*star, s), s));
     return;
   }
   // The cargo total is left as it was until the next recompute.
@@ -92,6 +91,10 @@ void SpaceShipManager::GoToPlanet() {
   setShown(objects[kSystemMapView], false);
   invoke("Body", 2.0f);
   landingPending = true;
+  // The costs never hold a landing back; the notice over the sequence says what a short stock means.
+  const LandingInfo* info = LandingInfo::chosen(world());
+  const Message shortfall = info ? landingShortfall(*info, colony()) : Message("notice.landing.nobody");
+  if (!shortfall.empty()) Notice::tell(world(), kLandingChannel, shortfall);
 }
 
 // The arrival: saves and loads the ship scene in the new system.

@@ -2,7 +2,10 @@
 // upgrade button follows.
 #include "ship/upgrade_catalog.h"
 
+#include "platform/notice.h"
+#include "platform/world.h"
 #include "platform/wrapping_int.h"
+#include "ship/refusals.h"
 #include "ship/ship_slots.h"
 #include "ship/space_ship_manager.h"
 
@@ -112,9 +115,10 @@ void SpaceShipManager::comprar(const UpgradeRow& row) {
   // Every part in order, the first short stock ends the testing; then the population's health.
   bool affordable = true;
   for (const CostPart* p = begin; p != end && affordable; ++p)
-    affordable = stockOf(state, *p) >= static_cast<float>(costOf(state, *p));
+    affordable = canPay(state, *p);
   if (!affordable || !state.ship.populationIsHealthy) {
     playSound(kSoundRefused);
+    Notice::tell(world(), row.operation, upgradeRefusal(row, state));
     return;
   }
 

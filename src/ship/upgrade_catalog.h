@@ -59,4 +59,14 @@ int& costOf(ColonyState& state, const CostPart& part);
 // The current amount of the stock that pays a cost part.
 float& stockOf(ColonyState& state, const CostPart& part);
 
+// The purchase rule's test of one price part: the stock is at least the cost entry, as a float.
+inline bool canPay(ColonyState& state, const CostPart& part) {
+  return stockOf(state, part) >= static_cast<float>(costOf(state, part));
+}
+
+// The panel shows the cargo materials with their fractions; science data, energy and consumables whole.
+inline bool stockShownWithFraction(const CostPart& part) {
+  return part.stock == Stock::Raw && part.slot != DadosCientificos;
+}
+
 }  // namespace gs

@@ -9,9 +9,8 @@ namespace gs {
 
 namespace {
 
-// Cargo materials show their fractions; science data, energy and consumables whole numbers.
 void appendStockText(std::string& out, const CostPart& part, float stock) {
-  if (part.stock == Stock::Raw && part.slot != DadosCientificos)
+  if (stockShownWithFraction(part))
     appendFloatText(out, stock);
   else
     appendTruncatedIntText(out, stock);

@@ -48,7 +48,10 @@ TransferOutcome copySaveInto(const std::string& saveFile, const std::string& fol
   const std::string name = exportFileName(now);
   const std::string stem = folder + "/" + name.substr(0, name.size() - std::char_traits<char>::length(kExportSuffix));
   for (int n = 1; n <= kExportNamesTried; ++n) {
-    const std::string path = stem + (n == 1 ? "" : "-" + std::to_string(n)) + kExportSuffix;
+    // Built by appending, which keeps GCC 12's false overlap warning quiet at -O3.
+    std::string path = stem;
+    if (n > 1) path.append("-").append(std::to_string(n));
+    path += kExportSuffix;
     if (fileExists(path)) continue;
     if (!writeFileAtomically(path, bytes, reason)) return {TransferNews::ExportFailed, reason};
     return {TransferNews::Copied, path};

@@ -34,12 +34,20 @@ inline constexpr std::string_view kDamagedParam = "Damaged";    // astronaut and
 inline constexpr std::string_view kDeadParam = "Dead";          // astronaut bool, creature int (its health once dead)
 inline constexpr std::string_view kWalkParam = "Walk";          // creature, bool
 inline constexpr std::string_view kFireParam = "Fire";          // astronaut's weapon, float (its cooldown)
+inline constexpr std::string_view kCannotBuyParam = "cannotBuy";  // an upgrade's Buy button, bool (greyed while true)
 
 // (The sound switch's "muted" is the platform's: kMutedParam.)
 
+// ---- Notice channels (platform/notice.h): where the scenes show what a tap did or lacked ----
+// An upgrade's refusal goes to the channel named by its buy operation.
+inline constexpr std::string_view kActionChannel = "action";    // the interior's resource buttons
+inline constexpr std::string_view kJourneyChannel = "journey";  // the galaxy map's travel button
+inline constexpr std::string_view kLandingChannel = "landing";  // the landing, over its sequence
+inline constexpr std::string_view kCollectChannel = "collect";  // a deposit tapped on the surface
+
 // Every parameter some behaviour sets.
-inline constexpr std::array<std::string_view, 7> kAnimationParams = {
-    kWalkingParam, kEvaParam, kDamagedParam, kDeadParam, kWalkParam, kFireParam, kMutedParam};
+inline constexpr std::array<std::string_view, 8> kAnimationParams = {
+    kWalkingParam, kEvaParam, kDamagedParam, kDeadParam, kWalkParam, kFireParam, kCannotBuyParam, kMutedParam};
 
 // No behaviour sets it, so it always reads 0 and a reaction "above -1" on it
 // holds for good: the scenes' steady animations (a blinking engine, a bobbing flag).

@@ -3,11 +3,12 @@
 
 #include "platform/world.h"
 #include "state/colony_state.h"
+#include "state/landing_rules.h"
 
 namespace gs {
 
 void BodyNeedResource::describe(ClassBuilder<BodyNeedResource>& c) {
-  c.field("valoresGastos", &BodyNeedResource::valoresGastos, 5)
+  c.field("valoresGastos", &BodyNeedResource::valoresGastos, kLandingCostSlots.size())
       .field("simbolos", &BodyNeedResource::simbolos)
       .field("timer", &BodyNeedResource::timer)
       .field("radiation", &BodyNeedResource::radiation)
@@ -20,16 +21,13 @@ void BodyNeedResource::describe(ClassBuilder<BodyNeedResource>& c) {
 void BodyNeedResource::onCreate() {
   ColonyState& c = colony();
   // Costs may drive a stock negative; the astronaut's next frame repairs it.
-  c.ship.resourcesQuant[Energia] -= static_cast<float>(valoresGastos[0]);
-  c.ship.resourcesQuant[Consumivel] -= static_cast<float>(valoresGastos[1]);
-  c.ship.rawResources[Carbono] -= static_cast<float>(valoresGastos[2]);
-  c.ship.rawResources[Agua] -= static_cast<float>(valoresGastos[3]);
-  c.ship.rawResources[Hidrogenio] -= static_cast<float>(valoresGastos[4]);
+  for (std::size_t i = 0; i < kLandingCostSlots.size(); ++i)
+    landingCostStock(c, kLandingCostSlots[i]) -= static_cast<float>(valoresGastos[i]);
   AtualizarCarga();
   for (ObjectRef s : simbolos) world().setActive(s.id, true);
   c.player.eVA = isOuterSpace;
-  doencaValor = static_cast<float>(world().random().rangeInt(0, 101));
-  if (doencaValor - c.body.doencaMenosMenos >= static_cast<float>(necessario)) c.ship.populationIsHealthy = false;
+  doencaValor = static_cast<float>(world().random().rangeInt(0, kSicknessRolls));
+  if (rollMakesSick(doencaValor, c.body.doencaMenosMenos, necessario)) c.ship.populationIsHealthy = false;
 }
 
 void BodyNeedResource::onFrame() {

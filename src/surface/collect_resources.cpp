@@ -17,10 +17,14 @@ void CollectResources::describe(ClassBuilder<CollectResources>& c) {
   c.op("BotaoDadoCientifico", &CollectResources::BotaoDadoCientifico);
 }
 
+bool CollectResources::inReach() const {
+  const GameObject* astronaut = world().get(player);
+  return astronaut && distance2D(astronaut->position(), self().position()) <= dist;
+}
+
 void CollectResources::onFrame() {
   CollectState& shared = colony().collect;
-  const GameObject* astronaut = world().get(player);
-  if (astronaut && distance2D(astronaut->position(), self().position()) <= dist) {
+  if (inReach()) {
     shared.dadoCValorColetavel = dadoCValorEstatico;
     shared.valorColetavel = valorEstatico;
     world().setActive(botao.id, true);

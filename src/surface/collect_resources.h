@@ -21,6 +21,8 @@ class CollectResources : public Behaviour {
 
   // Offers the buttons while the astronaut is near; counts the shared hide timer down.
   void onFrame() override;
+  // The astronaut is within `dist` of the deposit.
+  bool inReach() const;
   // Hides this deposit's science-data button for good once a press was made.
   void BotaoDadoCientifico();
 

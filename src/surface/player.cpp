@@ -155,6 +155,10 @@ void Player::die() {
     anim->setBool(kDeadParam, true);
   }
   std::vector<float>& raw = c.ship.rawResources;
+  loss.died = true;
+  for (std::size_t i = 0; i < loss.materials.size(); ++i) loss.materials[i] = raw[i];
+  loss.science = raw[DadosCientificos];
+  loss.population = c.ship.resourcesQuant[Populacao];
   raw[DadosCientificos] *= 0.5f;
   for (std::size_t i = 0; i + 1 < raw.size(); ++i) raw[i] = 0.0f;
   for (std::size_t i = 0; i < objetos.size(); ++i) setShown(world(), objetos, i, false);

@@ -5,6 +5,7 @@
 // dying or by returning to the ship.
 #pragma once
 
+#include <array>
 #include <string>
 #include <vector>
 
@@ -44,6 +45,15 @@ class Player : public Combatant<float> {
   std::string audioo;
   std::vector<TemplateRef> particulas;
   float spawnDistance = 2.0f;
+
+  // What the death took, kept for the card that tells it (no rule reads it).
+  struct Loss {
+    bool died = false;
+    std::array<float, DadosCientificos> materials{};  // every cargo material, as the hold held it
+    float science = 0.0f;                             // science data before it was halved
+    float population = 0.0f;                          // colonists before the one lost
+  };
+  Loss loss;
 
   // Clears EVA; the body sets it again for open space.
   void onCreate() override;

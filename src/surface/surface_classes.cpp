@@ -7,7 +7,9 @@
 #include "surface/camera_follow.h"
 #include "surface/collect_resources.h"
 #include "surface/damage_handler.h"
+#include "surface/deposit_sign.h"
 #include "surface/distance.h"
+#include "surface/expedition_report.h"
 #include "surface/faces.h"
 #include "surface/move_forward.h"
 #include "surface/npc.h"
@@ -16,6 +18,7 @@
 #include "surface/player_shooting.h"
 #include "surface/spawner.h"
 #include "surface/spin.h"
+#include "surface/suit_monitor.h"
 #include "surface/vulcao.h"
 
 namespace gs {
@@ -36,6 +39,10 @@ void registerSurfaceClasses(ClassRegistry& registry) {
   registry.add<CameraFollow>("CameraFollow");
   registry.add<Faces>("Faces");
   registry.add<Spin>("Spin");
+  registry.add<DepositSign>("DepositSign");
+  registry.add<SuitMonitor>("SuitMonitor");
+  registry.add<ExposureRate>("ExposureRate");
+  registry.add<ExpeditionReport>("ExpeditionReport");
 }
 
 }  // namespace gs

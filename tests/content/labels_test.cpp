@@ -4,6 +4,9 @@
 // fit and read well on each screen: screens_test.cpp.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <regex>
 #include <set>
 
 #include "content/shipped_scenes.h"
@@ -15,15 +18,6 @@ namespace gs::test {
 namespace {
 
 const char* const kLanguages[] = {"English", "Portuguese"};
-
-const Translations& shippedTexts() {
-  static const Translations texts = [] {
-    Translations t;
-    t.load(std::string(GS_ASSETS_DIR) + "/i18n/strings.json");
-    return t;
-  }();
-  return texts;
-}
 
 // The texts a label shows: its translations, or its literal text.
 std::vector<std::pair<std::string, std::string>> textsOf(const TextLabel& label) {
@@ -66,16 +60,64 @@ TEST_P(ShippedLabels, AreTranslatedAndDrawableWithTheShippedFont) {
   EXPECT_GT(labels, 0);
 }
 
+// The dotted names that the game's code writes as string literals ("notice.short", "playerInfo.dat"):
+// among them the translation keys of the messages it composes (platform/message.h).
+std::set<std::string> codeLiterals() {
+  std::set<std::string> out;
+  const std::regex literal("\"([A-Za-z][A-Za-z0-9]*(\\.[A-Za-z0-9]+)+)\"");
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(std::string(GS_ASSETS_DIR) + "/../src")) {
+    if (!entry.is_regular_file()) continue;
+    std::ifstream in(entry.path());
+    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    for (auto it = std::sregex_iterator(text.begin(), text.end(), literal); it != std::sregex_iterator(); ++it)
+      out.insert((*it)[1].str());
+  }
+  return out;
+}
+
 TEST(ShippedTexts, EveryTextIsShownSomewhereInBothLanguages) {
   std::set<std::string> keys;
   for (const std::string& name : shippedSceneNames())
     walkObjects(shippedScene(name), [&](const ObjectDesc& o, const std::vector<const ObjectDesc*>&) {
       if (o.label && !o.label->key.empty()) keys.insert(o.label->key);
+      // An icon's name, shown when a finger asks (frontend/icon_tips.h).
+      if (o.look && !o.look->tip.empty()) {
+        keys.insert(o.look->tip);
+        for (const char* language : kLanguages)
+          EXPECT_NE(shippedTexts().find(o.look->tip, language), nullptr) << o.name << "'s tip in " << language;
+      }
     });
+  const std::set<std::string> code = codeLiterals();
   for (const auto& [key, texts] : shippedTexts().all()) {
-    EXPECT_TRUE(keys.count(key)) << "no scene shows '" << key << "'";
+    EXPECT_TRUE(keys.count(key) || code.count(key)) << "no scene shows '" << key << "' and no code names it";
     for (const char* language : kLanguages) EXPECT_TRUE(texts.count(language)) << key << " " << language;
   }
+}
+
+TEST(ShippedTexts, EveryKeyTheCodeNamesIsTranslated) {
+  // A literal that starts as some key does ("notice.", "galaxy.") is a key, and must have its texts.
+  std::set<std::string> families;
+  for (const auto& [key, texts] : shippedTexts().all()) families.insert(key.substr(0, key.find('.') + 1));
+  int named = 0;
+  for (const std::string& literal : codeLiterals()) {
+    if (!families.count(literal.substr(0, literal.find('.') + 1))) continue;
+    ++named;
+    for (const char* language : kLanguages) {
+      const std::string* t = shippedTexts().find(literal, language);
+      EXPECT_TRUE(t && !t->empty()) << "the code names '" << literal << "' but it has no " << language << " text";
+    }
+  }
+  EXPECT_GT(named, 20);
+}
+
+TEST(ShippedTexts, EveryTextIsDrawableWithTheShippedFont) {
+  // The code composes some texts from these, so a scene's labels do not show them all.
+  for (const auto& [key, texts] : shippedTexts().all())
+    for (const auto& [language, text] : texts)
+      for (std::size_t i = 0; i < text.size();) {
+        const std::uint32_t cp = nextCodepoint(text, i);
+        EXPECT_NE(shippedFont().glyph(cp), nullptr) << "no glyph U+" << std::hex << cp << " in " << key << ", " << language;
+      }
 }
 
 INSTANTIATE_TEST_SUITE_P(Scenes, ShippedLabels, ::testing::ValuesIn(shippedSceneNames()),

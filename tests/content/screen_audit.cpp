@@ -197,9 +197,13 @@ class Audit {
       ++samples;
       if (input.hit(x.apply(fx * half.x, fy * half.y), layout_) == e.object->id()) ++reached;
     }
-    if (reached > 0 && reached < samples) fault(e.object, "partly covered: " + std::to_string(samples - reached) +
-                                                              " of " + std::to_string(samples) + " points miss it");
-    if (reached == 0 && !hiddenUnder(e)) fault(e.object, "in sight but out of reach: something over it takes the touch");
+    // A button in the world (a deposit on the ground) goes under the screen's controls wherever the
+    // camera takes it, and comes out again as the astronaut walks: only its size is judged.
+    if (reached > 0 && reached < samples && !e.world)
+      fault(e.object, "partly covered: " + std::to_string(samples - reached) + " of " + std::to_string(samples) +
+                          " points miss it");
+    if (reached == 0 && !e.world && !hiddenUnder(e))
+      fault(e.object, "in sight but out of reach: something over it takes the touch");
     if (reached > 0) reachable_.push_back(&e);
     if (reached > 0 && !options_.modal.empty() && e.object->name != "SoundButton") {
       bool inside = false;

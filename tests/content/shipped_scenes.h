@@ -11,6 +11,7 @@
 #include "frontend/font.h"
 #include "game_classes.h"
 #include "platform/scene_file.h"
+#include "platform/translations.h"
 #include "state/shared_names.h"
 #include "support/shipped_atlas.h"  // shippedFont()
 #include "support/star_names.h"
@@ -27,6 +28,32 @@ inline std::vector<std::string> shippedSceneNames() {
 // The scene as the game reads it from assets/scenes.
 inline SceneDesc shippedScene(const std::string& name) {
   return readSceneFile(name, std::string(GS_ASSETS_DIR) + "/scenes/" + name + ".json", gameClasses());
+}
+
+// The scene's value of a behaviour's field, or null when the scene leaves the default.
+inline nlohmann::json fieldOf(const ObjectDesc& o, const char* cls, const char* field) {
+  for (const BehaviourDesc& b : o.behaviours)
+    if (b.cls->name == cls)
+      for (const auto& [f, value] : b.values)
+        if (f->name == field) return value;
+  return nullptr;
+}
+
+// The object carries a behaviour of the class.
+inline bool has(const ObjectDesc& o, const char* cls) {
+  for (const BehaviourDesc& b : o.behaviours)
+    if (b.cls->name == cls) return true;
+  return false;
+}
+
+// The translated texts the game ships.
+inline const Translations& shippedTexts() {
+  static const Translations texts = [] {
+    Translations t;
+    t.load(std::string(GS_ASSETS_DIR) + "/i18n/strings.json");
+    return t;
+  }();
+  return texts;
 }
 
 // Calls `visit` for every object, with its ancestors from the top down.

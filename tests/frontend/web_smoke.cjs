@@ -373,6 +373,19 @@ const cases = {
     await context.close();
   },
 
+  async 'the first-minute guide greets a new player once, and not after a reload'(browser, url) {
+    const { context, game } = await phoneGame(browser, url);
+    check(await shown(game, 'DecorGuideExterior'), 'a new player sees no guide');
+    await game.tap('GuideExteriorSkip');
+    check(!(await shown(game, 'DecorGuideExterior')), 'Skip left the guide up');
+    await game.page.reload();
+    await game.firstFrame();
+    await sleep(200);
+    check(!(await shown(game, 'DecorGuideExterior')), 'the guide came back after the reload');
+    noErrors(game);
+    await context.close();
+  },
+
   async 'a save refused by the browser storage shows why'(browser, url) {
     const context = await openContext(browser, PHONE);
     // Storage that refuses every write, as a private window or a locked profile does.

@@ -4,22 +4,14 @@
 
 #include "platform/localization_service.h"
 #include "platform/world.h"
-#include "support/probe.h"
+#include "support/world_fixture.h"
 
 namespace gs::test {
 namespace {
 
 class LocalizationTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    WorldDesc desc;
-    desc.classes = &testClasses();
-    desc.scenesDir = std::string(GS_TEST_DATA_DIR) + "/scenes";
-    desc.translationsFile = std::string(GS_TEST_DATA_DIR) + "/strings.json";
-    desc.dataDirectory = ::testing::TempDir();
-    world = std::make_unique<World>(desc);
-    world->loadSceneNow("Words");
-  }
+  void SetUp() override { world = translatedTestWorld("Words"); }
   std::string text(const char* name) { return std::string(world->labelText(*world->findByName(name))); }
   std::unique_ptr<World> world;
 };

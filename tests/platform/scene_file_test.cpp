@@ -57,6 +57,7 @@ INSTANTIATE_TEST_SUITE_P(
         BrokenScene{R"({"objects": [{"name": "A", "look": {"shape": "image", "image": "../../etc/passwd"}}]})",
                     "plain file name"},
         BrokenScene{R"({"objects": [{"name": "A", "look": {"color": "red"}}]})", "expected a colour"},
+        BrokenScene{R"({"objects": [{"name": "A", "look": {"tip": 7}}]})", "field 'look.tip': expected"},
         BrokenScene{R"({"objects": [{"name": "A", "look": {"reactions": [{"param": "Dead", "above": 0, "below": 0}]}}]})",
                     "above or below, not both"},
         BrokenScene{R"({"objects": [{"name": "A", "layout": {"phone": {}}}]})", "field 'layout.phone': unknown key"},

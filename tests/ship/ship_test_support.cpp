@@ -7,6 +7,7 @@
 
 #include "game_classes.h"
 #include "platform/file_io.h"
+#include "ship/guide_memory.h"
 #include "ship/star_systems.h"
 #include "state/save_stream.h"
 
@@ -25,6 +26,7 @@ std::string makeTempDir(const char* prefix) {
 
 void ShipSceneTest::SetUp() {
   resetColonyToNewGame();
+  resetGuide();
   dataDir_ = makeTempDir("gs_ship_data_");
   scenesDir_ = makeTempDir("gs_ship_scenes_");
   std::filesystem::copy_file(std::string(GS_ASSETS_DIR) + "/scenes/GenerationShip.json",
@@ -41,6 +43,7 @@ void ShipSceneTest::TearDown() {
   std::filesystem::remove_all(dataDir_);
   std::filesystem::remove_all(scenesDir_);
   resetColonyToNewGame();
+  resetGuide();
 }
 
 void ShipSceneTest::useShippedScenes() {

@@ -40,6 +40,7 @@ class ShipSceneTest : public ::testing::Test {
   bool shown(ObjectRef ref) const;
   bool shownByName(const std::string& name) const { return object(name).activeSelf(); }
   std::string text(LabelRef ref) const;
+  std::string textOf(const std::string& name) const { return std::string(world_->labelText(object(name))); }
   int plays(SoundRef ref) const;
   // Plays of buttomSounds[item].
   int soundPlays(int item) const { return plays(ship().buttomSounds[item]); }

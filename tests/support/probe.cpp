@@ -2,6 +2,7 @@
 #include "support/probe.h"
 
 #include "platform/localization_service.h"
+#include "platform/notice.h"
 #include "platform/pager.h"
 #include "platform/panel_toggle.h"
 #include "platform/sound_on_create.h"
@@ -63,6 +64,7 @@ const ClassRegistry& testClasses() {
     r.add<SoundOnCreate>("SoundOnCreate");
     r.add<SoundSwitch>("SoundSwitch");
     r.add<Pager>("Pager");
+    r.add<Notice>("Notice");
     return r;
   }();
   return registry;

@@ -11,6 +11,18 @@
 
 namespace gs::test {
 
+// A world over the test scenes that reads the test translations (tests/data/strings.json), with `scene` loaded.
+inline std::unique_ptr<World> translatedTestWorld(const char* scene) {
+  WorldDesc desc;
+  desc.classes = &testClasses();
+  desc.scenesDir = std::string(GS_TEST_DATA_DIR) + "/scenes";
+  desc.translationsFile = std::string(GS_TEST_DATA_DIR) + "/strings.json";
+  desc.dataDirectory = ::testing::TempDir();
+  auto world = std::make_unique<World>(desc);
+  world->loadSceneNow(scene);
+  return world;
+}
+
 class WorldTest : public ::testing::Test {
  protected:
   static constexpr float kDt = 0.25f;

@@ -12,12 +12,15 @@
 #include "state/game_manager.h"
 #include "surface/creature_kinds.h"
 #include "surface/body_need_resource.h"
+#include "content/shipped_scenes.h"
 #include "system_scenes.h"
 
 namespace gs {
 namespace {
 
 using nlohmann::json;
+using test::fieldOf;
+using test::has;
 
 // Every object description of a scene, templates included, in scene order.
 void walk(const std::vector<ObjectDesc>& objects, const std::function<void(const ObjectDesc&)>& fn) {
@@ -25,21 +28,6 @@ void walk(const std::vector<ObjectDesc>& objects, const std::function<void(const
     fn(o);
     walk(o.children, fn);
   }
-}
-
-// The scene's value of a behaviour's field, or null when the scene leaves the default.
-json fieldOf(const ObjectDesc& o, const char* cls, const char* field) {
-  for (const BehaviourDesc& b : o.behaviours)
-    if (b.cls->name == cls)
-      for (const auto& [f, value] : b.values)
-        if (f->name == field) return value;
-  return nullptr;
-}
-
-bool has(const ObjectDesc& o, const char* cls) {
-  for (const BehaviourDesc& b : o.behaviours)
-    if (b.cls->name == cls) return true;
-  return false;
 }
 
 class StarSystemScenes : public ::testing::TestWithParam<std::string> {

@@ -1,0 +1,113 @@
+// journey_board_test.cpp: the galaxy map's account of every journey agrees
+// with the travel rule. For each of the four stars, stocks exactly at its
+// needs show every line met, "Ready to go" and the price, and Travel goes;
+// one stock a little short shows that line short and Travel stays. The ship's
+// own system says "You are here"; energy its capacity keeps below a need is
+// told as such, whether the need is above the capacity or an over-full store
+// drains the energy held at it.
+#include "ship_test_support.h"
+
+namespace gs::test {
+namespace {
+
+// The travel rule's figures for each star, by star index: needs, then what the journey takes.
+struct StarFigures {
+  const char* name;
+  float cargo, energy, consumables, population;
+  const char* price;
+};
+constexpr StarFigures kStars[] = {
+    {"Rigel", 180, 150, 140, 120, "It takes 30 of each raw material, 75 energy, 70 consumables and 60 colonists"},
+    {"Mintaka", 450, 470, 490, 480, "It takes 75 of each raw material, 235 energy, 245 consumables and 240 colonists"},
+    {"Alnilam", 210, 190, 210, 200, "It takes 33 of each raw material, 95 energy, 105 consumables and 100 colonists"},
+    {"Alnitak", 320, 300, 320, 310, "It takes 53 of each raw material, 150 energy, 160 consumables and 155 colonists"},
+};
+constexpr const char* kLines[] = {"Carga", "Energia", "Consumivel", "Populacao"};
+
+class JourneyBoardTest : public ShipSceneTest {
+ protected:
+  // Capacities twice the stocks, so no store is judged low or over its capacity; the cargo as carbon alone.
+  void stock(std::array<float, 4> q) {
+    for (int k = 0; k < 4; ++k) s().maxResourcesQuant[k] = 2 * static_cast<int>(q[k]);
+    s().rawResources = {q[Carga], 0, 0, 0, 0, 0, 0};
+    s().resourcesQuant = {q[Carga], q[Energia], q[Consumivel], q[Populacao]};
+  }
+  bool lineMet(int k) { return object(std::string("DecorJourneyNeed") + kLines[k] + "Met").activeSelf(); }
+  bool lineShort(int k) { return object(std::string("DecorJourneyNeed") + kLines[k] + "Short").activeSelf(); }
+  std::string lineText(int k) { return textOf(std::string("DecorJourneyNeed") + kLines[k] + "Text"); }
+  std::string starStatus(int star) { return textOf(std::string("Decor") + kStars[star].name + "StarStatus"); }
+};
+
+TEST_F(JourneyBoardTest, EveryStarsLinesFollowTheTravelRule) {
+  for (int star = 0; star < 4; ++star) {
+    const StarFigures& f = kStars[star];
+    const std::array<float, 4> needs = {f.cargo, f.energy, f.consumables, f.population};
+    // Each need met exactly, then each one in turn a hundredth short.
+    for (int shortLine = -1; shortLine < 4; ++shortLine) {
+      SCOPED_TRACE(std::string(f.name) + (shortLine < 0 ? ", every need met" : std::string(", short of ") + kLines[shortLine]));
+      loadShip();
+      s().indexDoSistema = s().maisUmIndex = (star + 1) % 4;  // elsewhere
+      std::array<float, 4> q = needs;
+      if (shortLine >= 0) q[shortLine] -= 0.01f;
+      stock(q);
+      press("GalaxyMap");
+      press("SelecionarEstrela", star);
+      step();
+      EXPECT_EQ(textOf("DecorJourneyTitle"), std::string("A journey to ") + f.name + " needs");
+      for (int k = 0; k < 4; ++k) {
+        const bool met = k != shortLine;
+        EXPECT_EQ(lineMet(k), met) << kLines[k];
+        EXPECT_EQ(lineShort(k), !met) << kLines[k];
+        EXPECT_EQ(lineText(k), std::to_string(static_cast<int>(q[k])) + "/" + std::to_string(static_cast<int>(needs[k])));
+      }
+      EXPECT_EQ(textOf("DecorJourneyPrice"), f.price);
+      EXPECT_EQ(starStatus(star), shortLine < 0 ? "Ready to go" : "1 short");
+      press("GoToStarSystem");
+      EXPECT_EQ(ship().travelPending, shortLine < 0) << "the board and the travel rule disagree";
+      EXPECT_EQ(s().nomeDoSistema, shortLine < 0 ? f.name : "Rigel");
+      s().nomeDoSistema = "Rigel";
+    }
+  }
+}
+
+TEST_F(JourneyBoardTest, TheShipsOwnSystemSaysYouAreHereAndNoOtherDoes) {
+  loadShip();
+  s().indexDoSistema = s().maisUmIndex = 2;
+  press("GalaxyMap");
+  step();
+  for (int star = 0; star < 4; ++star) {
+    EXPECT_EQ(object(std::string("Decor") + kStars[star].name + "StarHere").activeSelf(), star == 2) << star;
+    if (star == 2) EXPECT_EQ(starStatus(star), "You are here");
+    else EXPECT_EQ(starStatus(star), "4 short");  // a new colony meets no journey's need
+  }
+  press("SelecionarEstrela", 2);
+  step();
+  EXPECT_EQ(textOf("DecorJourneyTitle"), "Alnilam, where you are: a journey again needs");
+}
+
+TEST_F(JourneyBoardTest, EnergyThatItsCapacityKeepsUnderTheNeedIsToldSo) {
+  loadShip();
+  press("GalaxyMap");
+  press("SelecionarEstrela", 2);  // Alnilam needs 190 energy
+  step();
+  // A new colony: energy 70 of a capacity of 100.
+  EXPECT_EQ(textOf("DecorJourneyReason"),
+            "Energy stops at its capacity, 100, and this journey needs 190: raise the capacity in Upgrades");
+  // At a capacity of 190, a hold over its capacity drains energy in every frame: it never stays at 190.
+  s().maxResourcesQuant = {100, 190, 500, 500};
+  s().rawResources = {150, 0, 0, 0, 0, 0, 0};
+  s().resourcesQuant = {150, 190, 300, 300};
+  step(30);
+  EXPECT_LT(s().resourcesQuant[Energia], 190.0f);
+  EXPECT_EQ(textOf("DecorJourneyReason"),
+            "Cargo over its capacity drains energy, so it never stays at 190: bring Cargo down or raise the energy capacity");
+  // Only short for now: the first short need, and how many more.
+  s().maxResourcesQuant = {500, 500, 500, 500};
+  s().rawResources = {10, 0, 0, 0, 0, 0, 0};
+  s().resourcesQuant = {10, 300, 300, 50};
+  step();
+  EXPECT_EQ(textOf("DecorJourneyReason"), "Cargo: needs 210, you have 10 (1 more short)");
+}
+
+}  // namespace
+}  // namespace gs::test
