@@ -16,7 +16,7 @@
 // first save and shows the answer; a colony exported after a few taps comes
 // back whole in a fresh profile, which refuses a damaged, empty or oversized
 // file in words; the same file loads in the desktop game, and a desktop save
-// loads in the page (when a desktop build is at hand). Fails on any console error.
+// loads in the page. Fails on any console error.
 //   node tests/frontend/web_smoke.cjs SITE_DIR SCREENSHOT_DIR
 // SITE_DIR is the installed build (./dev web-test makes build/web-test-site).
 const { execFileSync } = require('child_process');
@@ -28,7 +28,7 @@ const { SCREENS, launch, openContext, Game, serveBuild, sleep } = require('./web
 
 const root = path.resolve(process.argv[2] || 'build/web-test-site');
 const shots = path.resolve(process.argv[3] || 'build/web-shots');
-// The desktop game the moved saves are checked in (./dev test builds it); none: those steps are skipped.
+// The desktop game the moved saves are checked in (./dev web-test makes sure there is one).
 const desktop = path.resolve(process.env.GS_DESKTOP_PROGRAM || 'build/dev/generation-ship');
 let passed = 0;
 
@@ -462,9 +462,8 @@ async function importFile(game, file) {
   await chooser.setFiles(file);
 }
 
-// Runs the desktop game headless on `script` in a data directory of its own; null without a desktop build.
+// Runs the desktop game headless on `script` in a data directory of its own.
 function desktopRun(dataDir, script) {
-  if (!fs.existsSync(desktop)) return null;
   return execFileSync(desktop, ['--headless', '--data-dir', dataDir], {
     input: script, env: { ...process.env, ASAN_OPTIONS: 'detect_leaks=0' } }).toString();
 }
@@ -566,24 +565,21 @@ const moveCases = {
     // The same file in the desktop game, and a desktop save in the page.
     const desktopDir = fs.mkdtempSync(path.join(os.tmpdir(), 'gs-desktop-'));
     try {
+      check(fs.existsSync(desktop), `no desktop game at ${desktop} to load the moved saves in`);
       const said = desktopRun(desktopDir, `import ${file}\nexpect SpaceShipManager.rawResources[6] 33\n`);
-      if (said === null) {
-        console.log(`web smoke: (no desktop build at ${desktop}: the moved saves were not tried there)`);
-      } else {
-        check(/^import=imported/.test(said), `the desktop game said ${said}`);
-        check(fs.readFileSync(path.join(desktopDir, 'playerInfo.dat')).equals(fs.readFileSync(file)),
-              'the desktop game does not hold the browser\'s save byte for byte');
-        desktopRun(desktopDir, 'scene GenerationShip\nset SpaceShipManager.rawResources[6] 12\n' +
-                               'set SpaceShipManager.nomeDoSistema "Alnilam"\nsave\n');
-        const desktopSave = path.join(desktopDir, 'playerInfo.dat');
-        await openSaveFileCard(other);
-        await importFile(other, desktopSave);
-        await told(other, 'ImportedWithBackup');
-        check(Buffer.from(await saveBytes(other)).equals(fs.readFileSync(desktopSave)),
-              'the page does not hold the desktop\'s save byte for byte');
-        await other.expect('SpaceShipManager.nomeDoSistema', 'Alnilam');
-        await other.expect('SpaceShipManager.rawResources[6]', 12);
-      }
+      check(/^import=imported/.test(said), `the desktop game said ${said}`);
+      check(fs.readFileSync(path.join(desktopDir, 'playerInfo.dat')).equals(fs.readFileSync(file)),
+            'the desktop game does not hold the browser\'s save byte for byte');
+      desktopRun(desktopDir, 'scene GenerationShip\nset SpaceShipManager.rawResources[6] 12\n' +
+                             'set SpaceShipManager.nomeDoSistema "Alnilam"\nsave\n');
+      const desktopSave = path.join(desktopDir, 'playerInfo.dat');
+      await openSaveFileCard(other);
+      await importFile(other, desktopSave);
+      await told(other, 'ImportedWithBackup');
+      check(Buffer.from(await saveBytes(other)).equals(fs.readFileSync(desktopSave)),
+            'the page does not hold the desktop\'s save byte for byte');
+      await other.expect('SpaceShipManager.nomeDoSistema', 'Alnilam');
+      await other.expect('SpaceShipManager.rawResources[6]', 12);
     } finally {
       fs.rmSync(desktopDir, { recursive: true, force: true });
     }
