@@ -24,10 +24,9 @@ void SoundSwitch::Toggle() {
 
 void SoundSwitch::show() {
   const bool muted = !world().session().settings().soundOn;
-  if (shown_ && muted == shownMuted_) return;
+  if (shownMuted_ == muted) return;
   self().animator.setBool(kMutedParam, muted);
   shownMuted_ = muted;
-  shown_ = true;
 }
 
 }  // namespace gs

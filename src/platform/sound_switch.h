@@ -6,6 +6,7 @@
 //   { "class": "SoundSwitch", "fields": { "sound": "Click" } } on a button { "click": "Toggle", "key": "M" }
 #pragma once
 
+#include <optional>
 #include <string_view>
 
 #include "platform/behaviour.h"
@@ -32,8 +33,7 @@ class SoundSwitch : public Behaviour {
  private:
   // Shows the setting on the switch when it changed.
   void show();
-  bool shownMuted_ = false;
-  bool shown_ = false;
+  std::optional<bool> shownMuted_;  // what the switch shows; none before its first show
 };
 
 }  // namespace gs
