@@ -21,6 +21,8 @@ namespace gs {
 
 // Why a save failed, in the words the player is shown (the scenes translate each).
 enum class SaveProblem { None, Full, ReadOnly, Denied, Other };
+// The problems a failed save can have: every one but None.
+inline constexpr int kSaveFailureCount = static_cast<int>(SaveProblem::Other);
 
 // The problem behind a failed system call's errno: ENOSPC is Full, EROFS ReadOnly, EACCES Denied ...
 SaveProblem saveProblemOf(int systemError);

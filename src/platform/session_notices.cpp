@@ -10,7 +10,7 @@ namespace gs {
 void SessionNotices::describe(ClassBuilder<SessionNotices>& c) {
   c.field("savedMark", &SessionNotices::savedMark)
       .field("failedCard", &SessionNotices::failedCard)
-      .field("failureReasons", &SessionNotices::failureReasons, 4)
+      .field("failureReasons", &SessionNotices::failureReasons, kSaveFailureCount)
       .field("updateNote", &SessionNotices::updateNote)
       .field("markSeconds", &SessionNotices::markSeconds)
       .op("DismissFailure", &SessionNotices::DismissFailure)
