@@ -19,9 +19,10 @@ void Pager::describe(ClassBuilder<Pager>& c) {
       .op("PreviousPage", &Pager::PreviousPage);
 }
 
+int Pager::pages() const { return std::max(pageCount, 1); }
+
 void Pager::turnTo(int target) {
-  const int last = std::max(pageCount, 1) - 1;
-  target = std::clamp(target, 0, last);
+  target = std::clamp(target, 0, pages() - 1);
   if (target == page) return;
   page = target;
   world().playSound(sound);
@@ -33,7 +34,7 @@ void Pager::NextPage() { turnTo(page + 1); }
 void Pager::PreviousPage() { turnTo(page - 1); }
 
 void Pager::onFrame() {
-  const int count = std::max(pageCount, 1);
+  const int count = pages();
   page = std::clamp(page, 0, count - 1);
   if (previous.valid()) world().setActive(previous.id, page > 0);
   if (next.valid()) world().setActive(next.id, page + 1 < count);

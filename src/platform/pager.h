@@ -31,6 +31,8 @@ class Pager : public Behaviour {
   static void describe(ClassBuilder<Pager>& c);
 
  private:
+  // The pages there are: pageCount, and one at least.
+  int pages() const;
   void turnTo(int target);
   int shownPage_ = -1, shownCount_ = -1;  // what the page text says
 };
