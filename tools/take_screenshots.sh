@@ -141,11 +141,6 @@ play() {
   rm -rf "$data"
 }
 
-for lang in "en English 1" "pt Portuguese 0"; do
-  set -- $lang
-  play script "$1" "$2" "$3"
-done
-
 # What a new player is told, on a 640 x 360 phone: the first-minute guide, an icon's name, the
 # refusals (an upgrade, an action, a journey, a landing's costs, a deposit out of reach), the
 # unrest and sickness banners, the low-health warning and the death and return cards.
@@ -224,6 +219,7 @@ EOF
 
 for lang in "en English 1" "pt Portuguese 0"; do
   set -- $lang
+  play script "$1" "$2" "$3"
   play phone "$1" "$2" "$3"
 done
 

@@ -13,6 +13,13 @@ const { SCREENS, launch, openContext, Game, serveBuild, sleep } = require('../te
 const root = path.resolve(process.argv[2] || 'build/web-test-site');
 const out = path.resolve(process.argv[3] || 'docs/screens');
 
+// The ship's panels: the buttons that open one (and pick what it shows), and the one that closes it.
+const PANELS = [
+  { view: 'upgrades', open: ['UpgradesButton'], close: 'CloseUpgradePanelButton' },
+  { view: 'system-map', open: ['SystemMapButton', 'RigelBody2Button'], close: 'CloseSystemMapButton' },
+  { view: 'galaxy-map', open: ['GalaxyMapButton', 'AlnilamStarButton'], close: 'CloseGalaxyMapButton' },
+];
+
 async function views(browser, url, screen) {
   const context = await openContext(browser, screen);
   const game = new Game(await context.newPage());
@@ -27,17 +34,11 @@ async function views(browser, url, screen) {
   await shot('interior');
   await game.tap('ExteriorViewButton');
   await game.command('set SpaceShipManager.rawResources [10, 15, 20, 12, 18, 15, 6]');
-  await game.tap('UpgradesButton');
-  await shot('upgrades');
-  await game.tap('CloseUpgradePanelButton');
-  await game.tap('SystemMapButton');
-  await game.tap('RigelBody2Button');
-  await shot('system-map');
-  await game.tap('CloseSystemMapButton');
-  await game.tap('GalaxyMapButton');
-  await game.tap('AlnilamStarButton');
-  await shot('galaxy-map');
-  await game.tap('CloseGalaxyMapButton');
+  for (const { view, open, close } of PANELS) {
+    for (const button of open) await game.tap(button);
+    await shot(view);
+    await game.tap(close);
+  }
   await game.command('press GoToPlanet');
   await game.run(3);
   await shot('surface');

@@ -6,10 +6,11 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
+#include <span>
 
 #include "frontend/desktop_window.h"
 #include "state/colony_state.h"
+#include "support/write_bytes.h"
 
 namespace gs::test {
 namespace {
@@ -27,9 +28,7 @@ class DesktopSaveFile : public DesktopWindowTest {
   // The game's environment: a home of the test's own, whose downloads folder is ~/Downloads.
   std::string environment() const { return "HOME=" + home + " XDG_CONFIG_HOME=" + home + "/.config"; }
   void writeSave(const std::string& path, const ColonyState& colony) const {
-    const std::vector<std::uint8_t> bytes = writeSaveStream(capturePlayerData(colony));
-    std::ofstream(path, std::ios::binary)
-        .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    writeBytes(path, writeSaveStream(capturePlayerData(colony)));
   }
   // Another colony than a new game's: elsewhere, in Portuguese, with science gathered.
   static ColonyState otherColony() {
@@ -88,7 +87,7 @@ TEST_F(DesktopSaveFile, AFileDroppedOntoTheWindowIsImported) {
 TEST_F(DesktopSaveFile, ADamagedFileDroppedOntoTheWindowChangesNothing) {
   writeSave(dir + "/data/playerInfo.dat", ColonyState{});
   const std::vector<std::uint8_t> good = writeSaveStream(capturePlayerData(otherColony()));
-  std::ofstream(dir + "/damaged.dat", std::ios::binary).write(reinterpret_cast<const char*>(good.data()), 500);
+  writeBytes(dir + "/damaged.dat", std::span(good).first(500));
   ASSERT_EQ(play(" drop " + dir + "/damaged.dat sleep 0.3 close"), 0) << out;
   EXPECT_NE(out.find("cannot import " + dir + "/damaged.dat"), std::string::npos) << out;
   const std::optional<PlayerData> saved = save();

@@ -84,12 +84,6 @@ TEST_F(DesktopSmoke, DrawsTheShowcase) {
   EXPECT_GT(whiteIn(1060, 25, 1180, 55), 100);
 }
 
-}  // namespace
-}  // namespace gs::test
-
-namespace gs::test {
-namespace {
-
 TEST(DesktopStart, ADamagedSceneFileStopsTheWindowWithOneLine) {
   if (!haveXvfb()) GTEST_SKIP() << "Xvfb is not installed";
   const std::string dir = ::testing::TempDir() + "/desktop_damaged";

@@ -9,7 +9,6 @@
 
 #include <cerrno>
 #include <filesystem>
-#include <fstream>
 
 #include "frontend/desktop_save_carrier.h"
 #include "frontend/session_fixture.h"
@@ -19,6 +18,7 @@
 #include "state/save_exchange.h"
 #include "support/refused_create.h"
 #include "support/scoped_env.h"
+#include "support/write_bytes.h"
 
 namespace gs::test {
 namespace {
@@ -202,8 +202,7 @@ TEST_F(SaveFileCard, ARefusedImportChangesNothingAndSaysWhy) {
   openCard();
   const ObjectId card = object("SaveFileCard").id();
   const std::string damaged = dataDir_ + "/damaged.dat";
-  std::vector<std::uint8_t> cut(before.begin(), before.begin() + 600);
-  std::ofstream(damaged, std::ios::binary).write(reinterpret_cast<const char*>(cut.data()), 600);
+  writeBytes(damaged, std::span(before).first(600));
 
   ::testing::internal::CaptureStderr();
   EXPECT_EQ(importSave(*world_, damaged).news, TransferNews::ImportDamaged);

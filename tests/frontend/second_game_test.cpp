@@ -3,12 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
-#include <fstream>
 #include <string>
 
 #include "frontend/xvfb.h"
 #include "platform/directory_lock.h"
 #include "support/fresh_dir.h"
+#include "support/read_file.h"
 
 namespace gs::test {
 namespace {
@@ -20,8 +20,7 @@ int playBriefly(const std::string& dir, std::string& err) {
                                     "/frontend/showcase --start Showcase --data-dir " + dir +
                                     " --frames 2 2>" + errFile);
   const int status = std::system(cmd.c_str());
-  std::ifstream in(errFile);
-  err.assign(std::istreambuf_iterator<char>(in), {});
+  err = readFile(errFile);
   return status;
 }
 

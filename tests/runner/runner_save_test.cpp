@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
+#include <span>
 #include <sstream>
 
 #include "game_classes.h"
@@ -12,6 +12,7 @@
 #include "state/colony_state.h"
 #include "state/game_manager.h"
 #include "state/save_test_support.h"
+#include "support/write_bytes.h"
 
 namespace gs::test {
 namespace {
@@ -101,9 +102,8 @@ TEST(RunnerSaveTest, ImportBringsInAGoodSaveAndSaysWhyItRefusesAnother) {
   const std::string files = ::testing::TempDir() + "/runner-import-files";
   std::filesystem::create_directories(files);
   const std::vector<std::uint8_t> good = writeSaveStream(capturePlayerData(changedColony()));
-  std::ofstream(files + "/good.dat", std::ios::binary)
-      .write(reinterpret_cast<const char*>(good.data()), static_cast<std::streamsize>(good.size()));
-  std::ofstream(files + "/damaged.dat", std::ios::binary).write(reinterpret_cast<const char*>(good.data()), 100);
+  writeBytes(files + "/good.dat", good);
+  writeBytes(files + "/damaged.dat", std::span(good).first(100));
   std::string err, out;
   ::testing::internal::CaptureStderr();
   EXPECT_EQ(play("runner-import",

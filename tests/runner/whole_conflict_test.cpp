@@ -5,14 +5,13 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
-#include <fstream>
-#include <iterator>
 
 #include "platform/file_io.h"
 #include "state/game_manager.h"
 #include "state/player_data.h"
 #include "state/save_stream.h"
 #include "support/fresh_dir.h"
+#include "support/read_file.h"
 
 namespace gs::test {
 namespace {
@@ -23,8 +22,7 @@ TEST(WholeConflict, OutbreakLandingsTwentyKillsAndTheCalm) {
   const std::string command = std::string(GS_EXECUTABLE) + " --headless --seed 5 --data-dir " + dir + " --script " +
                               GS_TEST_SOURCE_DIR + "/runner/whole_conflict.script > " + output + " 2>&1";
   const int status = std::system(command.c_str());
-  std::ifstream in(output);
-  const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  const std::string text = readFile(output);
   ASSERT_EQ(status, 0) << text;
   // One return to the ship after each landing, the last with the twentieth kill.
   std::size_t landings = 0;

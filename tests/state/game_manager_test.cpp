@@ -12,6 +12,7 @@
 #include "platform/file_io.h"
 #include "platform/world.h"
 #include "save_test_support.h"
+#include "support/write_bytes.h"
 #include "state/colony_state.h"
 #include "state/player_data.h"
 #include "state/state_classes.h"
@@ -84,8 +85,7 @@ class GameManagerTest : public ::testing::Test {
   }
 
   void writeSaveFile(const Bytes& bytes) const {
-    std::ofstream(savePath(), std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()),
-                                                      static_cast<std::streamsize>(bytes.size()));
+    writeBytes(savePath(), bytes);
   }
 
   // Save managers on live objects of the world.

@@ -22,16 +22,12 @@
 #include "support/fresh_dir.h"
 #include "support/refused_create.h"
 #include "support/scoped_env.h"
+#include "support/write_bytes.h"
 
 namespace gs::test {
 namespace {
 
 namespace fs = std::filesystem;
-
-void writeBytes(const std::string& path, const Bytes& bytes) {
-  std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()),
-                                               static_cast<std::streamsize>(bytes.size()));
-}
 
 // The file's bytes, or nullopt when there is none.
 std::optional<Bytes> bytesOf(const std::string& path) {

@@ -5,10 +5,10 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
-#include <fstream>
-#include <iterator>
 #include <string>
 #include <sys/wait.h>
+
+#include "support/read_file.h"
 
 namespace gs::test {
 
@@ -29,12 +29,8 @@ inline ProgramRun runProgram(const std::string& arguments, const std::string& en
   ProgramRun run;
   const int status = std::system(command.c_str());
   run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  auto read = [](const std::string& path) {
-    std::ifstream in(path);
-    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  };
-  run.out = read(stem + ".out");
-  run.err = read(stem + ".err");
+  run.out = readFile(stem + ".out");
+  run.err = readFile(stem + ".err");
   return run;
 }
 

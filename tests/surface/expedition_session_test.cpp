@@ -18,26 +18,9 @@
 namespace gs {
 namespace {
 
-class Expedition : public ::testing::Test {
+class Expedition : public SystemScenesTest {
  protected:
-  void SetUp() override {
-    resetColonyToNewGame();
-    dataDir_ = std::filesystem::path(::testing::TempDir()) /
-               ("expedition_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-    std::filesystem::remove_all(dataDir_);
-    std::filesystem::create_directories(dataDir_);
-    WorldDesc desc;
-    desc.classes = &gameClasses();
-    desc.scenesDir = systemScenesDir();
-    desc.dataDirectory = dataDir_.string();
-    desc.seed = 5;
-    world_ = std::make_unique<World>(desc);
-  }
-  void TearDown() override {
-    world_.reset();
-    std::filesystem::remove_all(dataDir_);
-    resetColonyToNewGame();
-  }
+  Expedition() : SystemScenesTest(5) {}
 
   // Plays a script; fails the test with the runner's messages when it does not pass.
   void play(const std::string& script) {
@@ -56,9 +39,6 @@ class Expedition : public ::testing::Test {
     EXPECT_TRUE(readSaveStream(bytes, data, reason)) << reason;
     return data;
   }
-
-  std::filesystem::path dataDir_;
-  std::unique_ptr<World> world_;
 };
 
 TEST_F(Expedition, LandWalkToADepositCollectAndReturnWithTheHoldSaved) {

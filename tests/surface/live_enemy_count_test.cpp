@@ -15,26 +15,9 @@
 namespace gs {
 namespace {
 
-class LiveEnemyCount : public ::testing::Test {
+class LiveEnemyCount : public SystemScenesTest {
  protected:
-  void SetUp() override {
-    resetColonyToNewGame();
-    dataDir_ = std::filesystem::path(::testing::TempDir()) /
-               ("enemy_count_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-    std::filesystem::remove_all(dataDir_);
-    std::filesystem::create_directories(dataDir_);
-    WorldDesc desc;
-    desc.classes = &gameClasses();
-    desc.scenesDir = systemScenesDir();
-    desc.dataDirectory = dataDir_.string();
-    desc.seed = 3;
-    world_ = std::make_unique<World>(desc);
-  }
-  void TearDown() override {
-    world_.reset();
-    std::filesystem::remove_all(dataDir_);
-    resetColonyToNewGame();
-  }
+  LiveEnemyCount() : SystemScenesTest(3) {}
 
   // Lands on Rigel II, whose nest lies 23 units from the landing site, in a suit
   // that outlasts its radiation and the enemies' shots.
@@ -59,9 +42,6 @@ class LiveEnemyCount : public ::testing::Test {
     world_->findAllWithTag("Enemy", found);
     return static_cast<int>(found.size());
   }
-
-  std::filesystem::path dataDir_;
-  std::unique_ptr<World> world_;
 };
 
 // Peaceful spawns remove themselves at once without lowering the count, so ten
