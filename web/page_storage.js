@@ -19,7 +19,7 @@ var gsStorage = {
   storeAgain: false,
   journalNumber: 0,
   warned: {},
-  text: null,  // a text handed to web_page.cpp
+  text: null,  // a text handed between the page and the game (webHandedText in web_page.h)
   keeping: 0,  // 0 not asked yet, 1 kept for good, 2 may be cleared (StorageKeeping in web_page.cpp)
   askedToKeep: false,
   chooser: null,

@@ -42,26 +42,21 @@ std::string writeAtlasTable(const AtlasTable& table) {
     const AtlasRect r = glyphRect(g, table.width, table.height);
     glyphs.push_back({g.codepoint, g.advance, g.x0, g.y0, g.x1, g.y1, r.x, r.y, r.w, r.h});
   }
-  json images = json::object();
-  for (const auto& [name, r] : table.images) images[name] = {r.x, r.y, r.w, r.h};
-  const json doc = {
-      {"size", {table.width, table.height}},
-      {"imageRows", table.imageRows},
-      {"font", {{"ascent", table.metrics.ascent}, {"descent", table.metrics.descent}, {"lineGap", table.metrics.lineGap}}},
-      // code point, advance, quad x0 y0 x1 y1 (baked pixels from the pen), texels x y w h
-      {"glyphs", glyphs},
-      {"images", images}};
+  const json font = {
+      {"ascent", table.metrics.ascent}, {"descent", table.metrics.descent}, {"lineGap", table.metrics.lineGap}};
   // One glyph or image a line: small diffs when the font or an image changes.
   std::string out = "{\n";
-  out += "  \"size\": " + doc["size"].dump() + ",\n";
-  out += "  \"imageRows\": " + doc["imageRows"].dump() + ",\n";
-  out += "  \"font\": " + doc["font"].dump() + ",\n";
+  out += "  \"size\": " + json{table.width, table.height}.dump() + ",\n";
+  out += "  \"imageRows\": " + json(table.imageRows).dump() + ",\n";
+  out += "  \"font\": " + font.dump() + ",\n";
+  // code point, advance, quad x0 y0 x1 y1 (baked pixels from the pen), texels x y w h
   out += "  \"glyphs\": [\n";
   for (std::size_t i = 0; i < glyphs.size(); ++i) out += "    " + glyphs[i].dump() + (i + 1 < glyphs.size() ? ",\n" : "\n");
   out += "  ],\n  \"images\": {\n";
   std::size_t n = 0;
-  for (const auto& [name, r] : images.items())
-    out += "    " + json(name).dump() + ": " + r.dump() + (++n < images.size() ? ",\n" : "\n");
+  for (const auto& [name, r] : table.images)
+    out += "    " + json(name).dump() + ": " + json{r.x, r.y, r.w, r.h}.dump() +
+           (++n < table.images.size() ? ",\n" : "\n");
   out += "  }\n}\n";
   return out;
 }

@@ -16,6 +16,14 @@ constexpr std::size_t kNone = static_cast<std::size_t>(-1);
 bool takesTouches(const GameObject& o) {
   return o.look && o.look->color.a > 0.0f && o.look->filled && o.look->shape != Shape::Line;
 }
+
+// The button a touch on `top` counts for: its own, or the button it is part of.
+ObjectId buttonOf(const GameObject* top) {
+  for (const GameObject* o = top; o; o = o->parent())
+    if (o->button) return o->id();
+  return {};
+}
+
 constexpr std::string_view kKeys[] = {"Left", "Right", "Up", "Down", "Space", "Escape", "Enter", "A", "B", "C", "D",
                                       "E",    "F",     "G",  "H",    "I",     "J",      "K",     "L", "M", "N", "O",
                                       "P",    "Q",     "R",  "S",    "T",     "U",      "V",     "W", "X", "Y", "Z"};
@@ -76,10 +84,7 @@ bool ButtonInput::partOf(ObjectId part, ObjectId whole) const {
 }
 
 ObjectId ButtonInput::hit(Vec3 pixel, const ScreenLayout& layout) const {
-  // The thing on top counts for its own button or the button it is part of.
-  for (const GameObject* o = touchTopAt(world_, pixel, layout).object; o; o = o->parent())
-    if (o->button) return o->id();
-  return {};
+  return buttonOf(touchTopAt(world_, pixel, layout).object);
 }
 
 std::size_t ButtonInput::find(int source) const {
@@ -154,7 +159,8 @@ ObjectId ButtonInput::keyButton(std::string_view key, const ScreenLayout& layout
     std::sort(bound.begin(), bound.end(), [](const auto& a, const auto& b) { return b.first < a.first; });
     for (const auto& [drawn, id] : bound) {
       const Vec3 middle = objectXform(*world_.get(id), layout, view).apply(0, 0);
-      if (hit(middle, layout) == id || !touchTopAt(world_, middle, layout).object) return id;
+      const GameObject* top = touchTopAt(world_, middle, layout).object;
+      if (!top || buttonOf(top) == id) return id;
     }
   }
   return {};

@@ -45,25 +45,20 @@ OpenAlAudio::OpenAlAudio() : buffers_(bank_.size(), 0) { waiting_.reserve(32); }
 
 void OpenAlAudio::open() {
   ALCdevice* device = openDevice();
-  if (!device) {
-    logFault("no audio device; playing without sound");
-    device_ = Device::None;
-    waiting_.clear();
+  ALCcontext* context = device ? alcCreateContext(device, nullptr) : nullptr;
+  if (context && alcMakeContextCurrent(context)) {
+    alDevice_ = device;
+    context_ = context;
+    device_ = Device::Open;
+    alListenerf(AL_GAIN, soundOn_ ? 1.0f : 0.0f);
     return;
   }
-  ALCcontext* context = alcCreateContext(device, nullptr);
-  if (!context || !alcMakeContextCurrent(context)) {
-    logFault("the audio device cannot be used; playing without sound");
-    if (context) alcDestroyContext(context);
-    alcCloseDevice(device);
-    device_ = Device::None;
-    waiting_.clear();
-    return;
-  }
-  alDevice_ = device;
-  context_ = context;
-  device_ = Device::Open;
-  alListenerf(AL_GAIN, soundOn_ ? 1.0f : 0.0f);
+  logFault(device ? "the audio device cannot be used; playing without sound"
+                  : "no audio device; playing without sound");
+  if (context) alcDestroyContext(context);
+  if (device) alcCloseDevice(device);
+  device_ = Device::None;
+  waiting_.clear();
 }
 
 OpenAlAudio::~OpenAlAudio() {

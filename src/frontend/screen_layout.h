@@ -44,6 +44,7 @@ enum class ScreenClass { Compact = 0, Regular = 1 };
 // Edges of the screen that the safe area leaves out.
 struct SafeInsets {
   float left = 0, top = 0, right = 0, bottom = 0;
+  friend bool operator==(const SafeInsets&, const SafeInsets&) = default;
 };
 
 // A screen as the window or the page reports it.
@@ -51,6 +52,7 @@ struct ScreenDesc {
   float pixelWidth = kLayoutWidth, pixelHeight = kLayoutHeight;  // the drawing buffer
   float pixelRatio = 1.0f;                                       // buffer pixels per CSS pixel
   SafeInsets insets;                                             // in CSS pixels
+  friend bool operator==(const ScreenDesc&, const ScreenDesc&) = default;
 };
 
 struct ScreenLayout {

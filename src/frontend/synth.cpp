@@ -102,7 +102,6 @@ ClipSynth::ClipSynth(std::string_view name) {
   const Recipe* r = recipe(name);
   if (!r) return;
   recipe_ = r;
-  voiceCount_ = r->voices.size();
   noise_ = 0x9E3779B9u;  // fixed seed: the same clip every run
   for (const Voice& v : r->voices) remaining_ += voiceSamples(*r, v);
 }
@@ -112,7 +111,7 @@ bool ClipSynth::advance(std::size_t work) {
   const Recipe& r = *recipe_;
   // The mix is made with the first piece of work: a clip waiting in line holds no memory.
   if (mix_.empty()) mix_.assign(clipSamples(r), 0.0f);
-  while (voice_ < voiceCount_) {
+  while (voice_ < r.voices.size()) {
     const Voice& v = r.voices[voice_];
     const std::size_t first = voiceFirst(v), n = voiceSamples(r, v);
     if (sample_ == n) {
@@ -139,6 +138,8 @@ bool ClipSynth::advance(std::size_t work) {
   }
   return done();
 }
+
+bool ClipSynth::done() const { return recipe_ == nullptr || voice_ >= recipe_->voices.size(); }
 
 std::vector<std::int16_t> ClipSynth::take() {
   if (recipe_ && mix_.empty()) mix_.assign(clipSamples(*recipe_), 0.0f);  // a clip of voices that make nothing

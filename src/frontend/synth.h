@@ -29,7 +29,8 @@ class ClipSynth {
   explicit ClipSynth(std::string_view name);
   // Does at most `work` voice samples; true once the clip is complete.
   bool advance(std::size_t work);
-  bool done() const { return recipe_ == nullptr || voice_ >= voiceCount_; }
+  // True once the clip is complete.
+  bool done() const;
   // Voice samples still to do.
   std::size_t remaining() const { return remaining_; }
   // The finished clip (once done); the synth is empty after.
@@ -38,7 +39,7 @@ class ClipSynth {
  private:
   const SynthRecipe* recipe_ = nullptr;
   std::vector<float> mix_;
-  std::size_t voiceCount_ = 0, voice_ = 0, sample_ = 0, remaining_ = 0;
+  std::size_t voice_ = 0, sample_ = 0, remaining_ = 0;
   double phase_ = 0;
   std::uint32_t noise_ = 0;
 };

@@ -46,27 +46,16 @@ class BrowserSaveKeeper : public SaveKeeper {
 
 BrowserSaveKeeper keeper;
 
-
-// The text the page left in gsStorage.text, or nullopt when it left null.
-std::optional<std::string> storedText() {
-  const int size = EM_ASM_INT({ return gsStorage.text === null ? -1 : lengthBytesUTF8(gsStorage.text); });
-  if (size < 0) return std::nullopt;
-  std::string out(static_cast<std::size_t>(size) + 1, '\0');
-  EM_ASM({ stringToUTF8(gsStorage.text, $0, $1); }, out.data(), size + 1);
-  out.resize(static_cast<std::size_t>(size));
-  return out;
-}
-
 // The settings in the page's local storage.
 class LocalStorageSettings : public SettingsStore {
  public:
   std::optional<std::string> read(std::string&) override {
     EM_ASM({ gsStorage.text = gsStorage.readSettings(); });
-    return storedText();
+    return webHandedText();
   }
   bool write(const std::string& text, std::string& reason) override {
     EM_ASM({ gsStorage.text = gsStorage.writeSettings(UTF8ToString($0)) || null; }, text.c_str());
-    const std::optional<std::string> error = storedText();
+    const std::optional<std::string> error = webHandedText();
     if (error) reason = *error;
     return !error;
   }
@@ -85,7 +74,7 @@ class BrowserSaveCarrier : public SaveCarrier {
     const std::string name = exportFileName(std::time(nullptr));
     EM_ASM({ gsStorage.text = gsStorage.download(UTF8ToString($0), UTF8ToString($1)) || null; }, saveFile.c_str(),
            name.c_str());
-    const std::optional<std::string> error = storedText();
+    const std::optional<std::string> error = webHandedText();
     if (error) return {TransferNews::ExportFailed, *error};
     return {TransferNews::Downloaded, name};
   }
@@ -177,17 +166,12 @@ ScreenDesc pageScreen() {
   s.pixelWidth = static_cast<float>(std::lround(cssW * ratio));
   s.pixelHeight = static_cast<float>(std::lround(cssH * ratio));
   s.pixelRatio = cssW > 0 ? s.pixelWidth / static_cast<float>(cssW) : 1.0f;
-  s.insets.left = static_cast<float>(EM_ASM_DOUBLE({ return Module.gsInsets ? Module.gsInsets[0] : 0; }));
-  s.insets.top = static_cast<float>(EM_ASM_DOUBLE({ return Module.gsInsets ? Module.gsInsets[1] : 0; }));
-  s.insets.right = static_cast<float>(EM_ASM_DOUBLE({ return Module.gsInsets ? Module.gsInsets[2] : 0; }));
-  s.insets.bottom = static_cast<float>(EM_ASM_DOUBLE({ return Module.gsInsets ? Module.gsInsets[3] : 0; }));
+  // index.html's readInsets: left, top, right, bottom.
+  const auto inset = [](int i) {
+    return static_cast<float>(EM_ASM_DOUBLE({ return Module.gsInsets ? Module.gsInsets[$0] : 0; }, i));
+  };
+  s.insets = {inset(0), inset(1), inset(2), inset(3)};
   return s;
-}
-
-bool sameScreen(const ScreenDesc& a, const ScreenDesc& b) {
-  return a.pixelWidth == b.pixelWidth && a.pixelHeight == b.pixelHeight && a.pixelRatio == b.pixelRatio &&
-         a.insets.left == b.insets.left && a.insets.top == b.insets.top && a.insets.right == b.insets.right &&
-         a.insets.bottom == b.insets.bottom;
 }
 
 const char* onBeforeUnload(int, const void*, void* data) {
@@ -267,6 +251,15 @@ EM_JS(int, uploadPicture, (const char* file, int x, int y, int withRing), {
   return 1;
 });
 
+std::optional<std::string> webHandedText() {
+  const int size = EM_ASM_INT({ return gsStorage.text === null ? -1 : lengthBytesUTF8(gsStorage.text); });
+  if (size < 0) return std::nullopt;
+  std::string out(static_cast<std::size_t>(size) + 1, '\0');
+  EM_ASM({ stringToUTF8(gsStorage.text, $0, $1); }, out.data(), size + 1);
+  out.resize(static_cast<std::size_t>(size));
+  return out;
+}
+
 void webDecodeImages() { decodeImages(shippedImageDirectory().c_str(), (shippedAtlasDirectory() + "/" + kAtlasGlyphsFile).c_str()); }
 
 bool webImagesReady() { return EM_ASM_INT({ return Module.gsPicturesReady ? 1 : 0; }) != 0; }
@@ -333,7 +326,7 @@ void webPageFrame(GameApp& app) {
   emscripten_get_canvas_element_size("#canvas", &cw, &ch);
   const int w = static_cast<int>(screen.pixelWidth), h = static_cast<int>(screen.pixelHeight);
   if (w > 0 && h > 0 && (w != cw || h != ch)) emscripten_set_canvas_element_size("#canvas", w, h);
-  if (w > 0 && h > 0 && !sameScreen(screen, app.screen())) app.resize(screen);
+  if (w > 0 && h > 0 && screen != app.screen()) app.resize(screen);
   // Held upright, a phone or tablet shows the page's rotate card; the game waits behind it.
   const bool upright = EM_ASM_INT({ return Module.gsUpright ? 1 : 0; }) != 0;
   app.setPaused(tabHidden || upright);

@@ -11,6 +11,7 @@
 // On the desktop these do nothing.
 #pragma once
 
+#include <optional>
 #include <string>
 
 namespace gs {
@@ -19,6 +20,8 @@ class GameApp;
 class SettingsStore;
 
 #ifdef __EMSCRIPTEN__
+// The text the page's script handed the game in gsStorage.text; nullopt when it left null.
+std::optional<std::string> webHandedText();
 // Mounts the save directory on IndexedDB and starts reading it; returns the directory.
 std::string webMountSaves(const std::string& requested);
 // True once the first read from IndexedDB has finished (the save manager may read the file).

@@ -22,13 +22,7 @@ gs::GameApp* page = nullptr;  // the game the page runs
 std::string reply;            // the reply of the last hook call, kept until the next one
 
 // The text the page handed to a hook.
-std::string hookText() {
-  const int n = EM_ASM_INT({ return lengthBytesUTF8(Module.gsText || "") + 1; });
-  std::string text(static_cast<std::size_t>(n), '\0');
-  EM_ASM({ stringToUTF8(Module.gsText || "", $0, $1); }, text.data(), n);
-  text.resize(static_cast<std::size_t>(n - 1));
-  return text;
-}
+std::string hookText() { return gs::webHandedText().value_or(""); }
 
 }  // namespace
 
@@ -77,7 +71,7 @@ void gs::webTestHooksStarted(GameApp& app) {
   page = &app;
   EM_ASM({
     var call = function(fn, text) {
-      Module.gsText = text;
+      gsStorage.text = text || '';
       return UTF8ToString(fn());
     };
     Module.gsCommand = function(line) { return call(_gs_command, line); };
