@@ -460,7 +460,7 @@ def expedition_cards():
         icons = []
         for i, material in enumerate(ICONS):
             x = -375 + 150 * i
-            icons.append({"name": "%s%sIcon" % (prefix, MATERIALS[i][1]), "position": [x - 34, 20],
+            icons.append({"name": "%s%sIcon" % (prefix, MATERIALS[i][1]), "position": [x - 40, 20],
                           "look": dict(picture("icon_" + material, [40, 40], 22), space="screen",
                                        tip=game_tables.icon_tip(material))})
             icons.append({"name": "%s%s" % (prefix, MATERIALS[i][1]), "position": [x + 26, 20],

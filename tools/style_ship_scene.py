@@ -642,12 +642,14 @@ def notice_behaviour(channel, label_name, seconds=None):
 
 
 def effects():
+    """The icons a ship action floats up for a moment: over the ship's views and status bar, under the maps,
+    the upgrade panel and the guide, so a panel opened while one still floats keeps its look and its touches."""
     pictures = {"EffectCarbono": "icon_carbon", "EffectAgua": "icon_water", "EffectHidrogenio": "icon_hydrogen",
                 "EffectEnergia": "icon_energy", "EffectConsumivel": "icon_consumables", "EffectDescarte": "icon_cargo",
                 "EffectAlimento": "condition_well", "EffectAutomationOn": "status_ok",
                 "EffectAutomationOff": "status_low"}
     for name, picture in pictures.items():
-        style(name, None, image(picture, [56, 56], 25, reactions=steady(bob=12)), layout=compact(size=[36, 36]))
+        style(name, None, image(picture, [56, 56], 7, reactions=steady(bob=12)), layout=compact(size=[36, 36]))
 
 
 def help_card():
