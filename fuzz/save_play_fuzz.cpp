@@ -13,6 +13,7 @@
 #include "game_classes.h"
 #include "platform/world.h"
 #include "state/colony_state.h"
+#include "state/game_manager.h"
 #include "state/player_data.h"
 #include "state/save_stream.h"
 
@@ -48,7 +49,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (!gs::readSaveStream(std::span<const std::uint8_t>(data, size), record, reason)) return 0;
   gs::World& w = world();
   // No save file: the scene's save manager keeps the colony that the input set.
-  std::filesystem::remove(dataDirectory() + "/playerInfo.dat");
+  std::filesystem::remove(gs::saveFileIn(dataDirectory()));
   gs::resetColonyToNewGame();
   gs::applyPlayerData(record, gs::colony());
   gs::colony().ship.bodySelection = 1 + static_cast<int>(size % 4);

@@ -100,6 +100,12 @@ std::string commandOf(const std::string& line) {
   return words.empty() ? std::string() : words.front();
 }
 
+// How a line changes the depth of repeat blocks: +1 for a repeat, -1 for an end.
+int nestingStep(const std::string& line) {
+  const std::string word = commandOf(line);
+  return word == "repeat" ? 1 : word == "end" ? -1 : 0;
+}
+
 constexpr const char* kRepeatUsage = "usage: repeat N [until PATH VALUE] ... end";
 
 // An `until` value holds when the field matches it or, written ">= NUMBER" or
@@ -171,8 +177,7 @@ int Runner::run(std::istream& script, const std::string& scriptName, std::ostrea
         for (int depth = 1; depth > 0;) {
           if (!std::getline(script, line)) throw RunnerError("'repeat' without its 'end'");
           block.push_back({++number, line});
-          const std::string word = commandOf(line);
-          depth += word == "repeat" ? 1 : word == "end" ? -1 : 0;
+          depth += nestingStep(line);
         }
         runRepeat(block, 0);
       } else {
@@ -193,12 +198,8 @@ int Runner::run(std::istream& script, const std::string& scriptName, std::ostrea
 
 // Plays the block that starts at `head` for its rounds; returns the index after its end.
 std::size_t Runner::runRepeat(const std::vector<ScriptLine>& lines, std::size_t head) {
-  std::size_t end = head + 1;
-  for (int depth = 1;; ++end) {
-    const std::string word = commandOf(lines[end].text);
-    depth += word == "repeat" ? 1 : word == "end" ? -1 : 0;
-    if (depth == 0) break;
-  }
+  std::size_t end = head;
+  for (int depth = 1; depth > 0;) depth += nestingStep(lines[++end].text);
   lineNumber_ = lines[head].number;
   const std::string code = codeOf(lines[head].text);
   const std::vector<std::string> words = splitWords(code);

@@ -79,7 +79,7 @@ class Soak {
         log_(log),
         world_(std::make_unique<World>(worldDesc(0))),
         random_(options.seed ^ 0x9e3779b97f4a7c15ull),
-        checks_(newGameChecks(world_->classes(), options.dataDirectory + "/" + std::string(kSaveFileName),
+        checks_(newGameChecks(world_->classes(), saveFileIn(options.dataDirectory),
                               [this](const std::string& what) { fault(what); })) {}
 
   SoakReport run();

@@ -63,11 +63,15 @@ void FirstMinuteGuide::begin(int step) {
   pricesAtStart_ = pricesTotal(colony());
 }
 
+const SpaceShipManager* FirstMinuteGuide::manager() const {
+  const GameObject* o = world().get(ship);
+  return o ? o->behaviour<SpaceShipManager>() : nullptr;
+}
+
 bool FirstMinuteGuide::stepDone() const {
   const World& w = world();
   const ShipState& s = colony().ship;
-  const GameObject* o = w.get(ship);
-  const SpaceShipManager* m = o ? o->behaviour<SpaceShipManager>() : nullptr;
+  const SpaceShipManager* m = manager();
   if (!m) return false;
   switch (step()) {
     case GuideStep::Inside: return isShown(w, m->objects[kShipInterior]);
@@ -98,8 +102,7 @@ void FirstMinuteGuide::onFrame() {
     return;
   }
   // The bubble over the interior or the exterior; none while a panel or a map fills the screen.
-  const GameObject* o = w.get(ship);
-  const SpaceShipManager* m = o ? o->behaviour<SpaceShipManager>() : nullptr;
+  const SpaceShipManager* m = manager();
   if (!m) return;
   const int place = isShown(w, m->objects[kShipInterior]) ? kGuideOverInterior : kGuideOverExterior;
   const bool covered = isShown(w, m->upgradeSetActiveOnOff[kUpgradePanel]) || isShown(w, m->objects[kSystemMapView]) ||

@@ -18,6 +18,8 @@
 
 namespace gs {
 
+class SpaceShipManager;
+
 enum class GuideStep : int { Inside, Energy, Extract, Upgrade, GalaxyMap, Count };
 
 // Where the bubble stands: over the exterior or over the interior. Over the panels and maps,
@@ -46,6 +48,8 @@ class FirstMinuteGuide : public Behaviour {
   static void describe(ClassBuilder<FirstMinuteGuide>& c);
 
  private:
+  // The ship's controller whose views the guide watches, or null.
+  const SpaceShipManager* manager() const;
   void begin(int step);
   bool stepDone() const;
   void hideAll();

@@ -21,7 +21,7 @@ JourneyCheck checkJourney(const StarSystem& star, const ShipState& ship) {
     c.lines[k] = line;
     if (!line.met) ++c.shortCount;
   }
-  c.allowed = journeyAllowed(star, q);
+  c.allowed = c.shortCount == 0;  // as journeyAllowed, from the lines just judged
   // The frame step sets energy at or above its capacity to the capacity; the
   // stores over their capacity then drain it (cargo before that clamp, which
   // then finds it under the capacity; consumables and population after it).

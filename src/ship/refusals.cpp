@@ -15,14 +15,6 @@ std::string_view stockName(const CostPart& part) {
   return part.stock == Stock::Raw ? kRawResourceNames[part.slot] : kShipResourceNames[part.slot];
 }
 
-const CostPart* firstShortPart(const UpgradeRow& row, ColonyState& state) {
-  for (int i = 0; i < row.partCount; ++i) {
-    const CostPart& p = row.parts[i];
-    if (!canPay(state, p)) return &p;
-  }
-  return nullptr;
-}
-
 Message upgradeRefusal(const UpgradeRow& row, ColonyState& state) {
   if (const CostPart* p = firstShortPart(row, state))
     return shortOf(stockName(*p), costOf(state, *p), stockOf(state, *p), stockShownWithFraction(*p));

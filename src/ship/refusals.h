@@ -13,9 +13,6 @@ namespace gs {
 // "Carbon: needs 20, you have 12.5"; `fraction` writes the stock with its fraction, as the panel does.
 Message shortOf(std::string_view nameKey, int need, float have, bool fraction);
 
-// The first price part the stocks cannot pay (the purchase rule tests no further), or null.
-const CostPart* firstShortPart(const UpgradeRow& row, ColonyState& state);
-
 // Why the upgrade cannot be bought now: its first short part, else the sick colony; empty when it can.
 Message upgradeRefusal(const UpgradeRow& row, ColonyState& state);
 

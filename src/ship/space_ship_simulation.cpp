@@ -10,11 +10,6 @@
 
 namespace gs {
 
-namespace {
-
-
-}  // namespace
-
 // One simulation step of the colony, in a fixed order of sub-steps.
 void SpaceShipManager::onFrame() {
   const float dt = deltaTime();

@@ -106,6 +106,15 @@ float& stockOf(ColonyState& state, const CostPart& part) {
   return part.stock == Stock::Raw ? state.ship.rawResources[part.slot] : state.ship.resourcesQuant[part.slot];
 }
 
+// Tests the parts in order and stops at the first short one.
+const CostPart* firstShortPart(const UpgradeRow& row, ColonyState& state) {
+  for (int i = 0; i < row.partCount; ++i) {
+    const CostPart& p = row.parts[i];
+    if (!canPay(state, p)) return &p;
+  }
+  return nullptr;
+}
+
 // The purchase rule of every upgrade, applied to one row of the table.
 void SpaceShipManager::comprar(const UpgradeRow& row) {
   ColonyState& state = colony();
@@ -113,10 +122,7 @@ void SpaceShipManager::comprar(const UpgradeRow& row) {
   const CostPart* const end = begin + row.partCount;
 
   // Every part in order, the first short stock ends the testing; then the population's health.
-  bool affordable = true;
-  for (const CostPart* p = begin; p != end && affordable; ++p)
-    affordable = canPay(state, *p);
-  if (!affordable || !state.ship.populationIsHealthy) {
+  if (firstShortPart(row, state) || !state.ship.populationIsHealthy) {
     playSound(kSoundRefused);
     Notice::tell(world(), row.operation, upgradeRefusal(row, state));
     return;

@@ -64,6 +64,9 @@ inline bool canPay(ColonyState& state, const CostPart& part) {
   return stockOf(state, part) >= static_cast<float>(costOf(state, part));
 }
 
+// The first price part the stocks cannot pay (the purchase rule tests no further), or null.
+const CostPart* firstShortPart(const UpgradeRow& row, ColonyState& state);
+
 // The panel shows the cargo materials with their fractions; science data, energy and consumables whole.
 inline bool stockShownWithFraction(const CostPart& part) {
   return part.stock == Stock::Raw && part.slot != DadosCientificos;

@@ -24,6 +24,8 @@ void reportFailure(const char* action, const std::string& path, const std::strin
 
 }  // namespace
 
+std::string saveFileIn(const std::string& dataDirectory) { return dataDirectory + "/" + std::string(kSaveFileName); }
+
 bool encodeSave(const ColonyState& state, std::vector<std::uint8_t>& bytes, std::string& reason) {
   bytes = writeSaveStream(capturePlayerData(state));
   if (bytes.size() > kMaxSaveFileBytes) {
@@ -60,7 +62,7 @@ void GameManager::onCreate() {
   world().keepAcrossLoads(self().id());
   // Without a data directory the game plays on and saves nothing (the program start said why).
   const std::string& dir = world().dataDirectory();
-  filePath = dir.empty() ? std::string() : dir + "/" + std::string(kSaveFileName);
+  filePath = dir.empty() ? std::string() : saveFileIn(dir);
   if (!filePath.empty() && fileExists(filePath)) Load();
 }
 

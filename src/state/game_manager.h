@@ -21,8 +21,8 @@ class GameManager : public Behaviour {
   // The registered save manager; null until the first one is created and after it is gone.
   static GameManager* gm;
 
-  // Full path of the save file: the data directory followed by "/playerInfo.dat";
-  // empty when the game has no data directory, and then nothing is saved.
+  // Full path of the save file, saveFileIn the data directory; empty when the game
+  // has no data directory, and then nothing is saved.
   std::string filePath;
 
   GameManager() = default;
@@ -40,6 +40,9 @@ class GameManager : public Behaviour {
   // Reads filePath into the colony state; a damaged file changes nothing and is reported.
   void Load();
 };
+
+// The save file of a data directory: the directory followed by "/playerInfo.dat".
+std::string saveFileIn(const std::string& dataDirectory);
 
 // Largest save file that Load reads; a real one is under 2 KB.
 inline constexpr std::size_t kMaxSaveFileBytes = 1 << 20;

@@ -88,7 +88,7 @@ TransferOutcome importSave(World& world, const std::string& candidate) {
   const std::string& dir = world.dataDirectory();
   const TransferOutcome outcome = dir.empty()
                                       ? TransferOutcome{TransferNews::ImportNotKept, "the game has no data directory"}
-                                      : replaceSave(candidate, dir + "/" + std::string(kSaveFileName));
+                                      : replaceSave(candidate, saveFileIn(dir));
   if (outcome.imported()) {
     world.session().saveWritten({});
     world.session().setPaused(false);

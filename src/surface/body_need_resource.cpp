@@ -18,6 +18,16 @@ void BodyNeedResource::describe(ClassBuilder<BodyNeedResource>& c) {
       .field("isOuterSpace", &BodyNeedResource::isOuterSpace);
 }
 
+float healthLostPerSecond(const BodyNeedResource& body, Hazard hazard) {
+  const PlayerState& p = colony().player;
+  switch (hazard) {
+    case Hazard::Radiation: return body.radiation - p.suitRad;
+    case Hazard::Cold: return body.temperature[kCold] - p.suitTemperature[kCold];
+    case Hazard::Heat: return body.temperature[kHeat] - p.suitTemperature[kHeat];
+  }
+  return 0.0f;
+}
+
 void BodyNeedResource::onCreate() {
   ColonyState& c = colony();
   // Costs may drive a stock negative; the astronaut's next frame repairs it.
@@ -37,9 +47,7 @@ void BodyNeedResource::onFrame() {
     for (ObjectRef s : simbolos) world().destroy(s.id);
     timer = 0.0f;
   }
-  p.health -= (radiation - p.suitRad) * deltaTime();
-  p.health -= (temperature[kCold] - p.suitTemperature[kCold]) * deltaTime();
-  p.health -= (temperature[kHeat] - p.suitTemperature[kHeat]) * deltaTime();
+  for (Hazard h : {Hazard::Radiation, Hazard::Cold, Hazard::Heat}) p.health -= healthLostPerSecond(*this, h) * deltaTime();
 }
 
 }  // namespace gs

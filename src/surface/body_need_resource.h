@@ -28,4 +28,10 @@ class BodyNeedResource : public Behaviour {
   static void describe(ClassBuilder<BodyNeedResource>& c);
 };
 
+// Which exposure of a body: its radiation or one of its two temperatures.
+enum class Hazard : int { Radiation, Cold, Heat };
+
+// Health per second that the hazard takes against the suit (negative when the suit more than protects).
+float healthLostPerSecond(const BodyNeedResource& body, Hazard hazard);
+
 }  // namespace gs

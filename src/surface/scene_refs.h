@@ -66,5 +66,4 @@ inline void spawnInFrame(World& world, const GameObject& source, TemplateRef pre
   world.instantiate(prefab.id, source.position() + rotateZ(offset, source.rotation()), source.rotation());
 }
 
-
 }  // namespace gs

@@ -18,16 +18,6 @@ constexpr std::string_view kHazardNames[] = {"surface.symbol.radiation", "surfac
 
 }  // namespace
 
-float healthLostPerSecond(const BodyNeedResource& body, Hazard hazard) {
-  const PlayerState& p = colony().player;
-  switch (hazard) {
-    case Hazard::Radiation: return body.radiation - p.suitRad;
-    case Hazard::Cold: return body.temperature[kCold] - p.suitTemperature[kCold];
-    case Hazard::Heat: return body.temperature[kHeat] - p.suitTemperature[kHeat];
-  }
-  return 0.0f;
-}
-
 const BodyNeedResource* activeBody(const World& world) {
   for (ObjectId id : world.objects()) {
     const GameObject* o = world.get(id);

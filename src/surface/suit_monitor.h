@@ -1,6 +1,6 @@
 // suit_monitor.h: the astronaut's suit, told on the heads-up display: how
 // fast the body's radiation, heat and cold take health against the suit's
-// protection (the body's exposure, body_need_resource.cpp), and a warning,
+// protection (the body's exposure, body_need_resource.h), and a warning,
 // seen and heard, once health falls below kLowHealth. ExposureRate writes
 // one hazard's share on its landing symbol. No game rule is involved.
 //
@@ -14,19 +14,12 @@
 #include "platform/behaviour.h"
 #include "platform/object_id.h"
 #include "platform/reflection.h"
+#include "surface/body_need_resource.h"
 
 namespace gs {
 
-class BodyNeedResource;
-
 // Health under this is low: the warning shows and sounds.
 inline constexpr float kLowHealth = 3.0f;
-
-// Which exposure of a body: its radiation or one of its two temperatures.
-enum class Hazard : int { Radiation, Cold, Heat };
-
-// Health per second that the hazard takes against the suit (negative when the suit more than protects).
-float healthLostPerSecond(const BodyNeedResource& body, Hazard hazard);
 
 // The body being walked on: the one active in the scene, or null.
 const BodyNeedResource* activeBody(const World& world);
