@@ -6,8 +6,8 @@
 #include "frontend/leaving_save.h"
 #include "platform/app_paths.h"
 #include "platform/world.h"
+#include "state/game_manager.h"
 #include "state/save_exchange.h"
-#include "state/shared_names.h"
 
 namespace gs {
 
@@ -16,7 +16,7 @@ TransferOutcome DesktopSaveCarrier::exportSave() {
   if (world_.dataDirectory().empty()) return {TransferNews::ExportFailed, "the game has no data directory"};
   const std::string folder = downloadsDirectory();
   if (folder.empty()) return {TransferNews::ExportFailed, "no downloads folder: HOME is not an absolute path"};
-  return copySaveInto(world_.dataDirectory() + "/" + std::string(kSaveFileName), folder, std::time(nullptr));
+  return copySaveInto(saveFileIn(world_.dataDirectory()), folder, std::time(nullptr));
 }
 
 }  // namespace gs

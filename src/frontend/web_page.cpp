@@ -20,7 +20,6 @@
 #include "state/colony_state.h"
 #include "state/game_manager.h"
 #include "state/save_exchange.h"
-#include "state/shared_names.h"
 
 namespace gs {
 
@@ -270,7 +269,7 @@ bool webUploadImage(const std::string& file, int x, int y, bool ring) {
 
 std::string webMountSaves(const std::string& requested) {
   const std::string dir = requested.empty() ? "/save" : requested;
-  saveFile = dir + "/" + std::string(kSaveFileName);
+  saveFile = saveFileIn(dir);
   EM_ASM({ gsStorage.mount(UTF8ToString($0), UTF8ToString($1)); }, dir.c_str(), saveFile.c_str());
   return dir;
 }

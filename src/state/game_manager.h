@@ -21,7 +21,7 @@ class GameManager : public Behaviour {
   // The registered save manager; null until the first one is created and after it is gone.
   static GameManager* gm;
 
-  // Full path of the save file, saveFileIn the data directory; empty when the game
+  // Full path of the save file in the data directory; empty when the game
   // has no data directory, and then nothing is saved.
   std::string filePath;
 
