@@ -14,8 +14,10 @@
 #include "game_classes.h"
 #include "platform/localization_service.h"
 #include "platform/pager.h"
+#include "platform/settings.h"
 #include "platform/world.h"
 #include "runner/runner.h"
+#include "ship/guide_memory.h"
 #include "state/colony_state.h"
 #include "state/shared_names.h"
 #include "support/fresh_dir.h"
@@ -59,7 +61,8 @@ ScreenLayout layoutOf(const Screen& s) {
 
 // One view of a scene: runner lines before and after the scene loads, what to show by hand
 // once a frame has run (things the game shows only for a moment), the panel that takes every
-// touch, and what to hide by hand (the one text of a card that another replaces).
+// touch, what to hide by hand (the one text of a card that another replaces) and what the
+// lines must have shown.
 struct View {
   std::string name;
   std::string scene;
@@ -67,6 +70,8 @@ struct View {
   std::vector<std::string> show;
   std::string modal;
   std::vector<std::string> hide = {};
+  // What the view is about, which its lines must have brought into play: else it measures nothing new.
+  std::vector<std::string> reached = {};
 };
 
 // The bodies of a system: the "Body1", "Body2", ... objects of its scene.
@@ -111,6 +116,58 @@ std::vector<View> sessionViews(const std::string& scene, const std::vector<std::
   return v;
 }
 
+// The first-minute guide at each of its steps, reached by doing what each step asks; the
+// frames let the effects of the last action fade.
+std::vector<View> guideViews() {
+  const std::string ship(kShipScene);
+  // A frame between two actions lets the guide see the first one done before the second.
+  const std::vector<std::string> energy = {"press VisaoInterior", "frames 1", "press ObterEnergia", "frames 100"};
+  std::vector<std::string> extract = energy;
+  extract.insert(extract.end(), {"press ObterCarbono", "frames 100"});
+  // The stocks are set once the scene has loaded: the save it reads back would undo them.
+  std::vector<std::string> upgrade = {"set SpaceShipManager.rawResources [100, 100, 100, 100, 100, 100, 0]"};
+  upgrade.insert(upgrade.end(), extract.begin(), extract.end());
+  upgrade.insert(upgrade.end(), {"press VisaoExterior", "press Upgrades", "press AumentarCapacidadeCarga",
+                                 "press Upgrades", "frames 3"});
+  auto then = [](std::vector<std::string> lines, std::initializer_list<std::string> more) {
+    lines.insert(lines.end(), more);
+    return lines;
+  };
+  return {
+      {"guide, step 1 (go inside)", ship, {}, {"frames 3"}, {}, "", {},
+       {"DecorGuideExterior", "DecorGuideRingInteriorViewButton"}},
+      {"guide, step 2 (energy)", ship, {}, {"press VisaoInterior", "frames 3"}, {}, "", {},
+       {"DecorGuideInterior", "DecorGuideRingObterEnergiaButton"}},
+      {"guide, step 3 (extract)", ship, {}, energy, {}, "", {},
+       {"DecorGuideInterior", "DecorGuideRingObterCarbonoButton"}},
+      {"guide, step 4 (upgrade)", ship, {}, then(extract, {"press VisaoExterior", "frames 3"}), {}, "", {},
+       {"DecorGuideExterior", "DecorGuideRingUpgradesButton"}},
+      {"guide, step 4 over the upgrades", ship, {},
+       then(extract, {"press VisaoExterior", "press Upgrades", "frames 3"}), {}, "UpgradePanel", {},
+       {"DecorGuideRingBuyAutomatizarConsumivelButton"}},
+      {"guide, step 5 (galaxy map)", ship, {}, upgrade, {}, "", {},
+       {"DecorGuideExterior", "DecorGuideRingGalaxyMapButton"}},
+  };
+}
+
+// The notices that say why a tap on the ship did nothing, each where it stands; the stocks are
+// set once the scene has loaded, as the save it reads back would undo them.
+std::vector<View> shipRefusalViews() {
+  const std::string ship(kShipScene);
+  const std::string shortOfEnergy = "set SpaceShipManager.resourcesQuant [0, 3, 60, 75]";
+  return {
+      {"upgrade refused, over its row", ship, {},
+       {"set SpaceShipManager.rawResources [0, 0, 0, 0, 0, 0, 0]", "press Upgrades", "press AumentarCapacidadeCarga",
+        "frames 2"},
+       {}, "UpgradePanel", {}, {"DecorUpgradeNoticeAumentarCapacidadeCarga"}},
+      {"ship action refused", ship, {}, {shortOfEnergy, "press VisaoInterior", "press ObterCarbono", "frames 2"}, {},
+       "", {}, {"DecorActionNotice"}},
+      {"landing the stocks cannot pay", ship, {},
+       {shortOfEnergy, "press SystemMap", "press SelecionarCorpoCeleste 1", "press GoToPlanet", "frames 15"}, {},
+       "LandingSequence", {}, {"DecorLandingNotice"}},
+  };
+}
+
 std::vector<View> shipViews() {
   const std::string ship(kShipScene);
   std::vector<View> v = {
@@ -142,6 +199,8 @@ std::vector<View> shipViews() {
       {"colony lost", ship, {}, {}, {"ColonyLostScreen"}, "ColonyLostScreen"},
   };
   for (View& session : sessionViews(ship, {"press VisaoInterior"})) v.push_back(std::move(session));
+  for (View& told : guideViews()) v.push_back(std::move(told));
+  for (View& told : shipRefusalViews()) v.push_back(std::move(told));
   v.push_back({"exit question", ship, {}, {}, {"ExitConfirmCard"}, "ExitConfirmCard"});
   v.push_back({"a new version", ship, {}, {}, {"UpdateNote"}, "UpdateNote"});
   const std::vector<std::string> stars = starNames();
@@ -172,8 +231,23 @@ std::vector<View> surfaceViews() {
                  {"ReturnView"}, "ReturnView"});
   }
   // The session's controls are the same in every system: one of them shows them.
-  for (View& session : sessionViews(starNames().front(), {}, {"set SpaceShipManager.bodySelection 1"}))
-    v.push_back(std::move(session));
+  const std::string first = starNames().front();
+  const std::vector<std::string> landed = {"set SpaceShipManager.bodySelection 1"};
+  for (View& session : sessionViews(first, {}, landed)) v.push_back(std::move(session));
+  // What the astronaut is told, the same in every system: a deposit out of reach, failing health
+  // and the cards that end the expedition.
+  v.push_back({"a deposit out of reach", first, landed, {"frames 30", "press DepositSign.Tapped", "frames 2"}, {},
+               "", {}, {"CollectNotice"}});
+  v.push_back({"low health", first, landed, {"frames 10", "set Player.health 2.5", "frames 30"}, {}, "", {},
+               {"SuitWarning"}});
+  v.push_back({"death card", first, landed,
+               {"frames 10", "set SpaceShipManager.rawResources [6, 3, 0, 2, 0, 1, 7]", "set Player.health 0",
+                "frames 5"},
+               {}, "DeathCard", {}, {"DeathCard"}});
+  v.push_back({"return card", first, landed,
+               {"frames 10", "set SpaceShipManager.rawResources [10, 4, 0, 3, 0, 1, 5]",
+                "press Player.ReturnToGenerationShip", "frames 5"},
+               {}, "", {}, {"ReturnCard"}});
   return v;
 }
 
@@ -186,6 +260,15 @@ const std::map<std::string, std::string>& placeholders(const std::string& scene)
       if (o.label && o.label->key.empty() && !o.label->text.empty()) it->second[o.name] = o.label->text;
     });
   return it->second;
+}
+
+// A player who has not seen the first-minute guide: it starts at its first step, whatever the
+// views before did with it.
+void startAsANewPlayer(World& world) {
+  resetGuide();
+  Settings settings = world.session().settings();
+  settings.guideSeen = false;
+  world.session().changeSettings(settings);
 }
 
 class ScreensTest : public ::testing::TestWithParam<Screen> {
@@ -202,6 +285,7 @@ class ScreensTest : public ::testing::TestWithParam<Screen> {
     Runner runner(world, 1.0f / 60.0f, out);
     for (const View& view : views) {
       resetColonyToNewGame();
+      startAsANewPlayer(world);
       world.session().setPaused(false);  // every view starts in play
       for (const std::string& line : view.before) runner.execute(line);
       // The ship first, as in the game: it keeps the language across the landing.
@@ -220,6 +304,11 @@ class ScreensTest : public ::testing::TestWithParam<Screen> {
         for (const auto& [name, text] : widest)
           if (GameObject* o = world.findByName(name)) world.setText(LabelRef{o->id()}, text);
         placer_.apply(world, layout);
+        for (const std::string& name : view.reached) {
+          const GameObject* o = world.findByName(name);
+          if (!o || !o->activeInHierarchy())
+            ADD_FAILURE() << view.name << ", " << language << ": " << name << " is not shown";
+        }
         report(view, language, world, layout);
         // Every page of a paged panel in view.
         for (ObjectId id : world.objects()) {
