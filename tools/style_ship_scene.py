@@ -478,7 +478,7 @@ def journey_card(stars):
                            label=label(14, [530, 36], "galaxy.readyReason", align="left"),
                            layout=compact(position=[0, -28], size=[600, 16], text=12, box=[600, 16])),
                      decor("JourneyNotice", [0, 58], look("roundRect", [548, 34], NOTICE, 13, radius=8), active=False,
-                           label=label(16, [536, 30], "notice.journey.capacity", align="left"),
+                           label=label(14, [536, 30], "notice.journey.capacity", align="left"),
                            layout=compact(position=[0, 29], size=[612, 20], radius=6, text=12, box=[600, 18]),
                            behaviours=[notice_behaviour("journey", "DecorJourneyNotice")])])
 

@@ -165,6 +165,9 @@ std::vector<View> shipRefusalViews() {
       {"landing the stocks cannot pay", ship, {},
        {shortOfEnergy, "press SystemMap", "press SelecionarCorpoCeleste 1", "press GoToPlanet", "frames 15"}, {},
        "LandingSequence", {}, {"DecorLandingNotice"}},
+      {"journey refused, over the card", ship, {},
+       {"press GalaxyMap", "press SelecionarEstrela 2", "press GoToStarSystem", "frames 2"}, {}, "GalaxyMapView", {},
+       {"DecorJourneyNotice"}},
   };
 }
 
