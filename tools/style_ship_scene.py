@@ -368,10 +368,11 @@ def system_maps(stars):
             signs += [("Hostile", "creature_enemy", "tip.hostile")] if body_has_hostiles(body) else []
             icons = [decor("%sBody%d%s" % (star, n, what), [-20 * (len(signs) - 1) + 40 * i, -90],
                            image(picture, [34, 34], 7, tip=tip),
-                           layout=compact(position=[-14 * (len(signs) - 1) + 28 * i, -64], size=[22, 22]))
+                           layout=compact(position=[-14 * (len(signs) - 1) + 28 * i, -60], size=[22, 22]))
                      for i, (what, picture, tip) in enumerate(signs)]
             style("%sBody%dButton" % (star, n), [x, -20], look("roundRect", [220, 250], "#1b2740", 5, radius=16),
-                  drop_label=True, layout=compact(position=[cx, -2], size=[140, 160], radius=12),
+                  # On a phone clear of the sound switch above the last card of four.
+                  drop_label=True, layout=compact(position=[cx, -6], size=[140, 150], radius=12),
                   children=[decor("%sBody%dPlanet" % (star, n), [0, 35], image("planet_" + body_nature(body), [140, 140], 6),
                                   layout=compact(position=[0, 30], size=[72, 72])),
                             decor("%sBody%dName" % (star, n), [0, -55], look("rect", [210, 30], "#00000000", 6),
@@ -379,7 +380,7 @@ def system_maps(stars):
                                   layout=compact(position=[0, -32], size=[132, 34], text=14, box=[128, 34]))] + icons)
             style("%sBody%dHighlight" % (star, n), [x, -20],
                   look("roundRect", [244, 274], GOLD, 4, radius=20, filled=False, lineWidth=6),
-                  layout=compact(position=[cx, -2], size=[156, 176], radius=16), children=[
+                  layout=compact(position=[cx, -6], size=[156, 166], radius=16), children=[
                       decor("%sBody%dPointer" % (star, n), [0, 150],
                             look("polygon", [1, 1], GOLD, 4, points=[[-18, 14], [18, 14], [0, -10]],
                                  reactions=steady(bob=4)), layout=compact(hidden=True))])

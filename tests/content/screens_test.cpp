@@ -5,6 +5,7 @@
 // view, the language and the object.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <functional>
 #include <sstream>
 
@@ -19,6 +20,7 @@
 #include "runner/runner.h"
 #include "ship/guide_memory.h"
 #include "state/colony_state.h"
+#include "state/game_manager.h"
 #include "state/shared_names.h"
 #include "support/fresh_dir.h"
 #include "support/star_names.h"
@@ -287,6 +289,8 @@ class ScreensTest : public ::testing::TestWithParam<Screen> {
     std::ostringstream out;
     Runner runner(world, 1.0f / 60.0f, out);
     for (const View& view : views) {
+      // Each view in the state its lines name: no save of an earlier view is read back.
+      std::filesystem::remove(saveFileIn(desc.dataDirectory));
       resetColonyToNewGame();
       startAsANewPlayer(world);
       world.session().setPaused(false);  // every view starts in play
