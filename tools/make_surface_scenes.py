@@ -20,6 +20,7 @@ import sys
 
 sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent))
 import game_tables  # noqa: E402
+import phone_parts  # noqa: E402
 import session_controls  # noqa: E402
 from scene_layout import compact, sound_button  # noqa: E402
 
@@ -422,7 +423,7 @@ def hud():
                  "layout": compact(position=[-124, -30], size=[128, 44], radius=8, text=14, box=[120, 40])})
     objs.append({"name": "ConflictNotice", "behaviours": [{"class": "ConflictNotice", "fields": {
         "shown": ["ConflictCounter", "ReturnBlocked"], "counters": ["ConflictCounterKills"]}}]})
-    objs += suit_display() + expedition_cards()
+    objs += suit_display() + phone_parts.surface_parts()
     objs.append({"name": "ReturnView", "active": False, "look": screen([2600, 1500], "#05070d", "center", "rect", 20),
                  "label": text(36, [900, 60], "surface.returning"), "layout": compact(text=24, box=[600, 40])})
     objs.append(sound_button([-36, -32], [-30, -30]))
@@ -451,36 +452,6 @@ def suit_display():
                    "astronaut": "Astronaut", "rate": "SuitRate", "warning": "SuitWarning", "warningText": "SuitWarning",
                    "alarm": "SuitAlarm"}}]}
     return [rate, warning, collect, monitor]
-
-
-def expedition_cards():
-    """The cards that end an expedition (ExpeditionReport): over the whole scene, taking every touch; on a
-    phone the same card, smaller."""
-    def card(name, colour, title, caption, prefix, amounts, lines):
-        icons = []
-        for i, material in enumerate(ICONS):
-            x = -375 + 150 * i
-            icons.append({"name": "%s%sIcon" % (prefix, MATERIALS[i][1]), "position": [x - 40, 20],
-                          "look": dict(picture("icon_" + material, [40, 40], 22), space="screen",
-                                       tip=game_tables.icon_tip(material))})
-            icons.append({"name": "%s%s" % (prefix, MATERIALS[i][1]), "position": [x + 26, 20],
-                          "look": screen([84, 44], HUD_FILL, "center", layer=22),
-                          "label": text(24, [80, 40], literal=amounts)})
-        rows = [{"name": name + "Title", "position": [0, 150], "label": text(36, [900, 52], title)},
-                {"name": name + "Caption", "position": [0, 80], "label": text(22, [900, 36], caption)}]
-        rows += [{"name": n, "position": [0, y], "label": text(22, [900, 40], key)} for n, y, key in lines]
-        return {"name": name, "active": False, "look": screen([2600, 1500], colour, "center", "rect", 21),
-                "layout": compact(scale=[0.6, 0.6]), "children": rows + icons}
-    death = card("DeathCard", "#2a0808", "surface.death.title", "surface.death.hold", "DeathLost", "999.5",
-                 [("DeathScience", -60, "surface.death.science"), ("DeathColonists", -110, "surface.death.colonist"),
-                  ("DeathBack", -180, "surface.death.back")])
-    back = card("ReturnCard", "#05101e", "surface.return.title", "surface.return.hold", "ReturnBrought", "+999.5",
-                [("ReturnScience", -60, "surface.return.science")])
-    report = {"name": "ExpeditionReport", "behaviours": [{"class": "ExpeditionReport", "fields": {
-        "astronaut": "Astronaut", "deathCard": "DeathCard", "lost": ["DeathLost" + m[1] for m in MATERIALS],
-        "science": "DeathScience", "colonists": "DeathColonists", "returnCard": "ReturnCard",
-        "brought": ["ReturnBrought" + m[1] for m in MATERIALS], "broughtScience": "ReturnScience"}}]}
-    return [death, back, report]
 
 
 def templates(system):

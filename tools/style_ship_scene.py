@@ -32,6 +32,7 @@ import sys
 
 sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent))
 import game_tables  # noqa: E402
+import phone_parts  # noqa: E402
 import scene_json  # noqa: E402
 from scene_parts import BUTTON, DANGER, FULL, GO, PANEL, TEXT, label, look  # noqa: E402
 import session_controls  # noqa: E402
@@ -862,7 +863,8 @@ ADDED = ("HelpButton", "HowToPlayCard", "HelpGuideButton", "SoundButton", "Upgra
 
 
 def is_added(obj):
-    return obj["name"].startswith("Decor") or obj["name"] in ADDED or obj["name"] in session_controls.ROOTS
+    return (obj["name"].startswith("Decor") or obj["name"] in ADDED or obj["name"] in session_controls.ROOTS
+            or obj["name"] in phone_parts.ROOTS)
 
 
 def apply(obj):
@@ -945,7 +947,7 @@ def main():
         apply(o)
         bind_escape(o)
         session_roles(o)
-    objs += help_card() + [conflict_notice(), unrest_warning()] + guide() + session_controls.controls("ship")
+    objs += help_card() + [conflict_notice(), unrest_warning()] + guide() + phone_parts.ship_parts() + session_controls.controls("ship")
     missing = set(STYLE) - STYLE_USED
     if missing:
         sys.exit("no objects called " + ", ".join(sorted(missing)))

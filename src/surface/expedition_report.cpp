@@ -11,6 +11,12 @@
 
 namespace gs {
 
+namespace {
+ExpeditionNews news;
+}  // namespace
+
+ExpeditionNews& expeditionNews() { return news; }
+
 void ExpeditionReport::describe(ClassBuilder<ExpeditionReport>& c) {
   c.field("astronaut", &ExpeditionReport::astronaut)
       .field("deathCard", &ExpeditionReport::deathCard)
@@ -19,7 +25,8 @@ void ExpeditionReport::describe(ClassBuilder<ExpeditionReport>& c) {
       .field("colonists", &ExpeditionReport::colonists)
       .field("returnCard", &ExpeditionReport::returnCard)
       .field("brought", &ExpeditionReport::brought, DadosCientificos)
-      .field("broughtScience", &ExpeditionReport::broughtScience);
+      .field("broughtScience", &ExpeditionReport::broughtScience)
+      .op("Dismiss", &ExpeditionReport::Dismiss);
 }
 
 void ExpeditionReport::onStart() {
@@ -29,48 +36,69 @@ void ExpeditionReport::onStart() {
   for (std::size_t i = 0; i < atLanding_.size(); ++i) atLanding_[i] = std::max(0.0f, raw[i]);
   world().setActive(deathCard.id, false);
   world().setActive(returnCard.id, false);
+  // A landing starts a new expedition: what the last one told is behind it.
+  if (astronaut.valid()) expeditionNews() = {};
+  onFrame();
 }
 
 void ExpeditionReport::onFrame() {
-  if (told_) return;
-  const GameObject* a = world().get(astronaut);
-  if (!a) return;
-  if (a->tag == kDeadTag) writeDeath();
-  else if (a->tag == kUntaggedTag) writeReturn();
+  if (!ended_)
+    if (const GameObject* a = world().get(astronaut)) noteEnd(*a);
+  if (!shown_ && expeditionNews().kind != ExpeditionNews::Kind::None) show();
 }
 
-void ExpeditionReport::writeDeath() {
-  World& w = world();
-  const Player* player = w.get(astronaut)->behaviour<Player>();
-  if (!player || !player->loss.died) return;
-  const Player::Loss& loss = player->loss;
-  for (std::size_t i = 0; i < lost.size() && i < loss.materials.size(); ++i) {
-    text_.clear();
-    appendFloatText(text_, std::max(0.0f, loss.materials[i]));
-    w.setText(lost[i], text_);
+void ExpeditionReport::noteEnd(const GameObject& a) {
+  ExpeditionNews n;
+  if (a.tag == kDeadTag) {
+    const Player* player = a.behaviour<Player>();
+    if (!player || !player->loss.died) return;
+    const Player::Loss& loss = player->loss;
+    n.kind = ExpeditionNews::Kind::Death;
+    std::copy(loss.materials.begin(), loss.materials.end(), n.materials.begin());
+    n.science = loss.science;
+    n.population = loss.population;
+  } else if (a.tag == kUntaggedTag) {
+    const std::vector<float>& raw = colony().ship.rawResources;
+    n.kind = ExpeditionNews::Kind::Return;
+    for (std::size_t i = 0; i < n.materials.size(); ++i) n.materials[i] = std::max(0.0f, raw[i] - atLanding_[i]);
+    n.science = std::max(0.0f, raw[DadosCientificos] - atLanding_[DadosCientificos]);
+  } else {
+    return;
   }
-  renderMessage(w, Message("surface.death.science").number(loss.science).number(loss.science * 0.5f), text_);
-  w.setText(science, text_);
-  renderMessage(w, Message("surface.death.colonist").whole(loss.population).whole(loss.population - 1.0f), text_);
-  w.setText(colonists, text_);
-  w.setActive(deathCard.id, true);
-  told_ = true;
+  expeditionNews() = n;
+  ended_ = true;
 }
 
-void ExpeditionReport::writeReturn() {
+void ExpeditionReport::show() {
   World& w = world();
-  const std::vector<float>& raw = colony().ship.rawResources;
-  for (std::size_t i = 0; i < brought.size() && i < DadosCientificos; ++i) {
+  const ExpeditionNews& n = expeditionNews();
+  const bool death = n.kind == ExpeditionNews::Kind::Death;
+  const std::vector<LabelRef>& amounts = death ? lost : brought;
+  for (std::size_t i = 0; i < amounts.size() && i < n.materials.size(); ++i) {
     text_.clear();
-    text_ += '+';  // appended: GCC 12 at -O3 sees a false overlap in assigning a literal
-    appendFloatText(text_, std::max(0.0f, raw[i] - atLanding_[i]));
-    w.setText(brought[i], text_);
+    if (!death) text_ += '+';  // appended: GCC 12 at -O3 sees a false overlap in assigning a literal
+    appendFloatText(text_, std::max(0.0f, n.materials[i]));
+    w.setText(amounts[i], text_);
   }
-  renderMessage(w, Message("surface.return.science").whole(std::max(0.0f, raw[DadosCientificos] - atLanding_[DadosCientificos])),
-                text_);
-  w.setText(broughtScience, text_);
-  w.setActive(returnCard.id, true);
-  told_ = true;
+  if (death) {
+    renderMessage(w, Message("surface.death.science").number(n.science).number(n.science * 0.5f), text_);
+    w.setText(science, text_);
+    renderMessage(w, Message("surface.death.colonist").whole(n.population).whole(n.population - 1.0f), text_);
+    w.setText(colonists, text_);
+  } else {
+    renderMessage(w, Message("surface.return.science").whole(n.science), text_);
+    w.setText(broughtScience, text_);
+  }
+  w.setActive(deathCard.id, death);
+  w.setActive(returnCard.id, !death);
+  shown_ = true;
+}
+
+void ExpeditionReport::Dismiss() {
+  expeditionNews() = {};
+  world().setActive(deathCard.id, false);
+  world().setActive(returnCard.id, false);
+  shown_ = false;
 }
 
 }  // namespace gs

@@ -23,6 +23,7 @@
 #include "state/game_manager.h"
 #include "state/shared_names.h"
 #include "support/fresh_dir.h"
+#include "surface/expedition_report.h"
 #include "support/star_names.h"
 
 namespace gs::test {
@@ -252,7 +253,14 @@ std::vector<View> surfaceViews() {
   v.push_back({"return card", first, landed,
                {"frames 10", "set SpaceShipManager.rawResources [10, 4, 0, 3, 0, 1, 5]",
                 "press Player.ReturnToGenerationShip", "frames 5"},
-               {}, "", {}, {"ReturnCard"}});
+               {}, "ReturnCard", {}, {"ReturnCard"}});
+  // The same cards over the ship that loads behind them, until they are tapped away.
+  v.push_back({"death card over the ship", first, landed,
+               {"frames 10", "set SpaceShipManager.rawResources [6, 3, 0, 2, 0, 1, 7]", "set Player.health 0",
+                "run 2.5"},
+               {}, "DeathCard", {}, {"DeathCard"}});
+  v.push_back({"return card over the ship", first, landed,
+               {"frames 10", "press Player.ReturnToGenerationShip", "run 2.5"}, {}, "ReturnCard", {}, {"ReturnCard"}});
   return v;
 }
 
@@ -271,6 +279,7 @@ const std::map<std::string, std::string>& placeholders(const std::string& scene)
 // views before did with it.
 void startAsANewPlayer(World& world) {
   resetGuide();
+  expeditionNews() = {};
   Settings settings = world.session().settings();
   settings.guideSeen = false;
   world.session().changeSettings(settings);

@@ -18,6 +18,7 @@
 #include "ship/guide_memory.h"
 #include "state/colony_state.h"
 #include "state/shared_names.h"
+#include "surface/expedition_report.h"
 #include "support/fresh_dir.h"
 
 namespace gs::test {
@@ -30,6 +31,7 @@ class PhonePlay {
   ~PhonePlay() {
     resetColonyToNewGame();
     resetGuide();
+    expeditionNews() = {};
   }
 
   // Loads a scene and plays its first frame.
@@ -87,6 +89,7 @@ class PhonePlay {
   static std::unique_ptr<World> freshWorld() {
     resetColonyToNewGame();
     resetGuide();
+    expeditionNews() = {};
     WorldDesc desc;
     desc.classes = &gameClasses();
     desc.dataDirectory = freshTestDirectory();

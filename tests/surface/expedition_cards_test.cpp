@@ -3,7 +3,8 @@
 // against the suit; health below 3 shows and sounds a warning, once each time
 // it falls; a death shows a card over the scene that takes every touch and
 // says what was lost, in the amounts the death took; a return shows what the
-// expedition brought back, counted from the stocks the landing left.
+// expedition brought back, counted from the stocks the landing left. Either
+// card stays over the ship that loads behind it until it is tapped away.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -24,6 +25,12 @@ class ExpeditionCards : public ::testing::Test, public PhonePlay {
     frames(1);
   }
   int alarms() { return object("SuitAlarm").sound->plays; }
+  // Plays on until the ship has loaded, then ten seconds on the ship.
+  void onToTheShip() {
+    for (int i = 0; i < 600 && world->currentScene() != kShipScene; ++i) frames(1);
+    ASSERT_EQ(world->currentScene(), kShipScene);
+    frames(600);
+  }
 };
 
 TEST_F(ExpeditionCards, TheSuitsRateIsWhatTheBodyTakesEverySecond) {
@@ -92,6 +99,38 @@ TEST_F(ExpeditionCards, AReturnCardSaysWhatTheExpeditionBroughtBack) {
   EXPECT_EQ(text("ReturnBroughtWater"), "+0");
   EXPECT_EQ(text("ReturnBroughtUranium"), "+2.5");
   EXPECT_EQ(text("ReturnScience"), "Science data +6");
+}
+
+TEST_F(ExpeditionCards, EachCardStaysOverTheShipUntilItIsTapped) {
+  struct Case {
+    const char* card;
+    const char* line;  // one of its lines, which must read the same on the ship
+    void (*end)(ExpeditionCards&);
+  };
+  const Case cases[] = {
+      {"DeathCard", "DeathColonists", [](ExpeditionCards&) { colony().player.health = 0.0f; }},
+      {"ReturnCard", "ReturnBroughtCarbon", [](ExpeditionCards& t) { t.tap("ReturnButton"); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.card);
+    land(1, {5, 0, 0, 0, 0, 0, 0});
+    colony().ship.rawResources[Carbono] += 3;
+    c.end(*this);
+    frames(2);
+    ASSERT_TRUE(inView(c.card));
+    const std::string told = text(c.line);
+    onToTheShip();
+    ASSERT_TRUE(inView(c.card)) << "the ship loaded and the card went before it was read";
+    EXPECT_EQ(text(c.line), told);
+    EXPECT_NE(input.hit(middleOf("InteriorViewButton"), layout), object("InteriorViewButton").id())
+        << "the card must take the touch";
+    tap(std::string(c.card) + "Button");
+    EXPECT_FALSE(inView(c.card));
+    // Read once: the ship's next load does not bring it back.
+    world->loadSceneNow(std::string(kShipScene));
+    frames(2);
+    EXPECT_FALSE(inView(c.card));
+  }
 }
 
 }  // namespace

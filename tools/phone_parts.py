@@ -1,0 +1,72 @@
+"""Scene parts for a player's first hour on a phone, apart from the game's rules:
+the cards that end an expedition, which both the star systems and the ship
+show (the ship shows what the surface left until it is tapped away). Both
+scene generators add them (tools/make_surface_scenes.py, tools/style_ship_scene.py).
+
+Placement follows src/frontend/screen_layout.h: an object's own values are
+its regular placement (tablets and desktops), compact() its phone one.
+"""
+
+import game_tables
+from scene_layout import compact
+from scene_parts import BUTTON, FULL, label, look
+
+HUD_FILL = "#0e1524"
+CARD_LAYER = 50  # above every panel and card of both scenes but the session's (60 and more)
+CARD_SHRINK = 0.6  # on a phone: a 76-unit button becomes 45.6 CSS px, 24-unit words 14.4
+# The cargo materials in RawResource order: their short names (objects) and icons.
+MATERIALS = ["Carbon", "Water", "Hydrogen", "Metal", "Helium3", "Uranium"]
+ICONS = game_tables.RAW_ICONS[:6]
+
+
+def expedition_cards():
+    """The cards that end an expedition (ExpeditionReport): over the whole scene, taking every touch,
+    until their button is tapped; on a phone the same card, smaller."""
+    def card(name, colour, title, caption, prefix, amounts, lines):
+        layer = CARD_LAYER + 1
+        icons = []
+        for i, material in enumerate(ICONS):
+            x = -375 + 150 * i
+            icons.append({"name": "%s%sIcon" % (prefix, MATERIALS[i]), "position": [x - 40, 20],
+                          "look": look("image", [40, 40], "#ffffff", layer, image="icon_%s.png" % material,
+                                       tip=game_tables.icon_tip(material))})
+            icons.append({"name": "%s%s" % (prefix, MATERIALS[i]), "position": [x + 26, 20],
+                          "look": look("roundRect", [84, 44], HUD_FILL, layer, radius=10),
+                          "label": label(24, [80, 40], text=amounts)})
+        rows = [{"name": name + "Title", "position": [0, 150], "label": label(36, [900, 52], title)},
+                {"name": name + "Caption", "position": [0, 80], "label": label(22, [900, 36], caption)}]
+        rows += [{"name": n, "position": [0, y], "label": label(22, [900, 40], key)} for n, y, key in lines]
+        done = {"name": name + "Button", "position": [0, -185],
+                "look": look("roundRect", [240, 76], BUTTON, layer, radius=12),
+                "label": label(24, [224, 68], "session.ok"),
+                "button": {"target": "ExpeditionReport", "click": "Dismiss", "key": "Enter"}}
+        return {"name": name, "active": False, "look": look("rect", FULL, colour, CARD_LAYER),
+                "layout": compact(scale=[CARD_SHRINK, CARD_SHRINK]), "children": rows + icons + [done]}
+    death = card("DeathCard", "#2a0808", "surface.death.title", "surface.death.hold", "DeathLost", "999.5",
+                 [("DeathScience", -60, "surface.death.science"), ("DeathColonists", -110, "surface.death.colonist")])
+    back = card("ReturnCard", "#05101e", "surface.return.title", "surface.return.hold", "ReturnBrought", "+999.5",
+                [("ReturnScience", -60, "surface.return.science")])
+    return [death, back]
+
+
+def expedition_report(astronaut=None):
+    """The behaviour that fills and shows the cards; on the ship, without an astronaut, it shows the news."""
+    fields = {"deathCard": "DeathCard", "lost": ["DeathLost" + m for m in MATERIALS], "science": "DeathScience",
+              "colonists": "DeathColonists", "returnCard": "ReturnCard",
+              "brought": ["ReturnBrought" + m for m in MATERIALS], "broughtScience": "ReturnScience"}
+    if astronaut:
+        fields["astronaut"] = astronaut
+    return {"name": "ExpeditionReport", "behaviours": [{"class": "ExpeditionReport", "fields": fields}]}
+
+
+def surface_parts():
+    """What these parts add to a star system's scene."""
+    return expedition_cards() + [expedition_report("Astronaut")]
+
+
+def ship_parts():
+    """What these parts add to the ship's scene."""
+    return expedition_cards() + [expedition_report()]
+
+
+ROOTS = {"DeathCard", "ReturnCard", "ExpeditionReport"}  # the ship generator keeps its own objects apart from these
