@@ -378,21 +378,23 @@ def hud():
                for i, m in enumerate(MATERIALS)]
     collect.append(("ColetarDadosCientificos", "CollectScienceButton", "surface.science", "science"))
     for i, (op, name, key, icon) in enumerate(collect):
+        # Kept to the right, clear of the open middle where the astronaut walks (src/frontend/open_view.h).
         # Regular: two columns of three above the fire button, the science data on top of the first.
-        # Compact: three columns of two above it, the science data beside it.
-        at = [-100 - 190 * (i // 3), 240 + 70 * (i % 3)] if i < 6 else [-100, 450]
-        cat = [-70 - 132 * (i % 3), 122 + 52 * (i // 3)] if i < 6 else [-162, 50]
+        # Compact: a square of its material's icon each, three columns of two above the fire
+        # button, the science data beside it.
+        at = [-85 - 160 * (i // 3), 240 + 68 * (i % 3)] if i < 6 else [-85, 444]
+        cat = [-34 - 56 * (i % 3), 124 + 56 * (i // 3)] if i < 6 else [-126, 50]
         objs.append({"name": name, "active": False, "position": at,
-                     "look": screen([180, 60], "#2a5a8c", "bottomRight"),
-                     "layout": compact(position=cat, size=[124, 44], radius=8),
+                     "look": screen([150, 60], "#2a5a8c", "bottomRight"),
+                     "layout": compact(position=cat, size=[48, 48], radius=8),
                      # One collect key for all: only the deposits in reach show their button and
                      # the key takes the topmost (letters of their own clashed with WASD and M).
                      "button": {"target": "Astronaut", "click": op, "key": "E"},
-                     "children": [dict(world_decor(name + "Icon", [-62, 0], dict(picture("icon_" + icon, [38, 38], 11),
-                                                                                  space="screen")),
-                                       layout=compact(position=[-46, 0], size=[24, 24])),
-                                  {"name": name + "Caption", "position": [22, 0], "label": text(18, [118, 50], key),
-                                   "layout": compact(position=[14, 0], text=15, box=[88, 40])}]})
+                     "children": [dict(world_decor(name + "Icon", [-50, 0], dict(picture("icon_" + icon, [34, 34], 11),
+                                                                                  space="screen", tip=key)),
+                                       layout=compact(position=[0, 0], size=[32, 32])),
+                                  {"name": name + "Caption", "position": [20, 0], "label": text(16, [100, 50], key),
+                                   "layout": compact(hidden=True)}]})
     for name, icon, tip, placeholder, (ix, bx, w), (cix, cbx, cw, cy) in hud_slots():
         objs.append({"name": name + "Caption", "position": [ix, -32],
                      "look": dict(picture(icon, [30, 30], 11), space="screen", anchor="topLeft", tip=tip),
@@ -543,7 +545,8 @@ def body(number, desc, system, star):
                                                        "color": "#ffffff40", "filled": False, "lineWidth": 0.06,
                                                        "layer": 0})
         children.append({"name": deposit, "position": [x, y],
-                         "look": picture("deposit_" + ICONS[material], [1.8, 1.8], 1),
+                         # 2 world units: 45 CSS px under the finger on a screen 360 CSS px high
+                         "look": picture("deposit_" + ICONS[material], [2.0, 2.0], 1),
                          "button": {"target": deposit, "click": "Tapped"},
                          "children": [ring] + extra,
                          "behaviours": [{"class": "CollectResources", "fields": {
@@ -561,8 +564,8 @@ def body(number, desc, system, star):
                      "children": [{"name": p + "BeaconInfo", "active": False, "position": [0, -1.7],
                                    "look": {"shape": "roundRect", "size": [8.6, 1.5], "color": HUD_FILL, "radius": 0.2,
                                             "layer": 12},
-                                   # 0.5 world units: 12.9 CSS px on a screen 360 CSS px high
-                                   "label": text(0.5, [8.4, 1.4], "surface.beacon")},
+                                   # 0.55 world units: 12.4 CSS px on a screen 360 CSS px high
+                                   "label": text(0.55, [8.4, 1.4], "surface.beacon")},
                                   world_decor(p + "BeaconFlag", [0.35, 0.4], {
                                       "shape": "polygon", "points": [[-0.25, -0.2], [0.35, 0], [-0.25, 0.2]],
                                       "color": "#ffd23c", "layer": 1,
@@ -614,8 +617,9 @@ def body(number, desc, system, star):
 
 def scene(name, system, music):
     objs = [{"name": "GameManager", "behaviours": [{"class": "GameManager"}]}]
-    # A camera of y scale 1.4 shows 14 world units of height: room to see what comes.
-    objs.append({"name": "Main Camera", "position": [0, 0, -10], "scale": [1.4, 1.4, 1],
+    # A camera of y scale 1.6 shows 16 world units of height: room to see what comes, and beside
+    # the controls room for everything within reach of the astronaut.
+    objs.append({"name": "Main Camera", "position": [0, 0, -10], "scale": [1.6, 1.6, 1],
                  "behaviours": [{"class": "CameraFollow"}]})
     objs.append({"name": "Music", "sound": sound(music, loop=True, autoplay=True, music_volume=True)})
     # The astronaut comes before the bodies: its creation clears EVA, the body's sets it.

@@ -25,6 +25,7 @@ ScreenLayout ScreenLayout::fit(const ScreenDesc& screen) {
   l.width = cssW / l.cssPerUnit;
   l.height = cssH / l.cssPerUnit;
   l.safe = {in.left / l.cssPerUnit, in.top / l.cssPerUnit, in.right / l.cssPerUnit, in.bottom / l.cssPerUnit};
+  l.cameraPoint = {l.width * 0.5f, l.height * 0.5f, 0};
   return l;
 }
 
@@ -56,6 +57,10 @@ WorldView WorldView::of(const World& world, const ScreenLayout& layout) {
     if (s > 0) height *= s;
   }
   v.pixelsPerUnit = layout.pixelHeight / height;
+  // The camera's point lands on the layout's camera point instead of the screen's centre.
+  const Vec3 at = layout.toPixels(layout.cameraPoint);
+  v.center.x -= (at.x - v.pixelWidth * 0.5f) / v.pixelsPerUnit;
+  v.center.y -= (at.y - v.pixelHeight * 0.5f) / v.pixelsPerUnit;
   return v;
 }
 

@@ -63,6 +63,9 @@ struct ScreenLayout {
   float width = kLayoutWidth, height = kLayoutHeight;            // the whole screen, in layout units
   SafeInsets safe;                                               // in layout units
   ScreenClass screenClass = ScreenClass::Regular;
+  // Where the world view draws the camera's point, in layout units from the bottom left: the
+  // screen's centre, unless the placed controls leave it elsewhere (ScreenPlacer, open_view.h).
+  Vec3 cameraPoint{kLayoutWidth * 0.5f, kLayoutHeight * 0.5f, 0};
 
   // The layout of a screen.
   static ScreenLayout fit(const ScreenDesc& screen);
@@ -81,7 +84,8 @@ struct WorldView {
   float pixelsPerUnit = 72.0f;
   float pixelWidth = kLayoutWidth, pixelHeight = kLayoutHeight;
 
-  // The view of the object named "Main Camera" (or the origin) on this screen.
+  // The view of the object named "Main Camera" (or the origin) on this screen, its point drawn at
+  // the layout's camera point.
   static WorldView of(const World& world, const ScreenLayout& layout);
   Vec3 toPixels(Vec3 worldPoint) const {
     return {(worldPoint.x - center.x) * pixelsPerUnit + pixelWidth * 0.5f,

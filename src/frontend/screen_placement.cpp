@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "frontend/open_view.h"
 #include "platform/pager.h"
 #include "platform/world.h"
 
@@ -28,6 +29,11 @@ void place(GameObject& o, const Placement& p) {
   }
 }
 
+// The same screen: the controls stand where they stood on it.
+bool sameScreen(const ScreenLayout& a, const ScreenLayout& b) {
+  return a.pixelWidth == b.pixelWidth && a.pixelHeight == b.pixelHeight && a.scale == b.scale && a.safe == b.safe;
+}
+
 }  // namespace
 
 bool hiddenByLayout(const GameObject& object) {
@@ -45,9 +51,10 @@ ScreenPlacer::Panel* ScreenPlacer::panelOf(const GameObject& object) {
   return nullptr;
 }
 
-void ScreenPlacer::apply(World& world, const ScreenLayout& layout) {
+void ScreenPlacer::apply(World& world, ScreenLayout& layout) {
   const ScreenClass c = layout.screenClass;
   const int applied = static_cast<int>(c);
+  bool placedAgain = !found_ || !sameScreen(layout, placedOn_);
   panels_.clear();
   for (ObjectId id : world.objects()) {
     GameObject* o = world.get(id);
@@ -57,10 +64,17 @@ void ScreenPlacer::apply(World& world, const ScreenLayout& layout) {
     if (p.applied != applied) {
       place(*o, here);
       p.applied = applied;
+      placedAgain = true;
     }
     p.hidden = here.hidden;
     if (here.pageRows > 0) panels_.push_back({id, 0, 0});
   }
+  if (placedAgain) {
+    cameraPoint_ = cameraPointOn(world, layout);
+    placedOn_ = layout;
+    found_ = true;
+  }
+  layout.cameraPoint = cameraPoint_;
   if (panels_.empty()) return;
   // Count each panel's rows, then show its page and move that page into place.
   for (ObjectId id : world.objects()) {

@@ -13,7 +13,9 @@
 // rows are laid out from the top as one long column (each part at its own
 // position for row K), and the page in view is moved up into the panel's
 // place while the other rows are hidden. Hidden objects are neither drawn
-// nor hit, but keep their active flags: those belong to the game.
+// nor hit, but keep their active flags: those belong to the game. Once the
+// controls are placed, the layout's camera point is put in the open among
+// them (open_view.h).
 #pragma once
 
 #include <vector>
@@ -28,8 +30,9 @@ class GameObject;
 
 class ScreenPlacer {
  public:
-  // Applies the placements of the layout's class to every object, and turns paged panels to their page.
-  void apply(World& world, const ScreenLayout& layout);
+  // Applies the placements of the layout's class to every object, turns paged panels to their
+  // page and sets the layout's camera point.
+  void apply(World& world, ScreenLayout& layout);
 
  private:
   struct Panel {
@@ -40,6 +43,10 @@ class ScreenPlacer {
   // The paged panel nearest above an object, or null.
   Panel* panelOf(const GameObject& object);
   std::vector<Panel> panels_;  // kept between frames for its memory
+  // The camera point found for the controls last placed, and the screen it was found on.
+  Vec3 cameraPoint_;
+  ScreenLayout placedOn_;
+  bool found_ = false;
 };
 
 // True when the layout hides the object or one of its ancestors on the screen in use.

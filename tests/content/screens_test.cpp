@@ -5,12 +5,14 @@
 // view, the language and the object.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
 #include <functional>
 #include <sstream>
 
 #include "content/screen_audit.h"
 #include "content/shipped_scenes.h"
+#include "frontend/scene_drawer.h"
 #include "frontend/screen_placement.h"
 #include "game_classes.h"
 #include "platform/localization_service.h"
@@ -23,7 +25,11 @@
 #include "state/game_manager.h"
 #include "state/shared_names.h"
 #include "support/fresh_dir.h"
+#include "surface/body_need_resource.h"
+#include "surface/collect_resources.h"
 #include "surface/expedition_report.h"
+#include "surface/npc.h"
+#include "surface/spawner.h"
 #include "support/star_names.h"
 
 namespace gs::test {
@@ -289,7 +295,7 @@ class ScreensTest : public ::testing::TestWithParam<Screen> {
  protected:
   void audit(const std::vector<View>& views) {
     const Screen& screen = GetParam();
-    const ScreenLayout layout = layoutOf(screen);
+    ScreenLayout layout = layoutOf(screen);
     WorldDesc desc;
     desc.classes = &gameClasses();
     desc.dataDirectory = freshTestDirectory();
@@ -357,7 +363,111 @@ class ScreensTest : public ::testing::TestWithParam<Screen> {
   ScreenPlacer placer_;
 };
 
+// The boxes of every shown control on the screen, in buffer pixels: buttons and solid looks,
+// but not what lies in a card over the whole screen.
+struct ShownControl {
+  const GameObject* object;
+  float x0, y0, x1, y1;
+};
+std::vector<ShownControl> shownControls(const World& world, const ScreenLayout& layout) {
+  std::vector<ShownControl> out;
+  const WorldView view = WorldView::of(world, layout);
+  for (ObjectId id : world.objects()) {
+    const GameObject* o = world.get(id);
+    if (!o || !isShown(*o) || !o->look || objectSpace(*o) != Space::Screen) continue;
+    const bool solid = o->look->filled && o->look->color.a >= 0.6f && o->look->shape != Shape::Line;
+    if (!o->button && !solid) continue;
+    bool card = false;
+    for (const GameObject* a = o; a && !card; a = a->parent())
+      card = a->look && a->look->size.x >= layout.width && a->look->size.y >= layout.height;
+    if (card) continue;
+    const Xform x = objectXform(*o, layout, view);
+    const Vec3 a = x.apply(-o->look->size.x * 0.5f, -o->look->size.y * 0.5f);
+    const Vec3 b = x.apply(o->look->size.x * 0.5f, o->look->size.y * 0.5f);
+    out.push_back({o, std::min(a.x, b.x), std::min(a.y, b.y), std::max(a.x, b.x), std::max(a.y, b.y)});
+  }
+  return out;
+}
+
+// The control a world object's look lies under, or null.
+const GameObject* controlOver(const GameObject& thing, const World& world, const ScreenLayout& layout,
+                              const std::vector<ShownControl>& controls) {
+  const Xform x = objectXform(thing, layout, WorldView::of(world, layout));
+  const Vec3 a = x.apply(-thing.look->size.x * 0.5f, -thing.look->size.y * 0.5f);
+  const Vec3 b = x.apply(thing.look->size.x * 0.5f, thing.look->size.y * 0.5f);
+  for (const ShownControl& c : controls)
+    if (std::min(a.x, b.x) < c.x1 && std::max(a.x, b.x) > c.x0 && std::min(a.y, b.y) < c.y1 && std::max(a.y, b.y) > c.y0)
+      return c.object;
+  return nullptr;
+}
+
+// Everything on a body the player must see, and how near the astronaut must be to reach it:
+// a deposit its collect reach, a creature the edge where it stops closing in, the lair where its
+// hostiles come out.
+std::vector<std::pair<const GameObject*, float>> thingsWithinReach(const World& world) {
+  std::vector<std::pair<const GameObject*, float>> out;
+  for (ObjectId id : world.objects()) {
+    const GameObject* o = world.get(id);
+    if (!o || o->isTemplate() || !o->activeInHierarchy() || !o->look) continue;
+    if (const auto* d = o->behaviour<CollectResources>()) out.emplace_back(o, d->dist);
+    if (const auto* n = o->behaviour<NPC>()) out.emplace_back(o, n->dist);
+    if (const auto* s = o->behaviour<Spawner>()) out.emplace_back(o, s->spawnDistance);
+  }
+  return out;
+}
+
 TEST_P(ScreensTest, ShipViewsMeetTheTargets) { audit(shipViews()); }
+
+// On every body, in a fight with every collect button up: nothing within reach of the astronaut,
+// in any direction, lies under a control, and no control lies over the astronaut.
+TEST_P(ScreensTest, SurfacesKeepWhatIsWithinReachInTheOpen) {
+  ScreenLayout layout = layoutOf(GetParam());
+  WorldDesc desc;
+  desc.classes = &gameClasses();
+  desc.dataDirectory = freshTestDirectory();
+  World world(desc);
+  const char* collect[] = {"CollectCarbonButton",  "CollectWaterButton",   "CollectHydrogenButton", "CollectMetalButton",
+                           "CollectHelium3Button", "CollectUraniumButton", "CollectScienceButton"};
+  for (const std::string& star : starNames())
+    for (std::size_t n = 1; n <= bodyCount(star); ++n) {
+      resetColonyToNewGame();
+      colony().ship.bodySelection = static_cast<int>(n);
+      colony().ship.populationIsInConflict = true;
+      world.loadSceneNow(star);
+      world.step(1.0f / 60.0f);
+      // The landing's symbols have had their moment.
+      for (ObjectId id : world.objects())
+        if (BodyNeedResource* b = world.get(id) ? world.get(id)->behaviour<BodyNeedResource>() : nullptr) b->timer = 0;
+      world.step(1.0f / 60.0f);
+      GameObject* astronaut = world.findByName("Astronaut");
+      for (const char* language : {"English", "Portuguese"}) {
+        LocalizationService::setCurrentLanguageEverywhere(world, language);
+        const std::string where = std::string(GetParam().name) + ", " + star + " body " + std::to_string(n) + ", " +
+                                  language + ": ";
+        for (const auto& [thing, reach] : thingsWithinReach(world)) {
+          const std::string name = thing->name;
+          const Vec3 at = thing->position();
+          for (int k = 0; k <= 8; ++k) {
+            const float angle = static_cast<float>(k) * 3.14159265f / 4.0f;
+            const float r = k == 8 ? 0.0f : reach;
+            astronaut->setPosition({at.x + r * std::cos(angle), at.y + r * std::sin(angle), 0});
+            colony().player.health = 10.0f;  // a blast or a shot takes some, never all
+            world.step(1e-4f);               // the camera follows; nothing else moves to speak of
+            for (const char* button : collect) world.findByName(button)->setActive(true);
+            placer_.apply(world, layout);
+            const std::vector<ShownControl> controls = shownControls(world, layout);
+            const GameObject* over = thing->look ? controlOver(*thing, world, layout, controls) : nullptr;
+            if (over)
+              ADD_FAILURE() << where << name << ", within reach of an astronaut " << r << " away, lies under "
+                            << over->name;
+            if (const GameObject* onAstronaut = controlOver(*world.findByName("AstronautBody"), world, layout, controls))
+              ADD_FAILURE() << where << onAstronaut->name << " covers the astronaut";
+            if (over) break;
+          }
+        }
+      }
+    }
+}
 
 TEST_P(ScreensTest, SurfacesMeetTheTargets) { audit(surfaceViews()); }
 

@@ -15,8 +15,8 @@
 namespace gs::test {
 namespace {
 
-const ScreenLayout kPhone = ScreenLayout::fit(640, 360);
-const ScreenLayout kTablet = ScreenLayout::fit(1024, 768);
+ScreenLayout kPhone = ScreenLayout::fit(640, 360);
+ScreenLayout kTablet = ScreenLayout::fit(1024, 768);
 
 class ScreenPlacementTest : public ::testing::Test {
  protected:
