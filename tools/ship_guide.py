@@ -3,6 +3,8 @@ rings, and its two bubbles, over the exterior (covering only the deck's caption)
 (in the bottom row, where a refused action's notice covers it for a moment). A button the guide rings
 carries its ring (guide_rings); guide() is the bubbles and the behaviour."""
 
+from typing import NamedTuple
+
 from scene_layout import compact
 from scene_parts import BUTTON, label, look
 from ship_parts import CONTROLLER, GOLD, GUIDE_FILL, button_look, decor, steady
@@ -23,10 +25,22 @@ def guide_rings(button, size, csize):
                   active=False, layout=compact(size=[cw + 10, ch + 10], radius=10))]
 
 
+class Bubble(NamedTuple):
+    """A bubble of the guide's words and its Skip button: where it stands and its size, regular and compact."""
+    place: str
+    at: list
+    size: list
+    small_at: list
+    small_size: list
+
+
+BUBBLES = [Bubble("Exterior", [0, -200], [900, 72], [0, -92], [600, 56]),
+           Bubble("Interior", [130, -312], [620, 60], [76, -150], [440, 48])]
+
+
 def guide():
     bubbles = []
-    for place, at, size, cat, csize in (("Exterior", [0, -200], [900, 72], [0, -92], [600, 56]),
-                                         ("Interior", [130, -312], [620, 60], [76, -150], [440, 48])):
+    for place, at, size, cat, csize in BUBBLES:
         (w, h), (cw, ch) = size, csize
         bubbles.append(decor("Guide" + place, at, look("roundRect", size, GUIDE_FILL, 20, radius=14), active=False,
                              layout=compact(position=cat, size=csize, radius=10), children=[
@@ -41,7 +55,7 @@ def guide():
                                   "button": {"target": "Guide", "click": "Skip"}}]))
     rings = sorted(GUIDE_RINGS)
     return bubbles + [{"name": "Guide", "behaviours": [{"class": "FirstMinuteGuide", "fields": {
-        "ship": CONTROLLER, "bubbles": ["DecorGuideExterior", "DecorGuideInterior"],
-        "texts": ["DecorGuideExteriorText", "DecorGuideInteriorText"],
+        "ship": CONTROLLER, "bubbles": ["DecorGuide" + b.place for b in BUBBLES],
+        "texts": ["DecorGuide%sText" % b.place for b in BUBBLES],
         "rings": ["DecorGuideRing" + r for r in rings], "ringSteps": [GUIDE_STEPS.index(GUIDE_RINGS[r]) for r in rings],
         "helpCard": "HowToPlayCard"}}]}]
