@@ -43,7 +43,7 @@ SHIP_PARTS = [
 
 class Resource(NamedTuple):
     """A resource of the bar: its name in the objects' names, its icon, the states its status shows (in the
-    order of the controller's array `states_field`)."""
+    order of the controller's array `states_field`; the first shows at start)."""
     name: str
     icon: str
     states: list
