@@ -1,7 +1,8 @@
 """Scene parts for a player's first hour on a phone, apart from the game's rules:
 the cards that end an expedition, which both the star systems and the ship
 show (the ship shows what the surface left until it is tapped away). Both
-scene generators add them (tools/make_surface_scenes.py, tools/style_ship_scene.py).
+scene generators add them: tools/make_surface_scenes.py through
+surface_parts(), tools/make_ship_scene.py through add_to(ship) (ADD_ONS).
 
 Placement follows src/frontend/screen_layout.h: an object's own values are
 its regular placement (tablets and desktops), compact() its phone one.
@@ -14,23 +15,22 @@ from scene_parts import BUTTON, FULL, label, look
 HUD_FILL = "#0e1524"
 CARD_LAYER = 50  # above every panel and card of both scenes but the session's (60 and more)
 CARD_SHRINK = 0.6  # on a phone: a 76-unit button becomes 45.6 CSS px, 24-unit words 14.4
-# The cargo materials in RawResource order: their short names (objects) and icons.
-MATERIALS = ["Carbon", "Water", "Hydrogen", "Metal", "Helium3", "Uranium"]
-ICONS = game_tables.RAW_ICONS[:6]
+ICONS = game_tables.RAW_ICONS[:6]  # the cargo materials' icons, in RawResource order
 
 
-def expedition_cards():
+def expedition_cards(materials):
     """The cards that end an expedition (ExpeditionReport): over the whole scene, taking every touch,
-    until their button is tapped; on a phone the same card, smaller."""
+    until their button is tapped; on a phone the same card, smaller. `materials`: the cargo materials'
+    names in the objects' names, in RawResource order."""
     def card(name, colour, title, caption, prefix, amounts, lines):
         layer = CARD_LAYER + 1
         icons = []
         for i, material in enumerate(ICONS):
             x = -375 + 150 * i
-            icons.append({"name": "%s%sIcon" % (prefix, MATERIALS[i]), "position": [x - 40, 20],
+            icons.append({"name": "%s%sIcon" % (prefix, materials[i]), "position": [x - 40, 20],
                           "look": look("image", [40, 40], "#ffffff", layer, image="icon_%s.png" % material,
                                        tip=game_tables.icon_tip(material))})
-            icons.append({"name": "%s%s" % (prefix, MATERIALS[i]), "position": [x + 26, 20],
+            icons.append({"name": "%s%s" % (prefix, materials[i]), "position": [x + 26, 20],
                           "look": look("roundRect", [84, 44], HUD_FILL, layer, radius=10),
                           "label": label(24, [80, 40], text=amounts)})
         rows = [{"name": name + "Title", "position": [0, 150], "label": label(36, [900, 52], title)},
@@ -49,24 +49,23 @@ def expedition_cards():
     return [death, back]
 
 
-def expedition_report(astronaut=None):
+def expedition_report(materials, astronaut=None):
     """The behaviour that fills and shows the cards; on the ship, without an astronaut, it shows the news."""
-    fields = {"deathCard": "DeathCard", "lost": ["DeathLost" + m for m in MATERIALS], "science": "DeathScience",
+    fields = {"deathCard": "DeathCard", "lost": ["DeathLost" + m for m in materials], "science": "DeathScience",
               "colonists": "DeathColonists", "returnCard": "ReturnCard",
-              "brought": ["ReturnBrought" + m for m in MATERIALS], "broughtScience": "ReturnScience"}
+              "brought": ["ReturnBrought" + m for m in materials], "broughtScience": "ReturnScience"}
     if astronaut:
         fields["astronaut"] = astronaut
     return {"name": "ExpeditionReport", "behaviours": [{"class": "ExpeditionReport", "fields": fields}]}
 
 
-def surface_parts():
+def surface_parts(materials):
     """What these parts add to a star system's scene."""
-    return expedition_cards() + [expedition_report("Astronaut")]
+    return expedition_cards(materials) + [expedition_report(materials, "Astronaut")]
 
 
-def ship_parts():
-    """What these parts add to the ship's scene."""
-    return expedition_cards() + [expedition_report()]
-
-
-ROOTS = {"DeathCard", "ReturnCard", "ExpeditionReport"}  # the ship generator keeps its own objects apart from these
+def add_to(ship):
+    """What these parts add to the ship's scene (ship: the ShipScene of tools/make_ship_scene.py)."""
+    from make_surface_scenes import MATERIALS  # loaded already by the ship's generator
+    materials = [m.name for m in MATERIALS]
+    ship.add(*expedition_cards(materials), expedition_report(materials))
