@@ -500,7 +500,7 @@ def hud():
                                        text=15, box=[h.small_width - 2, 28])})
     objs.append({"name": "HudStrip", "position": [0, -32], "look": screen([2600, 64], "#0e1524b0", "top", "rect", 9),
                  "layout": compact(position=[0, -40], size=[2600, 80])})
-    # The riot's kill counter under the status display, shown by ConflictNotice during a conflict only.
+    # The riot's kill counter under the status display, shown by RiotRoad during a conflict only.
     objs.append({"name": "ConflictCounter", "active": False, "position": [158, -116],
                  "look": screen([300, 64], CONFLICT_FILL, "topLeft"),
                  "layout": compact(position=[108, -102], size=[200, 36], radius=8),
@@ -520,7 +520,7 @@ def hud():
                  "label": text(20, [186, 48], "surface.returnBlocked"),
                  "layout": compact(position=[-124, -30], size=[128, 44], radius=8, text=14, box=[120, 40])})
     objs.append({"name": "ConflictNotice", "behaviours": [{"class": "ConflictNotice", "fields": {
-        "shown": ["ConflictCounter", "ReturnBlocked"], "counters": ["ConflictCounterKills"]}}]})
+        "shown": ["ReturnBlocked"], "counters": ["ConflictCounterKills"]}}]})
     objs += suit_display() + phone_parts.surface_parts([m.name for m in MATERIALS])
     objs.append({"name": "ReturnView", "active": False, "look": screen([2600, 1500], "#05070d", "center", "rect", 20),
                  "label": text(36, [900, 60], "surface.returning"), "layout": compact(text=24, box=[600, 40])})
@@ -699,7 +699,8 @@ def body(number, desc, system, star):
         children.append({"name": p + "Nest", "position": [x, y],
                          "look": {"shape": "circle", "size": [2.5, 2.5], "color": "#5a1616", "layer": 1},
                          "children": [world_decor(p + "NestMouth", [0, 0], {"shape": "circle", "size": [1.3, 1.3],
-                                                                           "color": "#1a0606", "layer": 1})],
+                                                                           "color": "#1a0606", "layer": 1}),
+                                      phone_parts.lair_mark(p + "Nest")],
                          "behaviours": [{"class": "Spawner", "fields": {
                              "spawnThisPrefab": "EnemyPrefab", "fireDelay": system["spawnDelay"],
                              "spawnDistance": 3.0}}]})
@@ -726,6 +727,7 @@ def scene(name, system, music):
     objs.append({"name": "BodySelector", "behaviours": [{"class": "SelectBody",
                                                          "fields": {"bodies": [b["name"] for b in bodies]}}]})
     objs += bodies
+    objs += phone_parts.riot_parts(["Body%dNest" % (i + 1) for i, b in enumerate(system["bodies"]) if b["spawner"]])
     return {"objects": objs + session_controls.controls("surface")}
 
 

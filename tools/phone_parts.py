@@ -1,8 +1,10 @@
 """Scene parts for a player's first hour on a phone, apart from the game's rules:
 the cards that end an expedition, which both the star systems and the ship
-show (the ship shows what the surface left until it is tapped away). Both
-scene generators add them: tools/make_surface_scenes.py through
-surface_parts(), tools/make_ship_scene.py through add_to(ship) (ADD_ONS).
+show (the ship shows what the surface left until it is tapped away), and the
+road of a riot on a body (its lair marked, an arrow toward it, what to do once
+no hostile is left). Both scene generators add them: tools/make_surface_scenes.py
+through surface_parts(), lair_mark() and riot_parts(), tools/make_ship_scene.py
+through add_to(ship) (ADD_ONS).
 
 Placement follows src/frontend/screen_layout.h: an object's own values are
 its regular placement (tablets and desktops), compact() its phone one.
@@ -12,7 +14,7 @@ import game_tables
 from scene_layout import compact
 from scene_parts import BUTTON, FULL, label, look
 
-HUD_FILL = "#0e1524"
+HUD_FILL, RIOT_FILL, LAIR_RED, GOLD = "#0e1524", "#8c2a2a", "#ff5a5a", "#ffd23c"
 CARD_LAYER = 50  # above every panel and card of both scenes but the session's (60 and more)
 CARD_SHRINK = 0.6  # on a phone: a 76-unit button becomes 45.6 CSS px, 24-unit words 14.4
 ICONS = game_tables.RAW_ICONS[:6]  # the cargo materials' icons, in RawResource order
@@ -62,6 +64,41 @@ def expedition_report(materials, astronaut=None):
 def surface_parts(materials):
     """What these parts add to a star system's scene."""
     return expedition_cards(materials) + [expedition_report(materials, "Astronaut")]
+
+
+def lair_mark(nest):
+    """The mark of a lair (a nest), shown during a riot: a blinking ring and its name above it, in the world.
+    0.55 world units of text: 12.4 CSS px on a screen 360 CSS px high."""
+    caption = {"name": nest + "MarkCaption", "position": [0, 2.3],
+               "look": {"shape": "roundRect", "size": [5.6, 1.1], "color": HUD_FILL, "radius": 0.2, "layer": 12},
+               "label": label(0.55, [5.4, 1.0], "surface.lair")}
+    return {"name": nest + "Mark", "active": False,
+            "look": {"shape": "circle", "size": [3.6, 3.6], "color": LAIR_RED, "filled": False, "lineWidth": 0.14,
+                     "layer": 2, "reactions": [{"param": "always", "above": -1, "blink": 1.2}]},
+            "children": [caption]}
+
+
+def riot_parts(nests):
+    """What a riot on a body shows beside the kill counter (RiotRoad): in the counter's place, once no
+    hostile is left, what to do; beside the astronaut, an arrow toward the lair. `nests`: the lairs of the
+    system's bodies."""
+    road = {"name": "RiotRoad", "active": False, "position": [158, -130],
+            "look": look("roundRect", [300, 92], RIOT_FILL, 10, "topLeft", radius=10),
+            "layout": compact(position=[104, -112], size=[192, 56], radius=8),
+            "children": [{"name": "RiotRoadIcon", "position": [-120, 0],
+                          "look": look("image", [48, 48], "#ffffff", 11, image="creature_enemy.png",
+                                       tip="tip.hostile"),
+                          "layout": compact(position=[-76, 0], size=[26, 26])},
+                         {"name": "RiotRoadText", "position": [26, 0],
+                          "label": label(18, [236, 88], "surface.riot.landAgain", align="left"),
+                          "layout": compact(position=[16, 0], text=12, box=[152, 54])}]}
+    pointer = {"name": "LairPointer", "active": False, "position": [0, 0],
+               "look": {"shape": "polygon", "points": [[-0.4, -0.3], [0.4, -0.3], [0, 0.5]], "color": GOLD,
+                        "layer": 6, "reactions": [{"param": "always", "above": -1, "blink": 1.2}]}}
+    behaviour = {"name": "RiotRoadTeller", "behaviours": [{"class": "RiotRoad", "fields": {
+        "astronaut": "Astronaut", "counter": "ConflictCounter", "road": "RiotRoad", "roadText": "RiotRoadText",
+        "lairs": nests, "lairMarks": [n + "Mark" for n in nests], "pointer": "LairPointer"}}]}
+    return [road, pointer, behaviour]
 
 
 def add_to(ship):

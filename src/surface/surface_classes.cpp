@@ -16,6 +16,7 @@
 #include "surface/npc_firing.h"
 #include "surface/player.h"
 #include "surface/player_shooting.h"
+#include "surface/riot_road.h"
 #include "surface/spawner.h"
 #include "surface/spin.h"
 #include "surface/suit_monitor.h"
@@ -43,6 +44,7 @@ void registerSurfaceClasses(ClassRegistry& registry) {
   registry.add<SuitMonitor>("SuitMonitor");
   registry.add<ExposureRate>("ExposureRate");
   registry.add<ExpeditionReport>("ExpeditionReport");
+  registry.add<RiotRoad>("RiotRoad");
 }
 
 }  // namespace gs

@@ -250,6 +250,11 @@ std::vector<View> surfaceViews() {
   // and the cards that end the expedition.
   v.push_back({"a deposit out of reach", first, landed, {"frames 30", "press DepositSign.Tapped", "frames 2"}, {},
                "", {}, {"CollectNotice"}});
+  // A riot's road: the lair marked, and once no hostile is left what to do.
+  const std::vector<std::string> riot = {"set SpaceShipManager.populationIsInConflict true"};
+  v.push_back({"a riot's lair", first, {riot[0], "set SpaceShipManager.bodySelection 2"}, {"run 8"}, {}, "", {},
+               {"Body2NestMark", "LairPointer", "ConflictCounter"}});
+  v.push_back({"a riot with no hostile left", first, {riot[0], landed[0]}, {"run 8"}, {}, "", {}, {"RiotRoad"}});
   v.push_back({"low health", first, landed, {"frames 10", "set Player.health 2.5", "frames 30"}, {}, "", {},
                {"SuitWarning"}});
   v.push_back({"death card", first, landed,
