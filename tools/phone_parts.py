@@ -1,7 +1,7 @@
 """Scene parts for a player's first hour on a phone, apart from the game's rules:
 the cards that end an expedition, which both the star systems and the ship
-show (the ship shows what the surface left until it is tapped away), and the
-road of a riot on a body (its lair marked, an arrow toward it, what to do once
+show (the ship shows what the surface left until it is tapped away), the
+automation switch's On and Off, and the road of a riot on a body (its lair marked, an arrow toward it, what to do once
 no hostile is left). Both scene generators add them: tools/make_surface_scenes.py
 through surface_parts(), lair_mark() and riot_parts(), tools/make_ship_scene.py
 through add_to(ship) (ADD_ONS).
@@ -101,8 +101,25 @@ def riot_parts(nests):
     return [road, pointer, behaviour]
 
 
+def automation_words(switch):
+    """The automation switch says "Automation: On" or "Off" (AutomationWords) instead of one word for both."""
+    switch.pop("label")
+    for key in ("textSize", "textBox"):  # the words carry them now
+        switch["layout"]["compact"].pop(key, None)
+    switch.setdefault("behaviours", []).append(
+        {"class": "AutomationWords", "fields": {"on": "DecorAutomationOn", "off": "DecorAutomationOff"}})
+    switch["children"] = [{"name": "DecorAutomation" + state, "position": [0, 0],
+                           "label": label(18, [212, 48], "ship.automation." + state.lower()),
+                           "layout": compact(text=15, box=[112, 40])} for state in ("On", "Off")] + switch.get("children", [])
+    from ship_parts import KEY_ORDER  # the ship's generator has it loaded
+    ordered = {key: switch[key] for key in KEY_ORDER if key in switch}
+    switch.clear()
+    switch.update(ordered)
+
+
 def add_to(ship):
     """What these parts add to the ship's scene (ship: the ShipScene of tools/make_ship_scene.py)."""
     from make_surface_scenes import MATERIALS  # loaded already by the ship's generator
     materials = [m.name for m in MATERIALS]
     ship.add(*expedition_cards(materials), expedition_report(materials))
+    automation_words(ship.find("PararAutomatizacaoButton"))

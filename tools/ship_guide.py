@@ -9,20 +9,30 @@ from scene_layout import compact
 from scene_parts import BUTTON, label, look
 from ship_parts import CONTROLLER, GOLD, GUIDE_FILL, button_look, decor, steady
 
-GUIDE_STEPS = ["Inside", "Energy", "Extract", "Upgrade", "GalaxyMap"]  # as GuideStep in first_minute_guide.h
-GUIDE_RINGS = {"InteriorViewButton": "Inside", "ObterEnergiaButton": "Energy", "ObterCarbonoButton": "Extract",
-               "ObterAguaButton": "Extract", "UpgradesButton": "Upgrade", "BuyAutomatizarConsumivelButton": "Upgrade",
-               "GalaxyMapButton": "GalaxyMap"}
+GUIDE_STEPS = ["Inside", "Energy", "Extract", "Charge", "Upgrade", "Automation",  # as GuideStep in
+               "NextGoal"]                                                         # first_minute_guide.h
+# The buttons each step rings. The last step points at the next goal: the Galaxy map's journeys.
+GUIDE_RINGS = {"InteriorViewButton": ["Inside", "Automation"], "ObterEnergiaButton": ["Energy", "Charge"],
+               "ObterCarbonoButton": ["Extract"], "ObterAguaButton": ["Extract"],
+               "ExteriorViewButton": ["Upgrade", "NextGoal"], "UpgradesButton": ["Upgrade"],
+               "BuyAutomatizarConsumivelButton": ["Upgrade"], "PararAutomatizacaoButton": ["Automation"],
+               "GalaxyMapButton": ["NextGoal"]}
 
 
-def guide_rings(button, size, csize):
-    """The blinking ring the guide shows around `button` during its step, if it has one."""
+def guide_rings(button, size, csize, layer):
+    """The blinking ring the guide shows around `button` during its steps, if it has one. It is drawn on the
+    button's own layer, so that a panel over the button hides its ring too."""
     if button not in GUIDE_RINGS:
         return []
     (w, h), (cw, ch) = size, csize
-    return [decor("GuideRing" + button, [0, 0], look("roundRect", [w + 14, h + 14], GOLD, 14, radius=14, filled=False,
-                                                     lineWidth=4, reactions=steady(blink=1.5)),
+    return [decor("GuideRing" + button, [0, 0], look("roundRect", [w + 14, h + 14], GOLD, layer, radius=14,
+                                                     filled=False, lineWidth=4, reactions=steady(blink=1.5)),
                   active=False, layout=compact(size=[cw + 10, ch + 10], radius=10))]
+
+
+def ring_steps(button):
+    """The steps of a button's ring, as FirstMinuteGuide reads them: bit k for step k."""
+    return sum(1 << GUIDE_STEPS.index(step) for step in GUIDE_RINGS[button])
 
 
 class Bubble(NamedTuple):
@@ -35,7 +45,7 @@ class Bubble(NamedTuple):
 
 
 BUBBLES = [Bubble("Exterior", [0, -200], [900, 72], [0, -92], [600, 56]),
-           Bubble("Interior", [130, -312], [620, 60], [76, -150], [440, 48])]
+           Bubble("Interior", [130, -310], [620, 84], [76, -150], [440, 48])]
 
 
 def guide():
@@ -57,5 +67,5 @@ def guide():
     return bubbles + [{"name": "Guide", "behaviours": [{"class": "FirstMinuteGuide", "fields": {
         "ship": CONTROLLER, "bubbles": ["DecorGuide" + b.place for b in BUBBLES],
         "texts": ["DecorGuide%sText" % b.place for b in BUBBLES],
-        "rings": ["DecorGuideRing" + r for r in rings], "ringSteps": [GUIDE_STEPS.index(GUIDE_RINGS[r]) for r in rings],
+        "rings": ["DecorGuideRing" + r for r in rings], "ringSteps": [ring_steps(r) for r in rings],
         "helpCard": "HowToPlayCard"}}]}]

@@ -86,7 +86,7 @@ def upgrade_row(i, upgrade, first_line):
                     look("roundRect", [100, 44], GO, 13, radius=10,
                          reactions=[{"param": CANNOT_BUY, "tint": CANNOT_BUY_FILL}]),
                     layout=compact(position=[264, cy], size=[88, 44], radius=8, row=i), button=calls(op),
-                    children=words + guide_rings("Buy" + op + "Button", [100, 44], [88, 44])))
+                    children=words + guide_rings("Buy" + op + "Button", [100, 44], [88, 44], 13)))
     return out
 
 

@@ -239,7 +239,7 @@ def top_row():
 def nav_buttons():
     return [node(b.name, [b.x, 48], button_look([220, 60], BUTTON, 1, "bottom"), label(20, [206, 52], b.key),
                  layout=compact(position=[b.cx, 30], size=[146, 44], radius=8, text=15, box=[138, 40]),
-                 shown=b.shown, button=calls(b.operation), children=guide_rings(b.name, [220, 60], [146, 44]))
+                 shown=b.shown, button=calls(b.operation), children=guide_rings(b.name, [220, 60], [146, 44], 1))
             for b in NAV_BUTTONS]
 
 
@@ -251,8 +251,9 @@ def interior_notices():
     unrest = unrest_banner("InteriorUnrest", [-255, 140], [460, 110], [430, 100], 18, 6,
                            layout=compact(position=[-198, 78], size=[224, 100], radius=10),
                            text_layout=compact(size=[212, 92], text=12, box=[212, 92]))
-    refused = decor("ActionNotice", [130, -290], look("roundRect", [620, 56], NOTICE, 21, radius=12), active=False,
-                    label=label(18, [600, 48], "notice.noAutomation"),
+    # Over the guide's bubble there, as large, so that none of the bubble peeks out.
+    refused = decor("ActionNotice", [130, -288], look("roundRect", [620, 84], NOTICE, 21, radius=12), active=False,
+                    label=label(18, [600, 76], "notice.noAutomation"),
                     layout=compact(position=[76, -150], size=[440, 44], radius=10, text=14, box=[428, 40]),
                     behaviours=[notice_behaviour("action", "DecorActionNotice")])
     return [unrest, refused]
@@ -299,7 +300,7 @@ def interior():
                     label(18, [212, 48], "ship.action." + op),
                     layout=compact(position=[-8 + 128 * (i % 3), 46 - 52 * (i // 3)], size=[120, 44], radius=8,
                                    text=15, box=[112, 40]),
-                    button=calls(op), children=guide_rings(op + "Button", [226, 56], [120, 44]))
+                    button=calls(op), children=guide_rings(op + "Button", [226, 56], [120, 44], 5))
                for i, (op, colour) in enumerate(ACTIONS.items())]
     # The effect anchor sits in the interior's supply bay, where the gains show.
     anchor = node("EffectAnchor", [255, -175], look("roundRect", [300, 56], "#0e1524", 3, radius=28),

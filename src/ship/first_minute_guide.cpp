@@ -2,6 +2,8 @@
 #include "ship/first_minute_guide.h"
 
 #include <array>
+#include <cmath>
+#include <cstring>
 #include <string_view>
 
 #include "platform/message.h"
@@ -17,16 +19,22 @@ namespace gs {
 namespace {
 
 constexpr int kSteps = static_cast<int>(GuideStep::Count);
-constexpr std::array<std::string_view, kSteps> kStepTexts = {"guide.inside", "guide.energy", "guide.extract",
-                                                             "guide.upgrade", "guide.galaxy"};
+constexpr std::array<std::string_view, kSteps> kStepTexts = {
+    "guide.inside", "guide.energy", "guide.extract", "guide.charge", "guide.upgrade", "guide.automation",
+    "guide.nextGoal"};
+constexpr const char* kFirstUpgrade = "AutomatizarConsumivel";  // the one the guide leads to
+constexpr int kRoundedTo = 5;                                   // the guide asks for round figures
 
-// Every price entry of every upgrade: a purchase raises the ones it paid.
-long long pricesTotal(ColonyState& state) {
-  long long total = 0;
+const UpgradeRow& firstUpgrade() {
   for (const UpgradeRow& row : upgradeCatalog())
-    for (int i = 0; i < row.partCount; ++i) total += costOf(state, row.parts[i]);
-  return total;
+    if (std::strcmp(row.operation, kFirstUpgrade) == 0) return row;
+  return upgradeCatalog().front();
 }
+
+float roundedUp(float v) { return std::ceil(v / kRoundedTo) * kRoundedTo; }
+
+// A quarter of a capacity, as the frame step judges it (integer division).
+float quarterOf(int capacity) { return static_cast<float>(capacity / 4); }
 
 bool isShown(const World& w, ObjectRef ref) {
   const GameObject* o = w.get(ref);
@@ -34,6 +42,24 @@ bool isShown(const World& w, ObjectRef ref) {
 }
 
 }  // namespace
+
+GuideFigures guideFigures(ColonyState& state) {
+  const UpgradeRow& row = firstUpgrade();
+  const ShipState& s = state.ship;
+  int materials = 0;
+  for (int i = 0; i < row.partCount; ++i) materials += row.parts[i].stock == Stock::Raw;
+  // The hold's quarter stays after the purchase, shared between the materials it takes.
+  const float keptEach = quarterOf(s.maxResourcesQuant[Carga]) / static_cast<float>(std::max(materials, 1));
+  GuideFigures f;
+  for (int i = 0; i < row.partCount; ++i) {
+    const CostPart& p = row.parts[i];
+    const float price = static_cast<float>(costOf(state, p));
+    if (p.stock == Stock::Raw && p.slot == Carbono) f.carbon = roundedUp(price + keptEach);
+    if (p.stock == Stock::Raw && p.slot == Agua) f.water = roundedUp(price + keptEach);
+    if (p.stock == Stock::Ship && p.slot == Energia) f.energy = price + quarterOf(s.maxResourcesQuant[Energia]);
+  }
+  return f;
+}
 
 void FirstMinuteGuide::describe(ClassBuilder<FirstMinuteGuide>& c) {
   c.field("ship", &FirstMinuteGuide::ship)
@@ -59,8 +85,7 @@ void FirstMinuteGuide::begin(int step) {
   guideProgress().step = step;
   const ShipState& s = colony().ship;
   energyAtStart_ = s.resourcesQuant[Energia];
-  cargoAtStart_ = s.resourcesQuant[Carga];
-  pricesAtStart_ = pricesTotal(colony());
+  automationAtStart_ = s.increasedPerSecondConsumivel;
 }
 
 const SpaceShipManager* FirstMinuteGuide::manager() const {
@@ -73,17 +98,45 @@ bool FirstMinuteGuide::stepDone() const {
   const ShipState& s = colony().ship;
   const SpaceShipManager* m = manager();
   if (!m) return false;
+  const GuideFigures f = guideFigures(colony());
   switch (step()) {
     case GuideStep::Inside: return isShown(w, m->objects[kShipInterior]);
     case GuideStep::Energy:
       return s.resourcesQuant[Energia] > energyAtStart_ ||
              s.resourcesQuant[Energia] >= static_cast<float>(s.maxResourcesQuant[Energia]);
-    case GuideStep::Extract: return s.resourcesQuant[Carga] > cargoAtStart_;
-    case GuideStep::Upgrade: return pricesTotal(colony()) > pricesAtStart_;
-    case GuideStep::GalaxyMap: return isShown(w, m->objects[kGalaxyMapView]);
+    case GuideStep::Extract:
+      return s.rawResources[Carbono] >= f.carbon && s.rawResources[Agua] >= f.water;
+    case GuideStep::Charge: return s.resourcesQuant[Energia] >= f.energy;
+    case GuideStep::Upgrade: return s.increasedPerSecondConsumivel > automationAtStart_;
+    case GuideStep::Automation: return s.integerr != 1;
+    case GuideStep::NextGoal: return isShown(w, m->objects[kGalaxyMapView]);
     case GuideStep::Count: return true;
   }
   return true;
+}
+
+// The step's words, with the figures it names.
+void FirstMinuteGuide::writeStep(int place) {
+  World& w = world();
+  const ShipState& s = colony().ship;
+  const GuideFigures f = guideFigures(colony());
+  Message m(kStepTexts[guideProgress().step]);
+  switch (step()) {
+    case GuideStep::Extract: m.whole(f.carbon).whole(f.water); break;
+    case GuideStep::Charge: m.whole(f.energy).whole(f.energy - quarterOf(s.maxResourcesQuant[Energia])); break;
+    case GuideStep::Automation:
+      m.number(s.increasedPerSecondConsumivel).whole(static_cast<float>(s.maxResourcesQuant[Consumivel]));
+      break;
+    default: break;
+  }
+  renderMessage(w, m, words_);
+  text_.clear();
+  appendIntText(text_, guideProgress().step + 1);
+  text_ += '/';
+  appendIntText(text_, kSteps);
+  text_ += "  ";
+  text_ += words_;
+  w.setText(texts[place], text_);
 }
 
 void FirstMinuteGuide::onFrame() {
@@ -108,15 +161,9 @@ void FirstMinuteGuide::onFrame() {
   const bool covered = isShown(w, m->upgradeSetActiveOnOff[kUpgradePanel]) || isShown(w, m->objects[kSystemMapView]) ||
                        isShown(w, m->objects[kGalaxyMapView]);
   for (int p = 0; p < kGuidePlaces; ++p) w.setActive(bubbles[p].id, !covered && p == place);
-  text_.clear();
-  appendIntText(text_, progress.step + 1);
-  text_ += '/';
-  appendIntText(text_, kSteps);
-  text_ += "  ";
-  text_ += translatedText(w, kStepTexts[progress.step]);
-  w.setText(texts[place], text_);
+  writeStep(place);
   for (std::size_t i = 0; i < rings.size() && i < ringSteps.size(); ++i)
-    w.setActive(rings[i].id, ringSteps[i] == progress.step);
+    w.setActive(rings[i].id, (ringSteps[i] >> progress.step & 1) != 0);
   showing_ = true;
 }
 

@@ -1,6 +1,7 @@
 // ship_classes.cpp: the behaviour classes of the ship scene, by name, with
 // the fields a scene sets and the operations its buttons call. The class-wide
 // colony fields of SpaceShipManager are registered with the colony state.
+#include "ship/automation_words.h"
 #include "ship/ship_classes.h"
 
 #include "platform/reflection.h"
@@ -104,6 +105,7 @@ void registerShipClasses(ClassRegistry& registry) {
   registry.add<RecoveryNotice>("RecoveryNotice");
   registry.add<UnrestWarning>("UnrestWarning");
   registry.add<FirstMinuteGuide>("FirstMinuteGuide");
+  registry.add<AutomationWords>("AutomationWords");
 }
 
 }  // namespace gs

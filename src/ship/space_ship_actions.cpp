@@ -1,9 +1,11 @@
 // space_ship_actions.cpp: the resource buttons of the ship: feeding the
 // population, turning energy into consumables and raw materials, generating
 // energy, dumping cargo and the automation switch.
+#include <algorithm>
 #include <limits>
 
 #include "platform/notice.h"
+#include "platform/number_text.h"
 #include "platform/world.h"
 #include "ship/refusals.h"
 #include "ship/ship_slots.h"
@@ -88,12 +90,24 @@ void SpaceShipManager::UsarConsumivel() {
 void SpaceShipManager::DescartarRecursos() {
   ShipState& s = colony().ship;
   playSound(kSoundRefused);
+  // What the hold loses, as its notice names it: up to one of each material it holds.
+  dumped_.clear();
+  for (std::size_t i = 0; i + 1 < s.rawResources.size(); ++i) {
+    const float lost = std::clamp(s.rawResources[i], 0.0f, 1.0f);
+    if (lost <= 0.0f) continue;
+    if (!dumped_.empty()) dumped_ += ", ";
+    dumped_ += translatedText(world(), kRawResourceNames[i]);
+    dumped_ += ' ';
+    appendFloatText(dumped_, lost);
+  }
   // Every slot but the last: the six cargo materials, never the science data.
   for (std::size_t i = 0; i + 1 < s.rawResources.size(); ++i) s.rawResources[i] -= 1.0f;
   AtualizarCarga();
   s.resourcesQuant[Energia] -= 0.15f;
   s.resourcesQuant[Consumivel] -= 1.0f;
   showEffect(kEffectDescarte, essesObjetos[kEffectAnchor]);
+  Notice::tell(world(), kActionChannel,
+               dumped_.empty() ? Message("notice.dumpedNothing") : Message("notice.dumped").text(dumped_));
 }
 
 // Stops or restarts the automatic production, once there is some.

@@ -126,7 +126,8 @@ class SpaceShipManager : public Behaviour {
   // Keeps one localisation object across loads; a later scene's copy goes.
   void keepLocalizationOnce();
 
-  std::string line_;  // reused text buffer, so the frame's labels allocate nothing
+  std::string line_;    // reused text buffer, so the frame's labels allocate nothing
+  std::string dumped_;  // what the last dump took, as its notice names it
 };
 
 }  // namespace gs

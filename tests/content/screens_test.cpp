@@ -12,6 +12,7 @@
 
 #include "content/screen_audit.h"
 #include "content/shipped_scenes.h"
+#include "frontend/button_input.h"
 #include "frontend/scene_drawer.h"
 #include "frontend/screen_placement.h"
 #include "game_classes.h"
@@ -125,36 +126,47 @@ std::vector<View> sessionViews(const std::string& scene, const std::vector<std::
   return v;
 }
 
-// The first-minute guide at each of its steps, reached by doing what each step asks; the
-// frames let the effects of the last action fade.
+// The first-minute guide at each of its steps, reached by doing what each step asks (the stocks
+// that many taps would gather are set instead); the frames let the effects of the last action fade.
 std::vector<View> guideViews() {
   const std::string ship(kShipScene);
-  // A frame between two actions lets the guide see the first one done before the second.
-  const std::vector<std::string> energy = {"press VisaoInterior", "frames 1", "press ObterEnergia", "frames 100"};
-  std::vector<std::string> extract = energy;
-  extract.insert(extract.end(), {"press ObterCarbono", "frames 100"});
-  // The stocks are set once the scene has loaded: the save it reads back would undo them.
-  std::vector<std::string> upgrade = {"set SpaceShipManager.rawResources [100, 100, 100, 100, 100, 100, 0]"};
-  upgrade.insert(upgrade.end(), extract.begin(), extract.end());
-  upgrade.insert(upgrade.end(), {"press VisaoExterior", "press Upgrades", "press AumentarCapacidadeCarga",
-                                 "press Upgrades", "frames 3"});
   auto then = [](std::vector<std::string> lines, std::initializer_list<std::string> more) {
     lines.insert(lines.end(), more);
     return lines;
   };
+  // A frame between two actions lets the guide see the first one done before the second.
+  const std::vector<std::string> energy = {"press VisaoInterior", "frames 1", "press ObterEnergia", "frames 100"};
+  // The stocks are set once the scene has loaded: the save it reads back would undo them.
+  const std::vector<std::string> extracted =
+      then(energy, {"set SpaceShipManager.rawResources [40, 40, 0, 0, 0, 0, 0]",
+                    "set SpaceShipManager.resourcesQuant [80, 30, 60, 75]", "frames 3"});
+  const std::vector<std::string> charged = then(extracted, {"set SpaceShipManager.resourcesQuant [80, 65, 60, 75]",
+                                                            "frames 3"});
+  const std::vector<std::string> bought =
+      then(charged, {"press VisaoExterior", "press Upgrades", "press AutomatizarConsumivel", "press Upgrades",
+                     "frames 3"});
+  const std::vector<std::string> switchedOff =
+      then(bought, {"press VisaoInterior", "press PararAutomatizacao", "press VisaoExterior", "frames 100"});
   return {
       {"guide, step 1 (go inside)", ship, {}, {"frames 3"}, {}, "", {},
        {"DecorGuideExterior", "DecorGuideRingInteriorViewButton"}},
       {"guide, step 2 (energy)", ship, {}, {"press VisaoInterior", "frames 3"}, {}, "", {},
        {"DecorGuideInterior", "DecorGuideRingObterEnergiaButton"}},
       {"guide, step 3 (extract)", ship, {}, energy, {}, "", {},
-       {"DecorGuideInterior", "DecorGuideRingObterCarbonoButton"}},
-      {"guide, step 4 (upgrade)", ship, {}, then(extract, {"press VisaoExterior", "frames 3"}), {}, "", {},
+       {"DecorGuideInterior", "DecorGuideRingObterCarbonoButton", "DecorGuideRingObterAguaButton"}},
+      {"guide, step 4 (charge)", ship, {}, extracted, {}, "", {},
+       {"DecorGuideInterior", "DecorGuideRingObterEnergiaButton"}},
+      {"guide, step 5 (upgrade), inside", ship, {}, charged, {}, "", {},
+       {"DecorGuideInterior", "DecorGuideRingExteriorViewButton"}},
+      {"guide, step 5 (upgrade)", ship, {}, then(charged, {"press VisaoExterior", "frames 3"}), {}, "", {},
        {"DecorGuideExterior", "DecorGuideRingUpgradesButton"}},
-      {"guide, step 4 over the upgrades", ship, {},
-       then(extract, {"press VisaoExterior", "press Upgrades", "frames 3"}), {}, "UpgradePanel", {},
-       {"DecorGuideRingBuyAutomatizarConsumivelButton"}},
-      {"guide, step 5 (galaxy map)", ship, {}, upgrade, {}, "", {},
+      {"guide, step 5 over the upgrades", ship, {}, then(charged, {"press VisaoExterior", "press Upgrades", "frames 3"}),
+       {}, "UpgradePanel", {}, {"DecorGuideRingBuyAutomatizarConsumivelButton"}},
+      {"guide, step 6 (automation)", ship, {}, bought, {}, "", {},
+       {"DecorGuideExterior", "DecorGuideRingInteriorViewButton"}},
+      {"guide, step 6 (automation), inside", ship, {}, then(bought, {"press VisaoInterior", "frames 100"}), {}, "", {},
+       {"DecorGuideInterior", "DecorGuideRingPararAutomatizacaoButton", "DecorAutomationOn"}},
+      {"guide, step 7 (next goal)", ship, {}, switchedOff, {}, "", {},
        {"DecorGuideExterior", "DecorGuideRingGalaxyMapButton"}},
   };
 }
@@ -360,9 +372,27 @@ class ScreensTest : public ::testing::TestWithParam<Screen> {
   void report(const View& view, const std::string& language, const World& world, const ScreenLayout& layout) {
     AuditOptions options;
     options.modal = view.modal;
-    const std::vector<std::string> faults = auditScreen(world, layout, shippedFont(), options);
+    std::vector<std::string> faults = auditScreen(world, layout, shippedFont(), options);
+    for (const std::string& ring : strayGuideRings(world, layout)) faults.push_back(ring);
     for (std::size_t i = 0; i < faults.size() && i < 25; ++i)
       ADD_FAILURE() << GetParam().name << ", " << view.name << ", " << language << ": " << faults[i];
+  }
+
+  // A guide ring seen where its button cannot be tapped: drawn over what covers the button.
+  static std::vector<std::string> strayGuideRings(const World& world, const ScreenLayout& layout) {
+    std::vector<std::string> out;
+    std::uint32_t order = 0;
+    for (ObjectId id : world.objects()) {
+      const GameObject* ring = world.get(id);
+      ++order;
+      if (!ring || ring->name.rfind("DecorGuideRing", 0) != 0 || !isShown(*ring)) continue;
+      const Vec3 middle = objectXform(*ring, layout, WorldView::of(world, layout)).apply(0, 0);
+      const TouchTop top = touchTopAt(world, middle, layout);
+      if (top.object != ring->parent() && top.key < drawKey(*ring, order))
+        out.push_back(ring->name + ": a guide ring drawn over " + (top.object ? top.object->name : "nothing") +
+                      ", which takes the touch from its button");
+    }
+    return out;
   }
 
   ScreenPlacer placer_;

@@ -8,6 +8,8 @@
 #include <string>
 
 #include "platform/settings.h"
+#include "ship/capacity_rules.h"
+#include "ship/first_minute_guide.h"
 #include "support/phone_play.h"
 
 namespace gs::test {
@@ -23,46 +25,98 @@ class FirstMinuteGuideTest : public ::testing::Test, public PhonePlay {
     return "";
   }
   bool ringOn(const std::string& button) { return inView("DecorGuideRing" + button); }
+  // A ring in view is seen only where nothing solid is drawn over it: its own button, or nothing.
+  bool ringSeen(const std::string& button) {
+    if (!ringOn(button)) return false;
+    std::uint32_t order = 0, ringOrder = 0;
+    for (ObjectId id : world->objects()) {
+      ++order;
+      if (id == object("DecorGuideRing" + button).id()) ringOrder = order;
+    }
+    const TouchTop top = touchTopAt(*world, middleOf("DecorGuideRing" + button), layout);
+    return !top.object || top.object == &object(button) ||
+           top.key < drawKey(object("DecorGuideRing" + button), ringOrder);
+  }
   bool seenInSettings() { return world->session().settings().guideSeen; }
 };
 
 TEST_F(FirstMinuteGuideTest, ANewColonyIsLedStepByStepByWhatThePlayerDoes) {
-  EXPECT_EQ(bubble(), "1/5  Welcome aboard! Tap Inside to see the crew and the ship's controls.");
+  EXPECT_EQ(bubble(), "1/7  Welcome aboard! Tap Inside to see the crew and the ship's controls.");
   EXPECT_TRUE(ringOn("InteriorViewButton"));
   frames(static_cast<int>(120 / kDt));  // two minutes of doing nothing
-  EXPECT_EQ(bubble().substr(0, 3), "1/5") << "the guide waits for the player, not the clock";
+  EXPECT_EQ(bubble().substr(0, 3), "1/7") << "the guide waits for the player, not the clock";
 
   tap("InteriorViewButton");
   frames(1);
-  EXPECT_EQ(bubble(), "2/5  Tap Generate energy: it is free, and the other buttons run on energy.");
+  EXPECT_EQ(bubble(), "2/7  Tap Generate energy: it is free. Keep each stock between a quarter of its capacity and "
+                      "all of it: 3 out of order for 15 s start a riot.");
   EXPECT_TRUE(ringOn("ObterEnergiaButton"));
   tap("ObterEnergiaButton");
   frames(1);
-  EXPECT_EQ(bubble(), "3/5  Tap Extract carbon or Extract water: each turns 5 energy into some of it.");
+  EXPECT_EQ(bubble(), "3/7  Extract carbon and water, 5 energy a tap, until you have 40 carbon and 40 water: enough "
+                      "to buy and keep the hold a quarter full.");
   EXPECT_TRUE(ringOn("ObterCarbonoButton") && ringOn("ObterAguaButton"));
+  EXPECT_FALSE(ringOn("ObterEnergiaButton"));
   tap("ObterCarbonoButton");
   frames(1);
-  EXPECT_EQ(bubble(), "4/5  Make carbon and water, then outside open Upgrades and buy Consumables automation once "
-                      "its row says Buy.");
+  EXPECT_EQ(bubble().substr(0, 3), "3/7") << "one tap is not the 40 of each";
   // The materials made, as many taps would make them.
-  colony().ship.rawResources = {30, 30, 0, 0, 0, 0, 0};
+  colony().ship.rawResources = {40, 40, 0, 0, 0, 0, 0};
+  colony().ship.resourcesQuant[Energia] = 30;
+  frames(1);
+  EXPECT_EQ(bubble(), "4/7  Generate energy to 65 or more: the first upgrade takes 40, and energy must keep a "
+                      "quarter of its capacity.");
+  EXPECT_TRUE(ringOn("ObterEnergiaButton"));
+  colony().ship.resourcesQuant[Energia] = 65;
+  frames(1);
+  EXPECT_EQ(bubble(), "5/7  Outside, open Upgrades and buy Consumables automation: its row says Buy.");
+  EXPECT_TRUE(ringOn("ExteriorViewButton"));
   tap("ExteriorViewButton");
   EXPECT_TRUE(ringOn("UpgradesButton"));
   tap("UpgradesButton");
   EXPECT_EQ(bubble(), "") << "over a panel only the rings show";
+  EXPECT_FALSE(ringSeen("UpgradesButton")) << "a ring never shows over the panel that covers its button";
   tap("UpgradeNextPage");
-  EXPECT_TRUE(ringOn("BuyAutomatizarConsumivelButton"));
+  EXPECT_TRUE(ringSeen("BuyAutomatizarConsumivelButton"));
   tap("BuyAutomatizarConsumivelButton");
   tap("CloseUpgradePanelButton");
   frames(1);
-  EXPECT_EQ(bubble(), "5/5  Outside, open the Galaxy map: it shows what each journey needs.");
-  EXPECT_TRUE(ringOn("GalaxyMapButton"));
+  EXPECT_EQ(bubble(), "6/7  Automation now makes 0.075 consumables a second, and over 100 they drain energy: "
+                      "inside, switch Automation Off until they run low.");
+  // Bought as the guide said: nothing is out of order.
+  EXPECT_EQ(pointsTotal(colony().ship.pontosDeInsatifacao, 5), 0);
+  tap("InteriorViewButton");
+  EXPECT_TRUE(ringOn("PararAutomatizacaoButton"));
+  EXPECT_EQ(text("DecorAutomationOn"), "Automation: On");
+  tap("PararAutomatizacaoButton");
+  frames(1);
+  EXPECT_TRUE(inView("DecorAutomationOff") && !inView("DecorAutomationOn"));
+  EXPECT_EQ(bubble(), "7/7  Outside, open the Galaxy map: what each journey needs is your next goal.");
   EXPECT_FALSE(seenInSettings());
+  tap("ExteriorViewButton");
+  EXPECT_TRUE(ringOn("GalaxyMapButton"));
   tap("GalaxyMapButton");
   frames(1);
   EXPECT_EQ(bubble(), "");
   EXPECT_FALSE(ringOn("GalaxyMapButton"));
   EXPECT_TRUE(seenInSettings());
+}
+
+// The figures follow the first upgrade's price and the capacities: a dearer upgrade asks for more.
+TEST_F(FirstMinuteGuideTest, ItsFiguresComeFromThePriceAndTheCapacities) {
+  ShipState& s = colony().ship;
+  const GuideFigures now = guideFigures(colony());
+  EXPECT_EQ(now.carbon, 40.0f);  // 25 and half of the hold's quarter, 12.5, rounded up to 5
+  EXPECT_EQ(now.water, 40.0f);
+  EXPECT_EQ(now.energy, 65.0f);  // 40 and the energy's quarter
+  s.HowMuchRawResourcesCarbono[2] = 28;
+  s.HowMuchResourcesEnergia[2] = 45;
+  s.maxResourcesQuant[Carga] = 150;
+  s.maxResourcesQuant[Energia] = 115;
+  const GuideFigures later = guideFigures(colony());
+  EXPECT_EQ(later.carbon, 50.0f);  // 28 + 18.5
+  EXPECT_EQ(later.water, 45.0f);   // 25 + 18.5
+  EXPECT_EQ(later.energy, 73.0f);  // 45 + 28
 }
 
 TEST_F(FirstMinuteGuideTest, SkippedOnceItStaysAwayInThisRunAndTheNext) {
@@ -92,19 +146,19 @@ TEST_F(FirstMinuteGuideTest, TheHowToPlayCardStartsItAgain) {
   tap("HelpButton");
   tap("HelpGuideButton");
   EXPECT_FALSE(inView("HowToPlayCard")) << "the card makes way for the guide";
-  EXPECT_EQ(bubble().substr(0, 3), "1/5");
+  EXPECT_EQ(bubble().substr(0, 3), "1/7");
   tap("InteriorViewButton");
   frames(1);
-  EXPECT_EQ(bubble().substr(0, 3), "2/5");
+  EXPECT_EQ(bubble().substr(0, 3), "2/7");
 }
 
 TEST_F(FirstMinuteGuideTest, AGuideUnderWayCarriesOnAfterTheShipSceneReloads) {
   tap("InteriorViewButton");
   frames(1);
-  ASSERT_EQ(bubble().substr(0, 3), "2/5");
+  ASSERT_EQ(bubble().substr(0, 3), "2/7");
   load(std::string(kShipScene));
   frames(1);
-  EXPECT_EQ(bubble().substr(0, 3), "2/5");
+  EXPECT_EQ(bubble().substr(0, 3), "2/7");
 }
 
 }  // namespace
