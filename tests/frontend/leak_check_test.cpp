@@ -1,6 +1,7 @@
 // leak_check_test.cpp: the sanitizer build's program plays in a real window
 // under Xvfb with the leak check on and ends cleanly, while the same program
-// with a leak of ours planted in it (tests/tools/planted_leak.cpp) fails.
+// with a leak of ours planted in it (tests/tools/planted_leak.cpp) fails on
+// that leak alone, not on a stand-in GL driver's.
 // Only sanitizer builds have a leak check, and so these tests.
 #include <gtest/gtest.h>
 
@@ -46,6 +47,9 @@ TEST(LeakCheck, ALeakOfOursStillFailsTheProgram) {
   EXPECT_NE(session.status, 0) << session.report;
   EXPECT_NE(session.report.find("LeakSanitizer: detected memory leaks"), std::string::npos) << session.report;
   EXPECT_NE(session.report.find("plantLeakOfOurs"), std::string::npos) << session.report;
+  // The stand-in driver's 48 bytes are let be: ours, 64 bytes, are the whole report.
+  EXPECT_EQ(session.report.find("gsFakeDriverCall"), std::string::npos) << session.report;
+  EXPECT_NE(session.report.find("64 byte(s) leaked in 1 allocation(s)"), std::string::npos) << session.report;
 }
 
 }  // namespace

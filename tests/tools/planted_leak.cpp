@@ -1,8 +1,10 @@
 // planted_leak.cpp: a leak of our own, linked only into the leak check test's
-// copy of the program (never into the game), to show that the sanitizer
-// build's leak check still fails on what we lose while the GL driver's
-// memory is let be.
+// copy of the program (never into the game), beside a call into a stand-in GL
+// driver that leaks too (fake_gl_driver.cpp): the check must fail on ours and
+// on ours alone.
 #include <cstdlib>
+
+extern "C" void gsFakeDriverCall();
 
 namespace {
 
@@ -14,6 +16,6 @@ __attribute__((noinline)) void plantLeakOfOurs() {
   kept = nullptr;
 }
 
-[[maybe_unused]] const bool planted = (plantLeakOfOurs(), true);
+[[maybe_unused]] const bool planted = (plantLeakOfOurs(), gsFakeDriverCall(), true);
 
 }  // namespace
