@@ -1,5 +1,5 @@
 """The controls every scene shares, apart from the game's rules: the pause
-button with its "Saved" mark, the pause card, the settings panel, the card
+button and the "Saved" mark beside it, the pause card, the settings panel, the card
 that says why a save failed; on the ship also the note of a new version and
 the exit button's "Save and quit?" card. Both scene generators add them
 (tools/make_ship_scene.py, tools/make_surface_scenes.py).
@@ -37,6 +37,15 @@ PAUSE = {
     "surface": {"anchor": "topRight", "regular": [-62, -180], "compact": [-40, -110]},
 }
 PAUSE_SIZE = {"regular": [68, 56], "compact": [72, 44]}
+
+# The "Saved" mark, beside the pause button, never over it: on the ship in the title's place (the
+# title goes for the moment; on a phone, where it has no title, left of the pause button), on a
+# surface under the pause button (on a phone left of it, above the collect buttons). Each with its
+# anchor, position and size.
+SAVED = {
+    "ship": {"regular": ("top", [-22, -112], [240, 56]), "compact": ("topRight", [-374, -74], [56, 32])},
+    "surface": {"regular": ("topRight", [-62, -240], [100, 40]), "compact": ("topRight", [-112, -110], [64, 32])},
+}
 
 # One row a setting: caption, the operations of its buttons and what it shows.
 SETTING_ROWS = [
@@ -94,15 +103,20 @@ def pause_button(place):
     bars = [{"name": "DecorPauseBar" + side, "position": [x, 0], "look": look("rect", [10, 28], TEXT, 1),
              "layout": compact(position=[round(x * 0.8), 0], size=[8, 22])}
             for side, x in (("Left", -9), ("Right", 9))]
-    # The "Saved" mark: for a moment after each save the button turns green and says so.
-    mark = {"name": "SavedMark", "active": False, "position": [0, 0],
-            "look": look("roundRect", regular, GO, 1, radius=12),
-            "label": label(18, [regular[0] - 8, regular[1] - 8], "session.saved"),
-            "layout": compact(size=small, radius=8, text=14, box=[small[0] - 6, small[1] - 4])}
     return {"name": "PauseButton", "position": p["regular"],
             "look": look("roundRect", regular, BUTTON, 1, p["anchor"], radius=12),
             "layout": compact(position=p["compact"], size=small, radius=8),
-            "button": {"target": "SessionControls", "click": "Pause", "key": "Escape"}, "children": bars + [mark]}
+            "button": {"target": "SessionControls", "click": "Pause", "key": "Escape"}, "children": bars}
+
+
+def saved_mark(place):
+    """For a moment after each save, a green mark beside the pause button says so."""
+    (anchor, at, size), (small_anchor, small_at, small_size) = SAVED[place]["regular"], SAVED[place]["compact"]
+    return {"name": "SavedMark", "active": False, "position": at,
+            "look": look("roundRect", size, GO, 2, anchor, radius=12),
+            "label": label(18, [size[0] - 8, size[1] - 8], "session.saved"),
+            "layout": compact(position=small_at, size=small_size, anchor=small_anchor, radius=8, text=14,
+                              box=[small_size[0] - 6, small_size[1] - 4])}
 
 
 def pause_card():
@@ -221,11 +235,11 @@ def controls(place):
     ]
     objs = [{"name": "SessionControls", "behaviours": behaviours,
              "children": [{"name": "SessionClick", "sound": {"clip": "click"}}]},
-            pause_button(place), pause_card(), settings_card(), save_file_card()]
+            pause_button(place), saved_mark(place), pause_card(), settings_card(), save_file_card()]
     if place == "ship":
         objs += [exit_card(), update_note()]
     return objs + [save_failed_card()]
 
 
-ROOTS = {"SessionControls", "PauseButton", "PauseCard", "SettingsCard", "SaveFileCard", "ExitConfirmCard",
+ROOTS = {"SessionControls", "PauseButton", "SavedMark", "PauseCard", "SettingsCard", "SaveFileCard", "ExitConfirmCard",
          "UpdateNote", "SaveFailedCard"}

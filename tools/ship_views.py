@@ -230,9 +230,10 @@ def top_row():
                  label(20, [140, 48], "ship.view.language"),
                  layout=compact(position=[58, c], size=[100, 44], radius=8, text=15, box=[92, 40]),
                  button=calls("Locale")),
+            # On a phone narrow enough to leave the "Saved" mark room beside the pause button.
             node("LanguageHint", [266, r], look("roundRect", [200, 52], "#3a1d5a", 1, "topLeft", radius=10),
                  label(16, [192, 48], "ship.view.languageHint"),
-                 layout=compact(position=[204, c], size=[176, 44], text=14, box=[168, 40])),
+                 layout=compact(position=[176, c], size=[120, 44], text=12, box=[114, 40])),
             node("ShipControls", [0, 0], look("rect", [1, 1], "#00000000", 0, "topRight"), children=[exit_button])]
 
 

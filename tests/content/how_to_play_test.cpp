@@ -79,12 +79,6 @@ std::vector<std::string> sentences(const std::string& text) {
   return out;
 }
 
-// The figure as the language writes its numbers (Portuguese with a decimal comma).
-std::string inLanguage(std::string figure, const std::string& language) {
-  if (language == "Portuguese") std::replace(figure.begin(), figure.end(), '.', ',');
-  return figure;
-}
-
 // A test of this binary by "Suite.Name", parameterised ones ("Prefix/Suite.Name/Param") by their plain names.
 bool testExists(const std::string& name) {
   const std::string suite = name.substr(0, name.find('.')), test = name.substr(name.find('.') + 1);
@@ -117,7 +111,7 @@ TEST(HowToPlay, EveryStatementQuotesItsFiguresInBothLanguagesAndIsBackedByATest)
       for (std::size_t i = 0; i < rows.size(); ++i)
         for (const char* figure : rows[i]->figures) {
           // English quotes the figure with its words; any language quotes its number.
-          const std::string number = inLanguage(std::string(figure).substr(0, std::string(figure).find(' ')), language);
+          const std::string number = std::string(figure).substr(0, std::string(figure).find(' '));
           const std::string wanted = std::string(language) == "English" ? figure : number;
           EXPECT_NE(said[i].find(wanted), std::string::npos) << key << " " << i << " in " << language << ": " << said[i];
         }

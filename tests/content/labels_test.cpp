@@ -11,7 +11,11 @@
 
 #include "content/shipped_scenes.h"
 #include "frontend/font.h"
+#include "game_classes.h"
+#include "platform/message.h"
 #include "platform/translations.h"
+#include "platform/world.h"
+#include "support/fresh_dir.h"
 #include "support/shipped_atlas.h"
 
 namespace gs::test {
@@ -118,6 +122,23 @@ TEST(ShippedTexts, EveryTextIsDrawableWithTheShippedFont) {
         const std::uint32_t cp = nextCodepoint(text, i);
         EXPECT_NE(shippedFont().glyph(cp), nullptr) << "no glyph U+" << std::hex << cp << " in " << key << ", " << language;
       }
+}
+
+// Numbers read the same in every language: the texts write a decimal point, as the numbers the game
+// composes into them and its panels do (platform/number_text.h), never a decimal comma.
+TEST(ShippedTexts, WriteTheirNumbersAsTheGameComposesThem) {
+  const std::regex decimalComma("[0-9],[0-9]");
+  for (const auto& [key, texts] : shippedTexts().all())
+    for (const auto& [language, text] : texts)
+      EXPECT_FALSE(std::regex_search(text, decimalComma)) << key << ", " << language << ": " << text;
+  WorldDesc desc;
+  desc.classes = &gameClasses();
+  desc.dataDirectory = freshTestDirectory();
+  World world(desc);
+  world.setCurrentLanguage("Portuguese");
+  std::string composed;
+  renderMessage(world, Message("surface.death.science").number(7).number(3.5f), composed);
+  EXPECT_EQ(composed, "Dados científicos pela metade: de 7 para 3.5");
 }
 
 INSTANTIATE_TEST_SUITE_P(Scenes, ShippedLabels, ::testing::ValuesIn(shippedSceneNames()),

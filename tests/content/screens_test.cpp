@@ -5,6 +5,7 @@
 // view, the language and the object.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
 #include <filesystem>
 #include <functional>
@@ -374,8 +375,43 @@ class ScreensTest : public ::testing::TestWithParam<Screen> {
     options.modal = view.modal;
     std::vector<std::string> faults = auditScreen(world, layout, shippedFont(), options);
     for (const std::string& ring : strayGuideRings(world, layout)) faults.push_back(ring);
+    if (const std::string mark = savedMarkFault(world, layout); !mark.empty()) faults.push_back(mark);
     for (std::size_t i = 0; i < faults.size() && i < 25; ++i)
       ADD_FAILURE() << GetParam().name << ", " << view.name << ", " << language << ": " << faults[i];
+  }
+
+  // The "Saved" mark stands beside the pause button: never over it, beside it in a row or a column,
+  // and no button between them.
+  static std::string savedMarkFault(const World& world, const ScreenLayout& layout) {
+    const GameObject* mark = world.findByName("SavedMark");
+    const GameObject* pause = world.findByName("PauseButton");
+    if (!mark || !pause || !isShown(*mark) || !isShown(*pause)) return {};
+    const WorldView view = WorldView::of(world, layout);
+    auto box = [&](const GameObject& o) {
+      const Xform x = objectXform(o, layout, view);
+      const Vec3 a = x.apply(-o.look->size.x * 0.5f, -o.look->size.y * 0.5f);
+      const Vec3 b = x.apply(o.look->size.x * 0.5f, o.look->size.y * 0.5f);
+      return std::array<float, 4>{std::min(a.x, b.x), std::min(a.y, b.y), std::max(a.x, b.x), std::max(a.y, b.y)};
+    };
+    // Under a panel it is not seen at all.
+    if (touchTopAt(world, objectXform(*mark, layout, view).apply(0, 0), layout).object != mark) return {};
+    const auto m = box(*mark), p = box(*pause);
+    const bool row = m[1] < p[3] && p[1] < m[3], column = m[0] < p[2] && p[0] < m[2];
+    if (row && column) return "SavedMark: over the pause button";
+    if (!row && !column) return "SavedMark: neither in the pause button's row nor in its column";
+    // The space between them.
+    const std::array<float, 4> between = row ? std::array<float, 4>{std::min(m[2], p[2]), std::max(m[1], p[1]),
+                                                                    std::max(m[0], p[0]), std::min(m[3], p[3])}
+                                             : std::array<float, 4>{std::max(m[0], p[0]), std::min(m[3], p[3]),
+                                                                    std::min(m[2], p[2]), std::max(m[1], p[1])};
+    for (ObjectId id : world.objects()) {
+      const GameObject* o = world.get(id);
+      if (!o || o == pause || !o->button || !o->look || !isShown(*o) || objectSpace(*o) != Space::Screen) continue;
+      const auto b = box(*o);
+      if (b[0] < between[2] && between[0] < b[2] && b[1] < between[3] && between[1] < b[3])
+        return "SavedMark: " + o->name + " stands between it and the pause button";
+    }
+    return {};
   }
 
   // A guide ring seen where its button cannot be tapped: drawn over what covers the button.
