@@ -7,6 +7,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "frontend/draw_list.h"
 #include "frontend/font.h"
@@ -35,6 +36,11 @@ struct IconTip {
 // hides the icon takes its name away too).
 bool tipInView(const World& world, const IconTip& tip);
 
+// A box in buffer pixels.
+struct TipArea {
+  float x0, y0, x1, y1;
+};
+
 // Where a tip's bubble stands, in buffer pixels: beside its icon, inside the safe area.
 struct TipBubble {
   float x0 = 0, y0 = 0, x1 = 0, y1 = 0;
@@ -42,7 +48,14 @@ struct TipBubble {
   TextLabel label;      // the text's size and box
   std::string_view name;
 };
-TipBubble tipBubble(const World& world, const ScreenLayout& layout, const Font& font, ObjectId icon);
+// It stands where it covers none of the buttons a finger can reach, if there is such a place.
+// `buttons` is room for their boxes, reused so that a frame allocates nothing.
+TipBubble tipBubble(const World& world, const ScreenLayout& layout, const Font& font, ObjectId icon,
+                    std::vector<TipArea>& buttons);
+inline TipBubble tipBubble(const World& world, const ScreenLayout& layout, const Font& font, ObjectId icon) {
+  std::vector<TipArea> buttons;
+  return tipBubble(world, layout, font, icon, buttons);
+}
 
 // Draws a tip in view: its bubble and name over everything else.
 class TipDrawer {
@@ -51,6 +64,7 @@ class TipDrawer {
 
  private:
   TextLayout text_;
+  std::vector<TipArea> buttons_;
 };
 
 }  // namespace gs

@@ -14,6 +14,7 @@
 #include "content/screen_audit.h"
 #include "content/shipped_scenes.h"
 #include "frontend/button_input.h"
+#include "frontend/icon_tips.h"
 #include "frontend/scene_drawer.h"
 #include "frontend/screen_placement.h"
 #include "game_classes.h"
@@ -376,6 +377,7 @@ class ScreensTest : public ::testing::TestWithParam<Screen> {
     std::vector<std::string> faults = auditScreen(world, layout, shippedFont(), options);
     for (const std::string& ring : strayGuideRings(world, layout)) faults.push_back(ring);
     if (const std::string mark = savedMarkFault(world, layout); !mark.empty()) faults.push_back(mark);
+    for (const std::string& tip : tipsOverButtons(world, layout)) faults.push_back(tip);
     for (std::size_t i = 0; i < faults.size() && i < 25; ++i)
       ADD_FAILURE() << GetParam().name << ", " << view.name << ", " << language << ": " << faults[i];
   }
@@ -412,6 +414,38 @@ class ScreensTest : public ::testing::TestWithParam<Screen> {
         return "SavedMark: " + o->name + " stands between it and the pause button";
     }
     return {};
+  }
+
+  // An icon's name, asked for by a finger, over a button another finger could tap.
+  static std::vector<std::string> tipsOverButtons(const World& world, const ScreenLayout& layout) {
+    const WorldView view = WorldView::of(world, layout);
+    const ButtonInput input(const_cast<World&>(world));
+    std::vector<const GameObject*> buttons;
+    for (ObjectId id : world.objects()) {
+      const GameObject* o = world.get(id);
+      if (o && o->button && o->look && isShown(*o) && objectSpace(*o) == Space::Screen &&
+          input.hit(objectXform(*o, layout, view).apply(0, 0), layout) == id)
+        buttons.push_back(o);
+    }
+    std::vector<std::string> out;
+    for (ObjectId id : world.objects()) {
+      const GameObject* icon = world.get(id);
+      if (!icon || !icon->look || icon->look->tip.empty() || !isShown(*icon) || objectSpace(*icon) != Space::Screen)
+        continue;
+      if (tipAt(world, objectXform(*icon, layout, view).apply(0, 0), layout) != id) continue;  // not to be asked there
+      const TipBubble t = tipBubble(world, layout, shippedFont(), id);
+      for (const GameObject* b : buttons) {
+        bool own = false;
+        for (const GameObject* a = icon; a && !own; a = a->parent()) own = a == b;
+        const Xform x = objectXform(*b, layout, view);
+        const Vec3 p = x.apply(-b->look->size.x * 0.5f, -b->look->size.y * 0.5f);
+        const Vec3 q = x.apply(b->look->size.x * 0.5f, b->look->size.y * 0.5f);
+        if (!own && std::min(p.x, q.x) < t.x1 && t.x0 < std::max(p.x, q.x) && std::min(p.y, q.y) < t.y1 &&
+            t.y0 < std::max(p.y, q.y))
+          out.push_back(icon->name + ": its name, asked for, covers " + b->name);
+      }
+    }
+    return out;
   }
 
   // A guide ring seen where its button cannot be tapped: drawn over what covers the button.
