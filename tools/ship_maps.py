@@ -182,7 +182,7 @@ def galaxy_map_view(stars):
 
 def journey_card(stars):
     """The chosen star's needs against the stocks, what the journey takes and why Travel would be refused
-    (JourneyBoard writes it); a refused Travel flashes its notice over the card's title."""
+    (JourneyBoard writes it); a refused Travel flashes its notice over the reason."""
     needs = []
     names = [r.name for r in RESOURCES]
     for k, resource in enumerate(RESOURCES):
@@ -216,9 +216,10 @@ def journey_card(stars):
                      decor("JourneyReason", [0, -50], look("rect", [530, 38], "#00000000", 12),
                            label=label(14, [530, 36], "galaxy.readyReason", align="left"),
                            layout=compact(position=[0, -28], size=[600, 16], text=12, box=[600, 16])),
-                     decor("JourneyNotice", [0, 58], look("roundRect", [548, 34], NOTICE, 13, radius=8), active=False,
-                           label=label(14, [536, 30], "notice.journey.capacity", align="left"),
-                           layout=compact(position=[0, 29], size=[612, 20], radius=6, text=12, box=[600, 18]),
+                     # A refused Travel flashes its reason where the reason is written, clear of the title.
+                     decor("JourneyNotice", [0, -50], look("roundRect", [548, 42], NOTICE, 13, radius=8), active=False,
+                           label=label(14, [536, 38], "notice.journey.capacity", align="left"),
+                           layout=compact(position=[0, -29], size=[612, 18], radius=6, text=12, box=[600, 17]),
                            behaviours=[notice_behaviour("journey", "DecorJourneyNotice")])])
 
 

@@ -19,6 +19,7 @@
 #include "frontend/screen_placement.h"
 #include "game_classes.h"
 #include "platform/localization_service.h"
+#include "platform/notice.h"
 #include "platform/pager.h"
 #include "platform/settings.h"
 #include "platform/world.h"
@@ -378,6 +379,7 @@ class ScreensTest : public ::testing::TestWithParam<Screen> {
     for (const std::string& ring : strayGuideRings(world, layout)) faults.push_back(ring);
     if (const std::string mark = savedMarkFault(world, layout); !mark.empty()) faults.push_back(mark);
     for (const std::string& tip : tipsOverButtons(world, layout)) faults.push_back(tip);
+    for (const std::string& notice : noticesOverHeadings(world, layout)) faults.push_back(notice);
     for (std::size_t i = 0; i < faults.size() && i < 25; ++i)
       ADD_FAILURE() << GetParam().name << ", " << view.name << ", " << language << ": " << faults[i];
   }
@@ -414,6 +416,31 @@ class ScreensTest : public ::testing::TestWithParam<Screen> {
         return "SavedMark: " + o->name + " stands between it and the pause button";
     }
     return {};
+  }
+
+  // A notice over the title of the card it stands on.
+  static std::vector<std::string> noticesOverHeadings(const World& world, const ScreenLayout& layout) {
+    const WorldView view = WorldView::of(world, layout);
+    auto box = [&](const GameObject& o) {
+      const Vec3 size = o.look ? o.look->size : o.label->box;
+      const Xform x = objectXform(o, layout, view);
+      const Vec3 a = x.apply(-size.x * 0.5f, -size.y * 0.5f), b = x.apply(size.x * 0.5f, size.y * 0.5f);
+      return std::array<float, 4>{std::min(a.x, b.x), std::min(a.y, b.y), std::max(a.x, b.x), std::max(a.y, b.y)};
+    };
+    std::vector<std::string> out;
+    for (ObjectId id : world.objects()) {
+      const GameObject* notice = world.get(id);
+      if (!notice || !notice->behaviour<Notice>() || !isShown(*notice) || !notice->parent()) continue;
+      const auto n = box(*notice);
+      for (ObjectId sid : world.objects()) {
+        const GameObject* title = world.get(sid);
+        if (!title || title->parent() != notice->parent() || !title->name.ends_with("Title") || !isShown(*title)) continue;
+        const auto t = box(*title);
+        if (n[0] < t[2] && t[0] < n[2] && n[1] < t[3] && t[1] < n[3])
+          out.push_back(notice->name + ": covers the heading " + title->name);
+      }
+    }
+    return out;
   }
 
   // An icon's name, asked for by a finger, over a button another finger could tap.

@@ -82,7 +82,7 @@ TEST_F(JourneyBoardTest, TheShipsOwnSystemSaysYouAreHereAndNoOtherDoes) {
   }
   press("SelecionarEstrela", 2);
   step();
-  EXPECT_EQ(textOf("DecorJourneyTitle"), "Alnilam, where you are: a journey again needs");
+  EXPECT_EQ(textOf("DecorJourneyTitle"), "The ship is at Alnilam. A journey here again needs");
 }
 
 TEST_F(JourneyBoardTest, EnergyThatItsCapacityKeepsUnderTheNeedIsToldSo) {
