@@ -603,6 +603,53 @@ TEST_P(ScreensTest, SurfacesKeepWhatIsWithinReachInTheOpen) {
 
 TEST_P(ScreensTest, SurfacesMeetTheTargets) { audit(surfaceViews()); }
 
+// Every way back is one tap: each panel, map and card opened from the exterior closes with one tap on
+// its Back (or Close) button, also one after another, as a player goes from one to the next.
+TEST_P(ScreensTest, EveryWayBackIsOneTap) {
+  ScreenLayout layout = layoutOf(GetParam());
+  WorldDesc desc;
+  desc.classes = &gameClasses();
+  desc.dataDirectory = freshTestDirectory();
+  World world(desc);
+  resetColonyToNewGame();
+  startAsANewPlayer(world);
+  world.loadSceneNow(std::string(kShipScene));
+  ButtonInput input(world);
+  auto shown = [&](const char* name) {
+    const GameObject* o = world.findByName(name);
+    return o && isShown(*o);
+  };
+  auto tap = [&](const char* name) {
+    placer_.apply(world, layout);
+    const GameObject* b = world.findByName(name);
+    ASSERT_NE(b, nullptr) << name;
+    const Vec3 middle = objectXform(*b, layout, WorldView::of(world, layout)).apply(0, 0);
+    ASSERT_EQ(input.hit(middle, layout), b->id()) << GetParam().name << ": no tap reaches " << name;
+    input.pointerDown(1, middle, layout);
+    input.pointerUp(1, middle, layout);
+    world.step(1.0f / 60.0f);
+    placer_.apply(world, layout);
+  };
+  world.step(1.0f / 60.0f);
+  tap("GuideExteriorSkip");  // the guide's bubble aside
+  const char* ways[][3] = {{"UpgradesButton", "UpgradePanel", "CloseUpgradePanelButton"},
+                           {"SystemMapButton", "SystemMapView", "CloseSystemMapButton"},
+                           {"GalaxyMapButton", "GalaxyMapView", "CloseGalaxyMapButton"},
+                           {"UpgradesButton", "UpgradePanel", "CloseUpgradePanelButton"},
+                           {"GalaxyMapButton", "GalaxyMapView", "CloseGalaxyMapButton"},
+                           {"SystemMapButton", "SystemMapView", "CloseSystemMapButton"},
+                           {"HelpButton", "HowToPlayCard", "HelpCloseButton"},
+                           {"PauseButton", "PauseCard", "ResumeButton"}};
+  for (const auto& [open, view, back] : ways) {
+    tap(open);
+    ASSERT_TRUE(shown(view)) << GetParam().name << ": " << open << " did not open " << view;
+    tap(back);
+    EXPECT_FALSE(shown(view)) << GetParam().name << ": one tap on " << back << " left " << view << " open";
+    EXPECT_TRUE(shown("ShipExterior") && shown("InteriorViewButton")) << GetParam().name << ": " << back
+                                                                      << " did not lead back to the exterior";
+  }
+}
+
 INSTANTIATE_TEST_SUITE_P(Screens, ScreensTest, ::testing::ValuesIn(kScreens),
                          [](const auto& info) { return std::string(info.param.name); });
 
