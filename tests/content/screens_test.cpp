@@ -603,6 +603,59 @@ TEST_P(ScreensTest, SurfacesKeepWhatIsWithinReachInTheOpen) {
 
 TEST_P(ScreensTest, SurfacesMeetTheTargets) { audit(surfaceViews()); }
 
+// Each stock's status signs stand by that stock: inside its slot on the ship's bar, with its icon and
+// its number, nearer its own number than any other; no two slots touch.
+TEST_P(ScreensTest, EachStatusSignStandsByItsOwnStock) {
+  ScreenLayout layout = layoutOf(GetParam());
+  WorldDesc desc;
+  desc.classes = &gameClasses();
+  desc.dataDirectory = freshTestDirectory();
+  World world(desc);
+  resetColonyToNewGame();
+  world.loadSceneNow(std::string(kShipScene));
+  world.step(1.0f / 60.0f);
+  placer_.apply(world, layout);
+  const WorldView view = WorldView::of(world, layout);
+  auto box = [&](const std::string& name) {
+    const GameObject& o = *world.findByName(name);
+    const Vec3 size = o.look ? o.look->size : o.label->box;
+    const Xform x = objectXform(o, layout, view);
+    const Vec3 a = x.apply(-size.x * 0.5f, -size.y * 0.5f), b = x.apply(size.x * 0.5f, size.y * 0.5f);
+    return std::array<float, 4>{std::min(a.x, b.x), std::min(a.y, b.y), std::max(a.x, b.x), std::max(a.y, b.y)};
+  };
+  auto inside = [](const std::array<float, 4>& a, const std::array<float, 4>& b) {
+    return a[0] >= b[0] - 0.5f && a[2] <= b[2] + 0.5f && a[1] >= b[1] - 0.5f && a[3] <= b[3] + 0.5f;
+  };
+  const char* stocks[] = {"Carga", "Energia", "Consumivel", "Populacao"};
+  const char* states[] = {"Normal", "Low", "Over"};
+  for (const char* stock : stocks) {
+    const auto slot = box(std::string("Decor") + stock + "Slot");
+    for (const std::string& part : {std::string("Decor") + stock + "Icon", std::string(stock) + "Text"})
+      EXPECT_TRUE(inside(box(part), slot)) << GetParam().name << ": " << part << " lies outside its slot";
+    for (const char* state : states) {
+      const std::string sign = std::string(stock) + "Status" + state;
+      if (!world.findByName(sign)) continue;
+      const auto b = box(sign);
+      EXPECT_TRUE(inside(b, slot)) << GetParam().name << ": " << sign << " lies outside its stock's slot";
+      const float mid = (b[0] + b[2]) * 0.5f;
+      auto distance = [&](const char* other) {
+        const auto t = box(std::string(other) + "Text");
+        return std::min(std::fabs(mid - t[0]), std::fabs(mid - t[2]));
+      };
+      for (const char* other : stocks) {
+        if (other == stock) continue;
+        EXPECT_LT(distance(stock), distance(other)) << GetParam().name << ": " << sign << " stands nearer " << other;
+      }
+    }
+    for (const char* other : stocks) {
+      if (other == stock) continue;
+      const auto o = box(std::string("Decor") + other + "Slot");
+      const bool touch = slot[0] < o[2] && o[0] < slot[2];
+      EXPECT_FALSE(touch) << GetParam().name << ": the slots of " << stock << " and " << other << " touch";
+    }
+  }
+}
+
 // Every way back is one tap: each panel, map and card opened from the exterior closes with one tap on
 // its Back (or Close) button, also one after another, as a player goes from one to the next.
 TEST_P(ScreensTest, EveryWayBackIsOneTap) {
