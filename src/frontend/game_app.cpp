@@ -69,6 +69,7 @@ void GameApp::restart() {
 void GameApp::setPaused(bool paused) {
   if (paused && !paused_) input_.releaseAll();
   paused_ = paused;
+  audio_.hold(paused);
 }
 
 void GameApp::showPauseCard() {

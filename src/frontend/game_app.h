@@ -56,7 +56,8 @@ class GameApp {
   bool frame(float seconds);
   // The drawing buffer's size, its pixels per CSS pixel and the screen's unsafe edges.
   void resize(const ScreenDesc& screen);
-  // The window or page stops game time (minimised, hidden, held upright); held buttons are let go.
+  // The window or page stops game time (minimised, hidden, held upright); held buttons are let go
+  // and every sound, the music too, waits until it plays on.
   void setPaused(bool paused);
   // The scene's pause card, for a player coming back from elsewhere: play goes on when they choose.
   void showPauseCard();

@@ -50,7 +50,7 @@ void OpenAlAudio::open() {
     alDevice_ = device;
     context_ = context;
     device_ = Device::Open;
-    alListenerf(AL_GAIN, soundOn_ ? 1.0f : 0.0f);
+    alListenerf(AL_GAIN, soundOn_ && !held_ ? 1.0f : 0.0f);
     return;
   }
   logFault(device ? "the audio device cannot be used; playing without sound"
@@ -145,7 +145,7 @@ void OpenAlAudio::update(const World& world) {
   musicLevel_ = static_cast<float>(settings.musicVolume) / 100.0f;
   if (settings.soundOn != soundOn_) {
     soundOn_ = settings.soundOn;
-    if (device_ == Device::Open) alListenerf(AL_GAIN, soundOn_ ? 1.0f : 0.0f);
+    if (device_ == Device::Open) alListenerf(AL_GAIN, soundOn_ && !held_ ? 1.0f : 0.0f);
   }
   // The first frame goes to the screen before any of this.
   if (frames_++ == 0) return;
@@ -182,6 +182,20 @@ void OpenAlAudio::update(const World& world) {
       sources_.erase(sources_.begin() + static_cast<std::ptrdiff_t>(i));
     }
   }
+}
+
+void OpenAlAudio::hold(bool held) {
+  if (held == held_) return;
+  held_ = held;
+  if (device_ != Device::Open) return;
+  alListenerf(AL_GAIN, soundOn_ && !held_ ? 1.0f : 0.0f);
+#ifdef __EMSCRIPTEN__
+  // A hidden page's sound stops outright, and takes no time from the phone.
+  EM_ASM({
+    var ctx = typeof AL !== 'undefined' && AL.currentCtx && AL.currentCtx.audioCtx;
+    if (ctx) $0 ? ctx.suspend() : ctx.resume();
+  }, held_ ? 1 : 0);
+#endif
 }
 
 void OpenAlAudio::resume() {

@@ -35,6 +35,9 @@ class OpenAlAudio : public AudioBackend {
   void update(const World& world);
   // Resumes output after the browser's first touch (a no-op elsewhere).
   void resume();
+  // Holds every sound, the music too, while the window or page is away (minimised, a hidden tab);
+  // they play on where they were when it comes back.
+  void hold(bool held);
 
  private:
   enum class Device { NotYet, Open, None };
@@ -61,6 +64,7 @@ class OpenAlAudio : public AudioBackend {
   std::set<std::string, std::less<>> unknownClips_;
   float effectsLevel_ = 1.0f, musicLevel_ = 1.0f;  // the settings' volumes as factors
   bool soundOn_ = true;
+  bool held_ = false;
 };
 
 }  // namespace gs
