@@ -51,7 +51,7 @@ HUD_FILL, TEXT, CONFLICT_FILL, NOTICE_FILL = "#0e1524", "#ffffff", "#8c2a2a", "#
 
 # ---------------------------------------------------------------------------
 # The systems. Looks: "sky" beyond the ground (and behind the ship), "light" the
-# tint of its star's light on the ground, "sun" its star's picture, where it
+# tint of its star's light on the ground (laid over the ground's colour), "sun" its star's picture, where it
 # stands behind the ship and how large, "galaxyAt" its place on the galaxy map (at
 # half the distances on a phone). A body's "costs" are its landing costs in the
 # order of kLandingCostSlots (src/state/landing_rules.h), its "temperature" cold
@@ -598,14 +598,21 @@ def ground_marks(p, desc, number):
     return marks
 
 
+def lit(ground, light):
+    """The ground's colour under its star's light: the light's tint laid over it once, here, instead of a
+    see-through layer over the whole screen in every frame."""
+    g = [int(ground[i:i + 2], 16) for i in (1, 3, 5)]
+    t = [int(light[i:i + 2], 16) for i in (1, 3, 5, 7)]
+    a = t[3] / 255
+    return "#" + "".join("%02x" % round(t[i] * a + g[i] * (1 - a)) for i in range(3))
+
+
 def body(number, desc, system, star):
     p = "Body%d" % number
-    children = [{"name": p + "Ground", "look": {"shape": "rect", "size": [60, 40], "color": desc["ground"],
-                                                "layer": -10}},
+    children = [{"name": p + "Ground", "look": {"shape": "rect", "size": [60, 40],
+                                                "color": lit(desc["ground"], system["light"]), "layer": -10}},
                 world_decor(p + "Sky", [0, 0], {"shape": "rect", "size": [400, 300], "color": system["sky"],
-                                                "layer": -20}),
-                world_decor(p + "Light", [0, 0], {"shape": "rect", "size": [60, 40], "color": system["light"],
-                                                  "layer": -8})]
+                                                "layer": -20})]
     children += ground_marks(p, desc, number)
     symbols = [p + "NameSymbol"]
     children.append({"name": p + "NameSymbol", "active": False, "position": [0, -120],

@@ -29,7 +29,7 @@ void DrawList::vertex(Vec3 p, float u, float v, Color c, float sdf) {
 }
 
 void DrawList::quad(Vec3 a, Vec3 b, Vec3 c, Vec3 d, Color color) {
-  for (Vec3 p : {a, b, c, a, c, d}) vertex(p, kWhiteU, kWhiteV, color);
+  for (Vec3 p : {a, b, c, a, c, d}) vertex(p, kWhiteU, kWhiteV, color, kPlainShape);
 }
 
 void DrawList::texturedQuad(const Vec3 corner[4], const float uv[4], Color color, float sdf) {
@@ -84,9 +84,9 @@ void DrawList::fan(const Xform& x, const std::vector<Vec3>& points, Color c) {
   if (points.size() < 3) return;
   const Vec3 p0 = x.apply(points[0].x, points[0].y);
   for (std::size_t i = 1; i + 1 < points.size(); ++i) {
-    vertex(p0, kWhiteU, kWhiteV, c);
-    vertex(x.apply(points[i].x, points[i].y), kWhiteU, kWhiteV, c);
-    vertex(x.apply(points[i + 1].x, points[i + 1].y), kWhiteU, kWhiteV, c);
+    vertex(p0, kWhiteU, kWhiteV, c, kPlainShape);
+    vertex(x.apply(points[i].x, points[i].y), kWhiteU, kWhiteV, c, kPlainShape);
+    vertex(x.apply(points[i + 1].x, points[i + 1].y), kWhiteU, kWhiteV, c, kPlainShape);
   }
 }
 

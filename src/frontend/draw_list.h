@@ -16,8 +16,11 @@ namespace gs {
 struct Vertex {
   float x, y, u, v;
   std::uint8_t r, g, b, a;
-  float sdf;  // 0 samples the texture as it is; above 0 reads a distance field with this edge softness
+  float sdf;  // 0 samples the texture as it is; above 0 reads a distance field with this edge softness;
+              // kPlainShape reads no texture at all: the colour alone
 };
+
+inline constexpr float kPlainShape = -1.0f;
 
 // Where an image's pixels are: a texture and the rectangle of it (v down).
 struct ImageRegion {

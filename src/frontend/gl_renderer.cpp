@@ -33,7 +33,8 @@ void main() {
 }
 )";
 
-// Plain texels are tinted by the colour; distance-field texels (the distance in red) become an antialiased edge.
+// Plain shapes are their colour; plain texels are tinted by it; distance-field texels (the distance in red)
+// become an antialiased edge.
 // Texture coordinates in high precision where the GPU has it: a phone's medium
 // precision cannot tell neighbouring texels of a 2048-texel atlas apart.
 const char* kFragmentShader = R"(
@@ -47,6 +48,10 @@ varying vec2 vUv;
 varying vec4 vColor;
 varying float vSdf;
 void main() {
+  if (vSdf < 0.0) {
+    gl_FragColor = vColor;  // a plain shape: no texel to read
+    return;
+  }
   vec4 t = texture2D(uTexture, vUv);
   if (vSdf > 0.0) {
     float a = smoothstep(0.5 - vSdf, 0.5 + vSdf, t.r);

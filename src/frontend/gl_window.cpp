@@ -13,6 +13,11 @@ GLFWwindow* openGameWindow(const GameWindowDesc& desc) {
   glfwWindowHint(GLFW_CONTEXT_VERSION_MINOR, 0);
   glfwWindowHint(GLFW_DEPTH_BITS, 0);
   glfwWindowHint(GLFW_STENCIL_BITS, 0);
+#ifdef __EMSCRIPTEN__
+  // An opaque canvas: the page draws every pixel, and the browser then puts it on the screen
+  // without blending it over the page (a software compositor spent most of each frame on that).
+  glfwWindowHint(GLFW_ALPHA_BITS, 0);
+#endif
   glfwWindowHint(GLFW_VISIBLE, desc.visible ? GLFW_TRUE : GLFW_FALSE);
   glfwWindowHint(GLFW_RESIZABLE, desc.resizable ? GLFW_TRUE : GLFW_FALSE);
   GLFWwindow* window = nullptr;

@@ -42,8 +42,21 @@ void SceneDrawer::build(const World& world, const ScreenLayout& layout, const Fo
   std::sort(items_.begin(), items_.end(), [](const Item& a, const Item& b) { return a.key < b.key; });
   const WorldView view = WorldView::of(world, layout);
   const double time = world.time();
-  for (const Item& item : items_) {
-    const GameObject& o = *item.object;
+  // What lies under opaque bands across the whole screen that together hide all of it is never seen:
+  // drawing starts at the lowest of them (a software renderer spends most of its frame filling pixels).
+  std::size_t first = items_.size();
+  bands_.clear();
+  while (first > 0) {
+    float y0 = 0, y1 = 0;
+    if (bandAcross(*items_[first - 1].object, layout, view, time, y0, y1)) {
+      bands_.emplace_back(y0, y1);
+      if (bandsCover(layout.pixelHeight)) break;
+    }
+    --first;
+  }
+  if (first > 0) --first;
+  for (std::size_t i = first; i < items_.size(); ++i) {
+    const GameObject& o = *items_[i].object;
     const bool isPressed = std::find(pressed.begin(), pressed.end(), o.id()) != pressed.end();
     if (o.look) drawLook(o, layout, view, textures, isPressed, time, out);
     if (o.label) {
@@ -54,6 +67,32 @@ void SceneDrawer::build(const World& world, const ScreenLayout& layout, const Fo
       text_.draw(out, font, objectXform(o, layout, view), text, *o.label, c);
     }
   }
+}
+
+bool SceneDrawer::bandAcross(const GameObject& o, const ScreenLayout& layout, const WorldView& view, double time,
+                             float& y0, float& y1) {
+  if (!o.look) return false;
+  const Look& look = *o.look;
+  if (look.shape != Shape::Rect || !look.filled) return false;
+  const LookState s = lookState(o, look, time, false);
+  if (!s.visible || s.color.a < 1.0f) return false;
+  const Xform x = objectXform(o, layout, view, s.offset, s.rotate);
+  if (x.b != 0.0f || x.c != 0.0f) return false;  // turned: its corners tell nothing simple
+  const Vec3 a = x.apply(-look.size.x * 0.5f, -look.size.y * 0.5f), b = x.apply(look.size.x * 0.5f, look.size.y * 0.5f);
+  if (std::min(a.x, b.x) > 0.0f || std::max(a.x, b.x) < layout.pixelWidth) return false;
+  y0 = std::min(a.y, b.y);
+  y1 = std::max(a.y, b.y);
+  return true;
+}
+
+bool SceneDrawer::bandsCover(float height) {
+  std::sort(bands_.begin(), bands_.end());
+  float reached = 0.0f;
+  for (const auto& [y0, y1] : bands_) {
+    if (y0 > reached) return false;
+    reached = std::max(reached, y1);
+  }
+  return reached >= height;
 }
 
 void SceneDrawer::drawLook(const GameObject& o, const ScreenLayout& layout, const WorldView& view,

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "frontend/draw_list.h"
@@ -54,11 +55,17 @@ class SceneDrawer {
  private:
   void drawLook(const GameObject& o, const ScreenLayout& layout, const WorldView& view, TextureSource& textures,
                 bool pressed, double time, DrawList& out);
+  // An opaque rectangle across the whole width of the screen, from y0 to y1 (buffer pixels).
+  static bool bandAcross(const GameObject& o, const ScreenLayout& layout, const WorldView& view, double time, float& y0,
+                         float& y1);
+  // The bands found so far hide the screen from bottom to top.
+  bool bandsCover(float height);
   struct Item {
     DrawKey key;
     const GameObject* object;
   };
   std::vector<Item> items_;
+  std::vector<std::pair<float, float>> bands_;
   TextLayout text_;
 };
 
