@@ -429,20 +429,9 @@ def crowd(count):
     return draw
 
 
-def starfield(c):
-    seed = 12345
-    for i in range(260):
-        seed = (seed * 1103515245 + 12345) % 2 ** 31
-        x = (seed % 10000) / 10000
-        seed = (seed * 1103515245 + 12345) % 2 ** 31
-        y = (seed % 10000) / 10000
-        r = 0.0008 + 0.0006 * (i % 3)
-        c.ellipse(x, y, r, r * 16 / 9, "#ffffff" if i % 4 else "#ffe9b0")
-
-
 # The crowds stand on the deck picture, drawn under them.
 PEOPLE = {"deck_empty": (deck, 480, 240), "crowd": (crowd(7), 480, 240), "crowd_dense": (crowd(16), 480, 240),
-          "starfield": (starfield, 1280, 720),"astronaut": (astronaut, 64, 96), "creature_enemy": (enemy, 64, 64), "creature_ally": (ally, 64, 64),
+          "astronaut": (astronaut, 64, 96), "creature_enemy": (enemy, 64, 64), "creature_ally": (ally, 64, 64),
           "creature_alien": (alien, 64, 64)}
 
 

@@ -1,7 +1,7 @@
 """Scene parts for a player's first hour on a phone, apart from the game's rules:
 the cards that end an expedition, which both the star systems and the ship
 show (the ship shows what the surface left until it is tapped away), the
-automation switch's On and Off, and the road of a riot on a body (its lair marked, an arrow toward it, what to do once
+automation switch's On and Off, the fields of stars as dots, and the road of a riot on a body (its lair marked, an arrow toward it, what to do once
 no hostile is left). Both scene generators add them: tools/make_surface_scenes.py
 through surface_parts(), lair_mark() and riot_parts(), tools/make_ship_scene.py
 through add_to(ship) (ADD_ONS).
@@ -17,6 +17,7 @@ from scene_parts import BUTTON, FULL, label, look
 HUD_FILL, RIOT_FILL, LAIR_RED, GOLD = "#0e1524", "#8c2a2a", "#ff5a5a", "#ffd23c"
 CARD_LAYER = 50  # above every panel and card of both scenes but the session's (60 and more)
 CARD_SHRINK = 0.6  # on a phone: a 76-unit button becomes 45.6 CSS px, 24-unit words 14.4
+STARS = 110       # the dots of a field of stars
 ICONS = game_tables.RAW_ICONS[:6]  # the cargo materials' icons, in RawResource order
 
 
@@ -117,9 +118,28 @@ def automation_words(switch):
     switch.update(ordered)
 
 
+def star_dots(field):
+    """A field of stars as small dots over the sky, in place of one picture the size of the screen: a phone's
+    software renderer then fills a few hundred pixels for them, not the whole screen. `field`: the decor
+    that holds them (its look goes)."""
+    layer = field.pop("look")["layer"]
+    seed, dots = 12345, []
+    for i in range(STARS):
+        seed = (seed * 1103515245 + 12345) % 2 ** 31
+        x = (seed % 10000) / 10000
+        seed = (seed * 1103515245 + 12345) % 2 ** 31
+        y = (seed % 10000) / 10000
+        size = round(2.2 + 1.4 * (i % 3), 1)
+        dots.append({"name": "%sDot%d" % (field["name"], i + 1), "position": [round((x - 0.5) * 1280), round((0.5 - y) * 720)],
+                     "look": look("circle", [size, size], "#ffffff" if i % 4 else "#ffe9b0", layer)})
+    field["children"] = dots + field.get("children", [])
+
+
 def add_to(ship):
     """What these parts add to the ship's scene (ship: the ShipScene of tools/make_ship_scene.py)."""
     from make_surface_scenes import MATERIALS  # loaded already by the ship's generator
     materials = [m.name for m in MATERIALS]
     ship.add(*expedition_cards(materials), expedition_report(materials))
     automation_words(ship.find("PararAutomatizacaoButton"))
+    for field in ["Decor%sStars" % star for star in ship.stars] + ["DecorGalaxyStars"]:
+        star_dots(ship.find(field))

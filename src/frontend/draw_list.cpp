@@ -17,6 +17,7 @@ void DrawList::clear() {
   vertices_.clear();
   calls_.clear();
   texture_ = 0;
+  opaqueCover_ = 0;
 }
 
 void DrawList::setTexture(int texture) { texture_ = texture; }

@@ -60,6 +60,10 @@ class DrawList {
 
   const std::vector<Vertex>& vertices() const { return vertices_; }
   const std::vector<DrawCall>& calls() const { return calls_; }
+  // The triangles so far hide the whole screen and are opaque: they need no clear and no blending.
+  void markOpaqueCover() { opaqueCover_ = static_cast<std::uint32_t>(vertices_.size()); }
+  // How many of the first vertices are such a cover (0: none).
+  std::uint32_t opaqueCover() const { return opaqueCover_; }
 
  private:
   // Corner segments enough for a smooth curve of this many pixels of radius.
@@ -70,6 +74,7 @@ class DrawList {
   std::vector<DrawCall> calls_;
   std::vector<Vec3> path_;
   int texture_ = 0;
+  std::uint32_t opaqueCover_ = 0;
 };
 
 }  // namespace gs

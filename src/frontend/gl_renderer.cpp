@@ -193,9 +193,11 @@ ImageRegion GlRenderer::image(const std::string& name) {
 void GlRenderer::draw(const DrawList& list, int pixelWidth, int pixelHeight) {
   if (!glyphsUploaded_) uploadGlyphs();
   glViewport(0, 0, pixelWidth, pixelHeight);
-  glClearColor(0.02f, 0.02f, 0.06f, 1.0f);
-  glClear(GL_COLOR_BUFFER_BIT);
-  glEnable(GL_BLEND);
+  const GLint cover = static_cast<GLint>(list.opaqueCover());
+  if (cover == 0) {
+    glClearColor(0.02f, 0.02f, 0.06f, 1.0f);
+    glClear(GL_COLOR_BUFFER_BIT);
+  }
   glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
   glUseProgram(program_);
   glUniform2f(scaleUniform_, 2.0f / static_cast<float>(pixelWidth), 2.0f / static_cast<float>(pixelHeight));
@@ -215,7 +217,18 @@ void GlRenderer::draw(const DrawList& list, int pixelWidth, int pixelHeight) {
   for (const DrawCall& call : list.calls()) {
     const std::size_t t = static_cast<std::size_t>(call.texture) < textures_.size() ? static_cast<std::size_t>(call.texture) : 0;
     glBindTexture(GL_TEXTURE_2D, textures_[t]);
-    glDrawArrays(GL_TRIANGLES, static_cast<GLint>(call.first), static_cast<GLsizei>(call.count));
+    auto first = static_cast<GLint>(call.first);
+    auto count = static_cast<GLsizei>(call.count);
+    // The opaque cover at the start, without blending; the rest blended.
+    if (first < cover) {
+      const GLsizei opaque = std::min(count, static_cast<GLsizei>(cover - first));
+      glDisable(GL_BLEND);
+      glDrawArrays(GL_TRIANGLES, first, opaque);
+      first += opaque;
+      count -= opaque;
+    }
+    glEnable(GL_BLEND);
+    if (count > 0) glDrawArrays(GL_TRIANGLES, first, count);
   }
 }
 

@@ -45,20 +45,24 @@ void SceneDrawer::build(const World& world, const ScreenLayout& layout, const Fo
   // What lies under opaque bands across the whole screen that together hide all of it is never seen:
   // drawing starts at the lowest of them (a software renderer spends most of its frame filling pixels).
   std::size_t first = items_.size();
+  bool covered = false;
   bands_.clear();
-  while (first > 0) {
+  while (first > 0 && !covered) {
     float y0 = 0, y1 = 0;
     if (bandAcross(*items_[first - 1].object, layout, view, time, y0, y1)) {
       bands_.emplace_back(y0, y1);
-      if (bandsCover(layout.pixelHeight)) break;
+      covered = bandsCover(layout.pixelHeight);
     }
     --first;
   }
-  if (first > 0) --first;
+  if (!covered) first = 0;
   for (std::size_t i = first; i < items_.size(); ++i) {
     const GameObject& o = *items_[i].object;
     const bool isPressed = std::find(pressed.begin(), pressed.end(), o.id()) != pressed.end();
     if (o.look) drawLook(o, layout, view, textures, isPressed, time, out);
+    // A first look that alone hides the screen is drawn without blending, over no clear.
+    if (i == first && covered && bands_.back().first <= 0.0f && bands_.back().second >= layout.pixelHeight)
+      out.markOpaqueCover();
     if (o.label) {
       const std::string_view text = world.labelText(o);
       if (text.empty()) continue;
@@ -86,9 +90,11 @@ bool SceneDrawer::bandAcross(const GameObject& o, const ScreenLayout& layout, co
 }
 
 bool SceneDrawer::bandsCover(float height) {
-  std::sort(bands_.begin(), bands_.end());
+  // In order of their bottoms, in a copy: the last one found stays last (the drawing starts there).
+  sortedBands_ = bands_;
+  std::sort(sortedBands_.begin(), sortedBands_.end());
   float reached = 0.0f;
-  for (const auto& [y0, y1] : bands_) {
+  for (const auto& [y0, y1] : sortedBands_) {
     if (y0 > reached) return false;
     reached = std::max(reached, y1);
   }

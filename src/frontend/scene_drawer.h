@@ -65,7 +65,7 @@ class SceneDrawer {
     const GameObject* object;
   };
   std::vector<Item> items_;
-  std::vector<std::pair<float, float>> bands_;
+  std::vector<std::pair<float, float>> bands_, sortedBands_;
   TextLayout text_;
 };
 

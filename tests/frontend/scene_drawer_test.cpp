@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "frontend/recorder.h"
+#include "support/phone_play.h"
 #include "support/shipped_atlas.h"
 
 namespace gs::test {
@@ -49,6 +50,41 @@ TEST(SceneDrawer, ASteadyFrameKeepsItsBuffers) {
   drawer.build(*world, layout, font(), textures, {}, list);
   EXPECT_EQ(list.vertices().data(), data);
   EXPECT_EQ(list.vertices().size(), count);
+}
+
+// The vertices drawn in a colour.
+std::size_t verticesOf(const DrawList& list, Color c) {
+  std::size_t n = 0;
+  for (const Vertex& v : list.vertices())
+    n += v.r == static_cast<std::uint8_t>(c.r * 255 + 0.5f) && v.g == static_cast<std::uint8_t>(c.g * 255 + 0.5f) &&
+         v.b == static_cast<std::uint8_t>(c.b * 255 + 0.5f);
+  return n;
+}
+
+// What opaque looks across the whole screen hide is not drawn: under the interior's room, and under
+// a panel's backdrop with the resource bar above it. A look that alone hides the screen starts the
+// frame, drawn without blending and over no clear.
+TEST(SceneDrawer, WhatOpaqueBandsHideIsNotDrawn) {
+  PhonePlay play;
+  play.load("GenerationShip");
+  SceneDrawer drawer;
+  DrawList list;
+  FakeTextures textures;
+  const Color sky = play.object("BackgroundRigel").look->color;  // behind the ship
+  drawer.build(*play.world, play.layout, font(), textures, {}, list);
+  EXPECT_EQ(list.opaqueCover(), 6u) << "the sky alone hides the screen: two triangles";
+  EXPECT_GT(verticesOf(list, sky), 0u);
+  play.run("press VisaoInterior");
+  play.frames(1);
+  drawer.build(*play.world, play.layout, font(), textures, {}, list);
+  EXPECT_EQ(verticesOf(list, sky), 0u) << "the room hides the sky";
+  EXPECT_EQ(list.opaqueCover(), 6u);
+  play.run("press VisaoExterior");
+  play.run("press Upgrades");
+  play.frames(1);
+  drawer.build(*play.world, play.layout, font(), textures, {}, list);
+  EXPECT_EQ(verticesOf(list, sky), 0u) << "the bar and the panel's backdrop hide it together";
+  EXPECT_EQ(list.opaqueCover(), 0u) << "no one look hides it all";
 }
 
 }  // namespace
