@@ -130,8 +130,11 @@ def star_dots(field):
         seed = (seed * 1103515245 + 12345) % 2 ** 31
         y = (seed % 10000) / 10000
         size = round(2.2 + 1.4 * (i % 3), 1)
-        dots.append({"name": "%sDot%d" % (field["name"], i + 1), "position": [round((x - 0.5) * 1280), round((0.5 - y) * 720)],
-                     "look": look("circle", [size, size], "#ffffff" if i % 4 else "#ffe9b0", layer)})
+        at = [round((x - 0.5) * 1280), round((0.5 - y) * 720)]
+        # On a phone the whole field in the screen: at half the distances.
+        dots.append({"name": "%sDot%d" % (field["name"], i + 1), "position": at,
+                     "look": look("circle", [size, size], "#ffffff" if i % 4 else "#ffe9b0", layer),
+                     "layout": compact(position=[round(v * 0.5) for v in at])})
     field["children"] = dots + field.get("children", [])
 
 
