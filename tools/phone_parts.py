@@ -109,9 +109,11 @@ def automation_words(switch):
         switch["layout"]["compact"].pop(key, None)
     switch.setdefault("behaviours", []).append(
         {"class": "AutomationWords", "fields": {"on": "DecorAutomationOn", "off": "DecorAutomationOff"}})
-    switch["children"] = [{"name": "DecorAutomation" + state, "position": [0, 0],
-                           "label": label(18, [212, 48], "ship.automation." + state.lower()),
-                           "layout": compact(text=15, box=[112, 40])} for state in ("On", "Off")] + switch.get("children", [])
+    # A new colony has nothing automated: Off shows at first.
+    words = [{"name": "DecorAutomation" + state, "active": state == "Off", "position": [0, 0],
+              "label": label(18, [212, 48], "ship.automation." + state.lower()),
+              "layout": compact(text=15, box=[112, 40])} for state in ("On", "Off")]
+    switch["children"] = words + switch.get("children", [])
     from ship_parts import KEY_ORDER  # the ship's generator has it loaded
     ordered = {key: switch[key] for key in KEY_ORDER if key in switch}
     switch.clear()

@@ -160,6 +160,40 @@ TEST_F(ShipActions, EffectCopiesGoAfterTheirLifeAndTheTemplatesStay) {
   EXPECT_TRUE(world_->get(ship().essesObjetos[3])->isTemplate());
 }
 
+// The switch says what it is at: Off while nothing is automated or it is switched off, On while it runs.
+TEST_F(ShipActions, AutomationSwitchSaysOnOrOff) {
+  loadShip();
+  press("VisaoInterior");
+  auto says = [&] {
+    step();
+    EXPECT_NE(shownByName("DecorAutomationOn"), shownByName("DecorAutomationOff")) << "one word at a time";
+    return shownByName("DecorAutomationOn") ? textOf("DecorAutomationOn") : textOf("DecorAutomationOff");
+  };
+  EXPECT_EQ(says(), "Automation: Off") << "nothing to run yet";
+  s().increasedPerSecondEnergia = 0.1f;
+  EXPECT_EQ(says(), "Automation: On");
+  press("PararAutomatizacao");
+  EXPECT_EQ(says(), "Automation: Off");
+  press("PararAutomatizacao");
+  EXPECT_EQ(says(), "Automation: On");
+}
+
+// Dump cargo says what it took: up to one of each material the hold held, and the energy and consumables.
+TEST_F(ShipActions, DumpCargoSaysWhatItDumped) {
+  loadShip();
+  s().rawResources = {4, 0.5f, 0, 2, 0, 0, 3};
+  press("DescartarRecursos");
+  step();
+  EXPECT_TRUE(shownByName("DecorActionNotice"));
+  EXPECT_EQ(textOf("DecorActionNotice"),
+            "Dumped from the hold: Carbon 1, Water 0.5, Metal 1. It also took 1 consumables and 0.15 energy.");
+  s().rawResources = {0, 0, 0, 0, 0, 0, 3};
+  step();
+  press("DescartarRecursos");
+  step();
+  EXPECT_EQ(textOf("DecorActionNotice"), "The hold is empty: nothing dumped. It still took 1 consumables and 0.15 energy.");
+}
+
 TEST_F(ShipActions, AutomationSwitchFlipsOnlyWithSomeAutomation) {
   loadShip();
   // Both rates 0: nothing at all, whatever the switch holds.
