@@ -6,14 +6,13 @@
 // never finish, so every save is first put in local storage as well, which
 // finishes at once, and taken out of there once IndexedDB holds it. A start
 // that finds it there (the last copy did not finish) puts it back first.
-// The settings live in local storage alone; they are a few bytes.
+// The settings and the logbook live in local storage alone; they are a few bytes.
 // After the first save the page asks the browser to keep its storage for good
 // (navigator.storage.persist), so that it is not cleared when space runs short;
 // `keeping` holds the answer for the game's save file card. The save also
 // leaves as a download and comes in through the browser's file chooser.
 var gsStorage = {
   journalKey: 'generation-ship/save-journal',
-  settingsKey: 'generation-ship/settings',
   ready: false,
   storing: false,
   storeAgain: false,
@@ -152,18 +151,29 @@ var gsStorage = {
     gsStorage.chooser.click();
   },
 
-  // The settings text, or null when none is kept.
-  readSettings: function () {
-    try { return localStorage.getItem(gsStorage.settingsKey); } catch (e) { return null; }
+  // The text kept under `key` (the settings, the logbook), or null when none is.
+  readText: function (key) {
+    try { return localStorage.getItem(key); } catch (e) { return null; }
   },
 
-  // Keeps the settings text; '' or the reason it failed.
-  writeSettings: function (text) {
+  // Keeps a text under `key`; '' or the reason it failed.
+  writeText: function (key, text) {
     try {
-      localStorage.setItem(gsStorage.settingsKey, text);
+      localStorage.setItem(key, text);
       return '';
     } catch (e) {
       return String(e);
+    }
+  },
+
+  // Moves the text under `key` to KEY.damaged, which the next write leaves alone; the new key, or null.
+  setTextAside: function (key) {
+    try {
+      localStorage.setItem(key + '.damaged', localStorage.getItem(key));
+      localStorage.removeItem(key);
+      return key + '.damaged';
+    } catch (e) {
+      return null;
     }
   },
 };

@@ -45,20 +45,30 @@ class BrowserSaveKeeper : public SaveKeeper {
 
 BrowserSaveKeeper keeper;
 
-// The settings in the page's local storage.
-class LocalStorageSettings : public SettingsStore {
+// A small text in the page's local storage under `key` (web/page_storage.js).
+class LocalStorageText : public TextStore {
  public:
+  explicit LocalStorageText(const char* key) : key_(key) {}
   std::optional<std::string> read(std::string&) override {
-    EM_ASM({ gsStorage.text = gsStorage.readSettings(); });
+    EM_ASM({ gsStorage.text = gsStorage.readText(UTF8ToString($0)); }, key_);
     return webHandedText();
   }
   bool write(const std::string& text, std::string& reason) override {
-    EM_ASM({ gsStorage.text = gsStorage.writeSettings(UTF8ToString($0)) || null; }, text.c_str());
+    EM_ASM({ gsStorage.text = gsStorage.writeText(UTF8ToString($0), UTF8ToString($1)) || null; }, key_, text.c_str());
     const std::optional<std::string> error = webHandedText();
     if (error) reason = *error;
     return !error;
   }
   std::string where() const override { return "in the browser's local storage"; }
+  bool setAside(std::string& where) override {
+    EM_ASM({ gsStorage.text = gsStorage.setTextAside(UTF8ToString($0)); }, key_);
+    const std::optional<std::string> aside = webHandedText();
+    if (aside) where = "'" + *aside + "' in the browser's local storage";
+    return aside.has_value();
+  }
+
+ private:
+  const char* key_;
 };
 
 // Where the page puts a file the player picks to import, outside the save directory.
@@ -274,8 +284,13 @@ std::string webMountSaves(const std::string& requested) {
   return dir;
 }
 
-SettingsStore* webSettingsStore() {
-  static LocalStorageSettings store;
+TextStore* webSettingsStore() {
+  static LocalStorageText store("generation-ship/settings");
+  return &store;
+}
+
+TextStore* webLogbookStore() {
+  static LocalStorageText store("generation-ship/logbook");
   return &store;
 }
 

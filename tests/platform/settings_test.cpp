@@ -21,21 +21,22 @@ namespace {
 namespace fs = std::filesystem;
 
 TEST(SettingsText, ReadsBackWhatItWrites) {
-  const Settings changed{false, 30, 0, true};
+  const Settings changed{false, 30, 0, true, false};
   for (const Settings& s : {Settings{}, changed}) {
     std::string problem;
     const std::optional<Settings> back = parseSettings(settingsText(s), problem);
     ASSERT_TRUE(back) << problem;
     EXPECT_EQ(*back, s);
   }
-  EXPECT_EQ(settingsText(Settings{}), "{\"sound\":true,\"effectsVolume\":100,\"musicVolume\":100,\"guideSeen\":false}\n");
+  EXPECT_EQ(settingsText(Settings{}), "{\"sound\":true,\"effectsVolume\":100,\"musicVolume\":100,\"guideSeen\":false,"
+            "\"goalLine\":true}\n");
 }
 
 TEST(SettingsText, MissingKeysKeepTheirDefaultsAndUnknownOnesAreIgnored) {
   std::string problem;
   const std::optional<Settings> s = parseSettings(R"({"musicVolume": 40, "later": [1, 2]})", problem);
   ASSERT_TRUE(s) << problem;
-  EXPECT_EQ(*s, (Settings{true, 100, 40, false}));
+  EXPECT_EQ(*s, (Settings{true, 100, 40, false, true}));
 }
 
 TEST(SettingsText, RefusesWhatIsNotASettingsText) {
@@ -52,6 +53,7 @@ TEST(SettingsText, RefusesWhatIsNotASettingsText) {
       {"{\"musicVolume\": 50.5}", "'musicVolume' is not a whole number from 0 to 100"},
       {"{\"musicVolume\": \"50\"}", "'musicVolume' is not a whole number from 0 to 100"},
       {"{\"guideSeen\": null}", "'guideSeen' is not true or false"},
+      {"{\"goalLine\": \"no\"}", "'goalLine' is not true or false"},
   };
   for (const auto& c : cases) {
     std::string problem;
