@@ -21,6 +21,7 @@ import sys
 sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent))
 import game_tables  # noqa: E402
 import session_controls  # noqa: E402
+import voyage_parts  # noqa: E402
 from scene_layout import compact, sound_button  # noqa: E402
 
 OUT = pathlib.Path(__file__).resolve().parent.parent / "assets" / "scenes"
@@ -156,11 +157,6 @@ def body_hazards(desc):
     hazards = [("Radiation", desc["radiation"] >= 0.08), ("Cold", desc["temperature"][0] >= 0.05),
                ("Heat", desc["temperature"][1] >= 0.05), ("Space", desc["outer"])]
     return [name for name, shown in hazards if shown]
-
-
-def body_has_hostiles(desc):
-    """Enemies come to this body in a conflict: it has a nest or an enemy of its own."""
-    return bool(desc["spawner"]) or any(kind == "Enemy" for kind, *_ in desc["creatures"])
 
 
 def body_nature(desc):
@@ -655,7 +651,7 @@ def scene(name, system, music):
     objs.append({"name": "BodySelector", "behaviours": [{"class": "SelectBody",
                                                          "fields": {"bodies": [b["name"] for b in bodies]}}]})
     objs += bodies
-    return {"objects": objs + session_controls.controls("surface")}
+    return {"objects": objs + session_controls.controls("surface") + voyage_parts.surface_objects("Astronaut")}
 
 
 def main():

@@ -35,7 +35,8 @@ import game_tables  # noqa: E402
 import scene_json  # noqa: E402
 from scene_parts import BUTTON, DANGER, FULL, GO, PANEL, TEXT, label, look  # noqa: E402
 import session_controls  # noqa: E402
-from make_surface_scenes import ALWAYS, SYSTEMS, body_has_hostiles, body_nature, body_hazards  # noqa: E402
+import voyage_parts  # noqa: E402
+from make_surface_scenes import ALWAYS, SYSTEMS, body_nature, body_hazards  # noqa: E402
 from scene_layout import compact, paged, sound_button  # noqa: E402
 
 SCENE = pathlib.Path(__file__).resolve().parent.parent / "assets" / "scenes" / "GenerationShip.json"
@@ -162,29 +163,39 @@ def exterior():
           layout=compact(position=[0, -95], size=[220, 32], radius=16, text=14, box=[210, 28]))
 
 
+SLOTS = ["Carga", "Energia", "Consumivel", "Populacao"]  # the bar's slots, by ShipResource
+SLOT_STATES = [["Normal", "Low", "Over"], ["Normal", "Low"], ["Normal", "Low", "Over"], ["Normal", "Low", "Over"]]
+CONDITIONS = ["Well", "Sick", "Conflict"]
+# The owners of the unrest point marks and their points: each slot's statuses hold its point (by
+# ShipResource slot, as pontosDeInsatifacao), the condition the sickness's.
+UNREST_MARKS = [("%sStatus%s" % (n, st), k) for k, (n, states) in enumerate(zip(SLOTS, SLOT_STATES)) for st in states] + \
+    [("PopulationCondition" + c, len(SLOTS)) for c in CONDITIONS]
+
+
 def resource_bar():
     style("ResourceBar", [0, -36], look("rect", [2600, 72], BAR_FILL, 7, "top"),
           layout=compact(position=[0, -22], size=[2600, 44]))
     # By ShipResource slot: the resource, its icon and the states its status can show.
-    slots = zip(["Carga", "Energia", "Consumivel", "Populacao"], game_tables.SHIP_ICONS,
-                [["Normal", "Low", "Over"], ["Normal", "Low"], ["Normal", "Low", "Over"], ["Normal", "Low", "Over"]])
+    slots = zip(SLOTS, game_tables.SHIP_ICONS, SLOT_STATES)
     pictures = {"Normal": "status_ok", "Low": "status_low", "Over": "status_over"}
     for i, (name, stock, states) in enumerate(slots):
         x, cx = -400 + 200 * i, -232 + 136 * i  # the slot's centre, regular and compact
-        # On a phone the icon says what the value is: the caption goes.
-        style(name + "Caption", [x, 14], label_=label(16, [112, 22], "ship.resource." + name.lower(), align="left"),
+        # On a phone the icon says what the value is: the caption goes. Under the value, its trend.
+        style(name + "Caption", [x, 20], label_=label(16, [112, 22], "ship.resource." + name.lower(), align="left"),
               layout=compact(hidden=True))
-        style(name + "Text", [x, -12], label_=label(20, [112, 26], text="9999/9999", align="left"),
-              layout=compact(position=[cx + 6, 0], text=15, box=[84, 24]),
-              children=[decor(name + "Icon", [-78, 12], icon(stock, [36, 36], 8),
-                              layout=compact(position=[-56, 0], size=[22, 22]))])
+        style(name + "Text", [x, -2], label_=label(20, [112, 26], text="9999/9999", align="left"),
+              layout=compact(position=[cx + 6, 9], text=15, box=[84, 22]),
+              children=[decor(name + "Icon", [-78, 8], icon(stock, [36, 36], 8),
+                              layout=compact(position=[-56, -9], size=[22, 22])), voyage_parts.trend(name)])
         for state in states:
             style("%sStatus%s" % (name, state), [x + 78, 0], image(pictures[state], [28, 28], 8, tip=STATUS_TIPS[state]),
-                  layout=compact(position=[cx + 59, 0], size=[18, 18]))
-    for state, colour in (("Well", "#1d6a44"), ("Sick", "#7a5a10"), ("Conflict", "#8c2a2a")):
+                  layout=compact(position=[cx + 59, 0], size=[18, 18]),
+                  children=[voyage_parts.point_mark("%sStatus%s" % (name, state))])
+    for state, colour in zip(CONDITIONS, ("#1d6a44", "#7a5a10", "#8c2a2a")):
         # On a phone the condition shows by its icon; the word is on the interior's banner.
         style("PopulationCondition" + state, [400, 0], look("roundRect", [170, 48], colour, 8, radius=24),
               drop_label=True, layout=compact(position=[272, 0], size=[40, 36], radius=18), children=[
+                  voyage_parts.point_mark("PopulationCondition" + state, (76, 16), (14, 12)),
                   decor("Condition" + state + "Icon", [-60, 0], image("condition_" + state.lower(), [34, 34], 9,
                                                                        tip="ship.condition." + state.lower()),
                         layout=compact(position=[0, 0], size=[24, 24])),
@@ -334,7 +345,8 @@ def system_maps(stars):
                                  label=label(26, [92, 44], text="99/20"),
                                  layout=compact(position=[148, 0], size=[64, 36], radius=6, text=15, box=[60, 32]))])
     # Above the interior's banners and icons (up to layer 7), which stay on behind the map.
-    style("SystemMapView", [0, 0], panel_look(8), children=[backdrop("SystemMap", PANEL_DARK, 8), note])
+    style("SystemMapView", [0, 0], panel_look(8), children=[backdrop("SystemMap", PANEL_DARK, 8), note,
+                                                             voyage_parts.land_refusal()])
     style("LandButton", [390, 48], button_look([200, 60], GO, 5, "bottom"), label(20, [186, 52], "ship.map.land"),
           layout=compact(position=[252, 30], size=[120, 44], radius=8, text=15, box=[112, 40]))
     style("CloseSystemMapButton", [-390, 48], button_look([200, 60], BUTTON, 5, "bottom"),
@@ -363,20 +375,20 @@ def system_maps(stars):
         for n in range(1, count + 1):
             body = system["bodies"][n - 1]
             x, cx = round(240 * (n - 1 - (count - 1) / 2)), round(150 * (n - 1 - (count - 1) / 2))
-            # The hazards, and the hostile sign where enemies come in a riot.
+            # The hazards; under them what the body holds and who lives there, from its own scene.
             signs = [("Hazard" + h, "hazard_" + h.lower(), "surface.symbol." + h.lower()) for h in body_hazards(body)]
-            signs += [("Hostile", "creature_enemy", "tip.hostile")] if body_has_hostiles(body) else []
-            icons = [decor("%sBody%d%s" % (star, n, what), [-20 * (len(signs) - 1) + 40 * i, -90],
-                           image(picture, [34, 34], 7, tip=tip),
-                           layout=compact(position=[-14 * (len(signs) - 1) + 28 * i, -64], size=[22, 22]))
+            icons = [decor("%sBody%d%s" % (star, n, what), [-20 * (len(signs) - 1) + 40 * i, -58],
+                           image(picture, [30, 30], 7, tip=tip),
+                           layout=compact(position=[-14 * (len(signs) - 1) + 28 * i, -36], size=[20, 20]))
                      for i, (what, picture, tip) in enumerate(signs)]
             style("%sBody%dButton" % (star, n), [x, -20], look("roundRect", [220, 250], "#1b2740", 5, radius=16),
                   drop_label=True, layout=compact(position=[cx, -2], size=[140, 160], radius=12),
-                  children=[decor("%sBody%dPlanet" % (star, n), [0, 35], image("planet_" + body_nature(body), [140, 140], 6),
-                                  layout=compact(position=[0, 30], size=[72, 72])),
-                            decor("%sBody%dName" % (star, n), [0, -55], look("rect", [210, 30], "#00000000", 6),
+                  children=[decor("%sBody%dPlanet" % (star, n), [0, 52], image("planet_" + body_nature(body), [110, 110], 6),
+                                  layout=compact(position=[0, 44], size=[56, 56])),
+                            decor("%sBody%dName" % (star, n), [0, -22], look("rect", [210, 30], "#00000000", 6),
                                   label=label(18, [210, 28], "body.%s.%d" % (star, n)),
-                                  layout=compact(position=[0, -32], size=[132, 34], text=14, box=[128, 34]))] + icons)
+                                  layout=compact(position=[0, -4], size=[132, 30], text=14, box=[128, 30])),
+                            voyage_parts.body_signs(star, n, [0, -96], [0, -64])] + icons)
             style("%sBody%dHighlight" % (star, n), [x, -20],
                   look("roundRect", [244, 274], GOLD, 4, radius=20, filled=False, lineWidth=6),
                   layout=compact(position=[cx, -2], size=[156, 176], radius=16), children=[
@@ -498,7 +510,7 @@ def sequences():
                                                                      reactions=steady(blink=4, bob=8)))])
     # A landing that the stocks cannot pay in full still goes: its notice says what it takes.
     landing_notice = decor("LandingNotice", [0, -130], look("roundRect", [940, 72], NOTICE, 33, radius=14), active=False,
-                           label=label(24, [920, 66], "notice.landing.nobody"),
+                           label=label(24, [920, 66], "notice.landing.short"),
                            behaviours=[notice_behaviour("landing", "DecorLandingNotice")])
     style("LandingSequence", [0, 0], look("rect", FULL, "#0a0f1a", 30), label(36, [900, 60], "ship.sequence.landing"),
           layout=small,
@@ -861,7 +873,8 @@ ADDED = ("HelpButton", "HowToPlayCard", "HelpGuideButton", "SoundButton", "Upgra
 
 
 def is_added(obj):
-    return obj["name"].startswith("Decor") or obj["name"] in ADDED or obj["name"] in session_controls.ROOTS
+    return (obj["name"].startswith("Decor") or obj["name"] in ADDED or obj["name"] in session_controls.ROOTS or
+            obj["name"] in voyage_parts.ROOTS)
 
 
 def apply(obj):
@@ -945,6 +958,7 @@ def main():
         bind_escape(o)
         session_roles(o)
     objs += help_card() + [conflict_notice(), unrest_warning()] + guide() + session_controls.controls("ship")
+    objs += voyage_parts.ship_objects(SLOTS, UNREST_MARKS)
     missing = set(STYLE) - STYLE_USED
     if missing:
         sys.exit("no objects called " + ", ".join(sorted(missing)))

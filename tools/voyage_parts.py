@@ -1,0 +1,212 @@
+"""The voyage's objects in the scenes: the logbook that counts it, the ship's
+count of the stars reached and its next-goal line, the end card and the lost
+colony's card, the logbook card the pause card opens, the unrest clock on the
+resource bar, each stock's trend, the body cards' signs of what each body holds
+and the system map's refusal of a landing with no body chosen. No game rule
+reads any of them (src/ship/voyage.h, logbook_keeper.h, next_goal.h,
+unrest_clock.h, stock_trends.h, body_card.h).
+
+tools/style_ship_scene.py adds ship_objects() to the ship scene and
+tools/make_surface_scenes.py surface_objects() to every system's; the ship's
+generator also takes body_signs(), trend() and land_refusal() into the body
+cards, the resource bar and the system map. Placement follows
+src/frontend/screen_layout.h: an object's own values are its regular placement
+(tablets and desktops), compact() its phone one; the cards are laid out for the
+regular screen and shrunk as a whole on a phone.
+"""
+
+import game_tables
+from scene_layout import compact
+from scene_parts import BUTTON, DANGER, GO, TEXT, label, look
+from session_controls import CARD_LAYER, _button, _caption, _card
+
+CONTROLLER = "ShipController"
+PILL = "#0e1524"        # the goal line's and the count's ground
+GOAL_FILL = "#1f3d66"   # as the first-minute guide's bubbles, whose place the goal line takes
+CLOCK_FILL = "#6a3a0a"  # unrest counting toward a riot
+POINT = "#ff5a4a"       # an unrest point's mark
+RECORD = ["Time", "Stars", "Landings", "Materials", "Riots", "Colonists", "Deaths"]  # RecordLine's order
+END_LAYER = CARD_LAYER + 4     # the end card: over every panel, under the save-failed card
+LOGBOOK_LAYER = CARD_LAYER + 12  # over the pause card, as the settings card
+
+
+# ---------------------------------------------------------------------------
+# The record cards
+# ---------------------------------------------------------------------------
+def _record_lines(prefix, top, layer, pitch=40):
+    """The seven lines of a record (RecordWriter writes them), from `top` down."""
+    return [_caption(prefix + line, [0, top - pitch * i], [860, 38], "logbook." + line.lower(), layer)
+            for i, line in enumerate(RECORD)]
+
+
+def end_card():
+    """Every star reached, or the colony lost: its record and what comes next (VoyageCard)."""
+    layer = END_LAYER + 2
+    lines = _record_lines("VoyageRecord", 128, layer)
+    end_buttons = {"name": "VoyageEndButtons", "position": [0, 0], "children": [
+        _button("ContinueVoyageButton", [-200, -205], [340, 72], GO, layer, "voyage.continue", "Continue", "Enter",
+                target="Voyage"),
+        _button("NewVoyageButton", [200, -205], [340, 72], BUTTON, layer, "voyage.newVoyage", "NewVoyage",
+                target="Voyage")]}
+    lost_buttons = {"name": "VoyageLostButtons", "active": False, "position": [0, 0], "children": [
+        _button("BeginColonyButton", [0, -205], [420, 72], GO, layer, "voyage.begin", "BeginColony", "Enter",
+                target="Voyage")]}
+    card = _card("VoyageEndCard", [940, 560], END_LAYER, [
+        _caption("VoyageTitle", [0, 228], [860, 52], "voyage.end.title", layer, text_size=32),
+        _caption("VoyageCaption", [0, 180], [860, 40], "voyage.end.caption", layer)] + lines + [end_buttons,
+                                                                                              lost_buttons])
+    confirm_layer = END_LAYER + 6
+    confirm = _card("NewVoyageCard", [760, 380], confirm_layer, [
+        _caption("NewVoyageTitle", [0, 130], [680, 52], "voyage.confirm.title", confirm_layer + 2, text_size=32),
+        _caption("NewVoyageText", [0, 30], [680, 120], "voyage.confirm.text", confirm_layer + 2),
+        _button("ConfirmNewVoyageButton", [-180, -115], [320, 72], DANGER, confirm_layer + 2, "voyage.confirm.yes",
+                "ConfirmNewVoyage", target="Voyage"),
+        _button("CancelNewVoyageButton", [180, -115], [320, 72], GO, confirm_layer + 2, "voyage.confirm.no",
+                "CancelNewVoyage", "Escape", target="Voyage")])
+    voyage = {"name": "Voyage", "behaviours": [{"class": "VoyageCard", "fields": {
+        "card": "VoyageEndCard", "title": "VoyageTitle", "caption": "VoyageCaption",
+        "lines": ["VoyageRecord" + line for line in RECORD], "endButtons": "VoyageEndButtons",
+        "lostButtons": "VoyageLostButtons", "confirm": "NewVoyageCard"}}]}
+    return [card, confirm, voyage]
+
+
+def logbook_card():
+    """The running record and the ship's parts, from the pause card (LogbookCard)."""
+    layer = LOGBOOK_LAYER + 2
+    card = _card("LogbookCard", [940, 560], LOGBOOK_LAYER, [
+        _caption("LogbookTitle", [0, 228], [860, 52], "logbook.title", layer, text_size=32),
+        dict(_caption("LogbookAfresh", [0, 184], [860, 36], "logbook.afresh", layer, text_size=20), active=False)] +
+        _record_lines("LogbookRecord", 140, layer) + [
+        _caption("LogbookParts", [0, -150], [860, 60], "voyage.allParts", layer, text_size=20),
+        _button("CloseLogbookButton", [0, -222], [320, 72], GO, layer, "session.close", "Close", "Escape",
+                target="Logbook")])
+    keeper = {"name": "Logbook", "behaviours": [{"class": "LogbookCard", "fields": {
+        "card": "LogbookCard", "lines": ["LogbookRecord" + line for line in RECORD], "parts": "LogbookParts",
+        "afresh": "LogbookAfresh"}}]}
+    return [card, keeper]
+
+
+# ---------------------------------------------------------------------------
+# The ship's count of the stars and its next goal, in the bottom row
+# ---------------------------------------------------------------------------
+def goal_lines():
+    """The next goal over the exterior and the interior, where the first-minute guide's bubbles stood
+    (NextGoalLine); the count of the stars reached beside it over the exterior (VoyageBoard)."""
+    parts = []
+    for place, at, size, cat, csize in (("Exterior", [170, -200], [640, 64], [62, -92], [480, 48]),
+                                         ("Interior", [130, -312], [620, 60], [76, -150], [440, 48])):
+        (w, h), (cw, ch) = size, csize
+        parts.append({"name": "Goal" + place, "active": False, "position": at,
+                      "look": look("roundRect", size, GOAL_FILL, 19, radius=14),
+                      "layout": compact(position=cat, size=csize, radius=10), "children": [
+                          {"name": "Goal%sText" % place, "position": [0, 0], "look": look("rect", [w - 24, h - 8],
+                                                                                        "#00000000", 19),
+                           "label": label(18, [w - 24, h - 8], "goal.buy", align="left"),
+                           "layout": compact(size=[cw - 16, ch - 4], text=12, box=[cw - 16, ch - 4])}]})
+    parts.append({"name": "NextGoal", "behaviours": [{"class": "NextGoalLine", "fields": {
+        "ship": CONTROLLER, "lines": ["GoalExterior", "GoalInterior"],
+        "texts": ["GoalExteriorText", "GoalInteriorText"]}}]})
+    # The count, with a star's picture and, but on a phone, its caption.
+    stars = {"name": "VoyageStars", "position": [-360, -200],
+             "look": look("roundRect", [280, 56], PILL, 19, radius=14, tip="voyage.stars.caption"),
+             "layout": compact(position=[-250, -92], size=[116, 44], radius=10), "children": [
+                 {"name": "VoyageStarsIcon", "position": [-118, 0], "look": look("image", [32, 32], "#ffffff", 19,
+                                                                               image="star_gold.png"),
+                  "layout": compact(position=[-34, 0], size=[26, 26])},
+                 {"name": "VoyageStarsCaption", "position": [-10, 0], "look": look("rect", [170, 44], "#00000000", 19),
+                  "label": label(16, [170, 44], "voyage.stars.caption"), "layout": compact(hidden=True)},
+                 {"name": "VoyageStarsCount", "position": [106, 0], "look": look("rect", [56, 44], "#00000000", 19),
+                  "label": label(18, [56, 44], text="9/9"),
+                  "layout": compact(position=[14, 0], size=[60, 40], text=15, box=[60, 40])}]}
+    board = {"name": "VoyageBoard", "behaviours": [{"class": "VoyageBoard", "fields": {
+        "ship": CONTROLLER, "pill": "VoyageStars", "count": "VoyageStarsCount"}}]}
+    return parts + [stars, board]
+
+
+# ---------------------------------------------------------------------------
+# The unrest clock on the resource bar, and each stock's trend
+# ---------------------------------------------------------------------------
+def unrest_clock():
+    """Shown while the unrest seconds are above zero, with a mark on each stock and on the condition that holds
+    a point (UnrestClock); on the bar's left end, on a phone in the language hint's place under it."""
+    clock = {"name": "UnrestClock", "active": False, "position": [78, -36],
+             "look": look("roundRect", [148, 52], CLOCK_FILL, 8, "topLeft", radius=12, tip="unrest.clock.tip"),
+             "layout": compact(position=[204, -74], size=[176, 44], radius=10), "children": [
+                 {"name": "UnrestClockText", "position": [0, 0], "look": look("rect", [140, 46], "#00000000", 8),
+                  "label": label(16, [140, 46], text="Unrest 99 / 15 s"),
+                  "layout": compact(size=[168, 40], text=14, box=[168, 40])}]}
+    return [clock]
+
+
+def point_mark(owner, at=(12, 12), cat=(8, 8)):
+    """The mark on a stock's status icon (at its corner), or on the condition, while it holds an unrest point."""
+    return {"name": "UnrestPoint" + owner, "active": False, "position": list(at),
+            "look": look("circle", [12, 12], POINT, 9), "layout": compact(position=list(cat), size=[9, 9])}
+
+
+def unrest_clock_board(marks):
+    """The clock's behaviour; `marks` are the point marks' owners with their points: (name, point)."""
+    return {"name": "UnrestClockBoard", "behaviours": [{"class": "UnrestClock", "fields": {
+        "clock": "UnrestClock", "text": "UnrestClockText", "marks": ["UnrestPoint" + n for n, _ in marks],
+        "markPoints": [point for _, point in marks]}}]}
+
+
+def trend_board(stocks):
+    """The trends' behaviour, by ShipResource: `stocks` are the bar's slot names."""
+    return {"name": "StockTrends", "behaviours": [{"class": "StockTrends", "fields": {
+        "ship": CONTROLLER, "trends": [s + "Trend" for s in stocks]}}]}
+
+
+def trend(stock_name):
+    """A stock's rate now and, when falling, how soon it is low or empty (StockTrends writes it)."""
+    return {"name": stock_name + "Trend", "position": [0, -22], "look": look("rect", [150, 20], "#00000000", 8),
+            "label": label(13, [150, 20], text="-99.9/s, low in 999 s", align="left"),
+            "layout": compact(position=[-4, -11], size=[96, 18], text=12, box=[96, 18])}
+
+
+# ---------------------------------------------------------------------------
+# The system map: a body's signs, and a landing with no body chosen
+# ---------------------------------------------------------------------------
+def body_signs(star, number, at, cat):
+    """The row of what a body holds on its card (BodyCard): the icons of its materials, hostiles and wildlife."""
+    prefix = "%sBody%dHolds" % (star, number)
+    icons = [{"name": prefix + game_tables.RAW_ICONS[k].capitalize(), "active": False, "position": [0, 0],
+              "look": look("image", [30, 30], "#ffffff", 7, image="icon_%s.png" % icon,
+                           tip=game_tables.icon_tip(icon))}
+             for k, icon in enumerate(game_tables.RAW_ICONS)]
+    creatures = [{"name": prefix + what, "active": False, "position": [0, 0],
+                  "look": look("image", [30, 30], "#ffffff", 7, image="creature_%s.png" % picture, tip=tip)}
+                 for what, picture, tip in (("Hostiles", "enemy", "tip.hostile"), ("Wildlife", "alien", "tip.wildlife"))]
+    return {"name": prefix, "position": at, "layout": compact(position=cat, scale=[0.7, 0.7]),
+            "children": icons + creatures,
+            "behaviours": [{"class": "BodyCard", "fields": {
+                "system": star, "body": number, "materials": [i["name"] for i in icons],
+                "hostiles": prefix + "Hostiles", "wildlife": prefix + "Wildlife", "pitch": 34}}]}
+
+
+def land_refusal():
+    """Over the system map's landing line: why Land did nothing (the land channel's notice)."""
+    return {"name": "LandNotice", "active": False, "position": [0, 130],
+            "look": look("roundRect", [560, 56], "#7a1f1f", 9, "bottom", radius=12),
+            "label": label(20, [540, 48], "notice.landing.chooseBody"),
+            "layout": compact(position=[0, 82], size=[368, 40], radius=10, text=14, box=[356, 36]),
+            "behaviours": [{"class": "Notice", "fields": {"channel": "land", "label": "LandNotice"}}]}
+
+
+# ---------------------------------------------------------------------------
+def ship_objects(stocks, marks):
+    """What the ship scene gains, in drawing order; the logbook's keeper last, after the controller.
+    `stocks` are the resource bar's slots (trend()), `marks` the owners of the point marks (point_mark())."""
+    return (goal_lines() + unrest_clock() + [unrest_clock_board(marks), trend_board(stocks)] + end_card() +
+            logbook_card() + [{"name": "LogbookKeeper", "behaviours": [{"class": "LogbookKeeper"}]}])
+
+
+def surface_objects(astronaut):
+    """What every system's scene gains; the keeper last, after the astronaut and the bodies."""
+    return logbook_card() + [{"name": "LogbookKeeper", "behaviours": [{"class": "LogbookKeeper", "fields": {
+        "astronaut": astronaut}}]}]
+
+
+ROOTS = {"GoalExterior", "GoalInterior", "NextGoal", "VoyageStars", "VoyageBoard", "UnrestClock", "UnrestClockBoard",
+         "StockTrends", "VoyageEndCard", "NewVoyageCard", "Voyage", "LogbookCard", "Logbook", "LogbookKeeper"}
+"""The ship scene's objects that ship_objects() writes at the top level."""
