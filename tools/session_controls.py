@@ -113,7 +113,7 @@ def pause_card():
         _button("ResumeButton", [0, 70], [320, 72], GO, CARD_LAYER + 2, "session.resume", "Resume", "Escape"),
         _button("OpenSettingsButton", [0, -40], [320, 72], BUTTON, CARD_LAYER + 2, "session.settings", "Open"),
         # The voyage's logbook (tools/voyage_parts.py), which every scene holds.
-        _button("OpenLogbookButton", [0, -150], [320, 72], BUTTON, CARD_LAYER + 2, "logbook.open", "Open", "L",
+        _button("OpenLogbookButton", [0, -150], [320, 72], BUTTON, CARD_LAYER + 2, "record.open", "Open", "L",
                 target="Logbook")])
 
 

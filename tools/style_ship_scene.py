@@ -958,7 +958,8 @@ def main():
         bind_escape(o)
         session_roles(o)
     objs += help_card() + [conflict_notice(), unrest_warning()] + guide() + session_controls.controls("ship")
-    objs += voyage_parts.ship_objects(SLOTS, UNREST_MARKS)
+    objs += voyage_parts.ship_objects(SLOTS, UNREST_MARKS, [(star, n) for star in stars
+                                                            for n in range(1, len(SYSTEMS[star]["bodies"]) + 1)])
     missing = set(STYLE) - STYLE_USED
     if missing:
         sys.exit("no objects called " + ", ".join(sorted(missing)))

@@ -35,7 +35,7 @@ LOGBOOK_LAYER = CARD_LAYER + 12  # over the pause card, as the settings card
 # ---------------------------------------------------------------------------
 def _record_lines(prefix, top, layer, pitch=40):
     """The seven lines of a record (RecordWriter writes them), from `top` down."""
-    return [_caption(prefix + line, [0, top - pitch * i], [860, 38], "logbook." + line.lower(), layer)
+    return [_caption(prefix + line, [0, top - pitch * i], [860, 38], "record." + line.lower(), layer)
             for i, line in enumerate(RECORD)]
 
 
@@ -74,8 +74,8 @@ def logbook_card():
     """The running record and the ship's parts, from the pause card (LogbookCard)."""
     layer = LOGBOOK_LAYER + 2
     card = _card("LogbookCard", [940, 560], LOGBOOK_LAYER, [
-        _caption("LogbookTitle", [0, 228], [860, 52], "logbook.title", layer, text_size=32),
-        dict(_caption("LogbookAfresh", [0, 184], [860, 36], "logbook.afresh", layer, text_size=20), active=False)] +
+        _caption("LogbookTitle", [0, 228], [860, 52], "record.title", layer, text_size=32),
+        dict(_caption("LogbookAfresh", [0, 184], [860, 36], "record.afresh", layer, text_size=20), active=False)] +
         _record_lines("LogbookRecord", 140, layer) + [
         _caption("LogbookParts", [0, -150], [860, 60], "voyage.allParts", layer, text_size=20),
         _button("CloseLogbookButton", [0, -222], [320, 72], GO, layer, "session.close", "Close", "Escape",
@@ -140,26 +140,26 @@ def unrest_clock():
 
 def point_mark(owner, at=(12, 12), cat=(8, 8)):
     """The mark on a stock's status icon (at its corner), or on the condition, while it holds an unrest point."""
-    return {"name": "UnrestPoint" + owner, "active": False, "position": list(at),
+    return {"name": "DecorUnrestPoint" + owner, "active": False, "position": list(at),
             "look": look("circle", [12, 12], POINT, 9), "layout": compact(position=list(cat), size=[9, 9])}
 
 
 def unrest_clock_board(marks):
     """The clock's behaviour; `marks` are the point marks' owners with their points: (name, point)."""
     return {"name": "UnrestClockBoard", "behaviours": [{"class": "UnrestClock", "fields": {
-        "clock": "UnrestClock", "text": "UnrestClockText", "marks": ["UnrestPoint" + n for n, _ in marks],
+        "clock": "UnrestClock", "text": "UnrestClockText", "marks": ["DecorUnrestPoint" + n for n, _ in marks],
         "markPoints": [point for _, point in marks]}}]}
 
 
 def trend_board(stocks):
     """The trends' behaviour, by ShipResource: `stocks` are the bar's slot names."""
     return {"name": "StockTrends", "behaviours": [{"class": "StockTrends", "fields": {
-        "ship": CONTROLLER, "trends": [s + "Trend" for s in stocks]}}]}
+        "ship": CONTROLLER, "trends": ["Decor" + s + "Trend" for s in stocks]}}]}
 
 
 def trend(stock_name):
     """A stock's rate now and, when falling, how soon it is low or empty (StockTrends writes it)."""
-    return {"name": stock_name + "Trend", "position": [0, -22], "look": look("rect", [150, 20], "#00000000", 8),
+    return {"name": "Decor" + stock_name + "Trend", "position": [0, -22], "look": look("rect", [150, 20], "#00000000", 8),
             "label": label(13, [150, 20], text="-99.9/s, low in 999 s", align="left"),
             "layout": compact(position=[-4, -11], size=[96, 18], text=12, box=[96, 18])}
 
@@ -168,8 +168,9 @@ def trend(stock_name):
 # The system map: a body's signs, and a landing with no body chosen
 # ---------------------------------------------------------------------------
 def body_signs(star, number, at, cat):
-    """The row of what a body holds on its card (BodyCard): the icons of its materials, hostiles and wildlife."""
-    prefix = "%sBody%dHolds" % (star, number)
+    """The row of what a body holds on its card: the icons of its materials, hostiles and wildlife, in
+    the order BodySigns reads them (body_signs_board() lists the rows)."""
+    prefix = "Decor%sBody%dHolds" % (star, number)
     icons = [{"name": prefix + game_tables.RAW_ICONS[k].capitalize(), "active": False, "position": [0, 0],
               "look": look("image", [30, 30], "#ffffff", 7, image="icon_%s.png" % icon,
                            tip=game_tables.icon_tip(icon))}
@@ -178,27 +179,32 @@ def body_signs(star, number, at, cat):
                   "look": look("image", [30, 30], "#ffffff", 7, image="creature_%s.png" % picture, tip=tip)}
                  for what, picture, tip in (("Hostiles", "enemy", "tip.hostile"), ("Wildlife", "alien", "tip.wildlife"))]
     return {"name": prefix, "position": at, "layout": compact(position=cat, scale=[0.7, 0.7]),
-            "children": icons + creatures,
-            "behaviours": [{"class": "BodyCard", "fields": {
-                "system": star, "body": number, "materials": [i["name"] for i in icons],
-                "hostiles": prefix + "Hostiles", "wildlife": prefix + "Wildlife", "pitch": 34}}]}
+            "children": icons + creatures}
+
+
+def body_signs_board(cards):
+    """Sets every body card's row as the ship starts; `cards` are (star, number) of every card."""
+    return {"name": "BodySigns", "behaviours": [{"class": "BodySigns", "fields": {
+        "rows": ["Decor%sBody%dHolds" % card for card in cards], "systems": [star for star, _ in cards],
+        "bodies": [n for _, n in cards], "pitch": 34}}]}
 
 
 def land_refusal():
     """Over the system map's landing line: why Land did nothing (the land channel's notice)."""
-    return {"name": "LandNotice", "active": False, "position": [0, 130],
+    return {"name": "DecorLandNotice", "active": False, "position": [0, 130],
             "look": look("roundRect", [560, 56], "#7a1f1f", 9, "bottom", radius=12),
             "label": label(20, [540, 48], "notice.landing.chooseBody"),
             "layout": compact(position=[0, 82], size=[368, 40], radius=10, text=14, box=[356, 36]),
-            "behaviours": [{"class": "Notice", "fields": {"channel": "land", "label": "LandNotice"}}]}
+            "behaviours": [{"class": "Notice", "fields": {"channel": "land", "label": "DecorLandNotice"}}]}
 
 
 # ---------------------------------------------------------------------------
-def ship_objects(stocks, marks):
+def ship_objects(stocks, marks, cards):
     """What the ship scene gains, in drawing order; the logbook's keeper last, after the controller.
-    `stocks` are the resource bar's slots (trend()), `marks` the owners of the point marks (point_mark())."""
-    return (goal_lines() + unrest_clock() + [unrest_clock_board(marks), trend_board(stocks)] + end_card() +
-            logbook_card() + [{"name": "LogbookKeeper", "behaviours": [{"class": "LogbookKeeper"}]}])
+    `stocks` are the resource bar's slots (trend()), `marks` the owners of the point marks (point_mark()),
+    `cards` the body cards (body_signs())."""
+    return (goal_lines() + unrest_clock() + [unrest_clock_board(marks), trend_board(stocks), body_signs_board(cards)] +
+            end_card() + logbook_card() + [{"name": "LogbookKeeper", "behaviours": [{"class": "LogbookKeeper"}]}])
 
 
 def surface_objects(astronaut):
@@ -208,5 +214,5 @@ def surface_objects(astronaut):
 
 
 ROOTS = {"GoalExterior", "GoalInterior", "NextGoal", "VoyageStars", "VoyageBoard", "UnrestClock", "UnrestClockBoard",
-         "StockTrends", "VoyageEndCard", "NewVoyageCard", "Voyage", "LogbookCard", "Logbook", "LogbookKeeper"}
+         "StockTrends", "BodySigns", "VoyageEndCard", "NewVoyageCard", "Voyage", "LogbookCard", "Logbook", "LogbookKeeper"}
 """The ship scene's objects that ship_objects() writes at the top level."""

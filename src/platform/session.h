@@ -104,7 +104,7 @@ class Session {
   bool storeFailed_ = false;
   TextStore* logbookStore_;
   Logbook logbook_;
-  std::string logbookStored_;  // the text last read or written
+  std::string logbookStored_ = logbookText(Logbook{});  // the text last read or written: none is empty
   bool logbookAfresh_ = false;
   std::string logbookAside_;
   bool logbookStoreFailed_ = false;

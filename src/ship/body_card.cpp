@@ -7,35 +7,43 @@
 
 namespace gs {
 
-void BodyCard::describe(ClassBuilder<BodyCard>& c) {
-  c.field("system", &BodyCard::system)
-      .field("body", &BodyCard::body)
-      .field("materials", &BodyCard::materials, kRawResourceSlots)
-      .field("hostiles", &BodyCard::hostiles)
-      .field("wildlife", &BodyCard::wildlife)
-      .field("pitch", &BodyCard::pitch);
+namespace {
+
+// The signs of a row, by the order of its children.
+enum Sign : int { kFirstMaterial = 0, kHostilesSign = kRawResourceSlots, kWildlifeSign, kSigns };
+
+}  // namespace
+
+void BodySigns::describe(ClassBuilder<BodySigns>& c) {
+  c.field("rows", &BodySigns::rows)
+      .field("systems", &BodySigns::systems)
+      .field("bodies", &BodySigns::bodies)
+      .field("pitch", &BodySigns::pitch);
 }
 
-void BodyCard::onStart() {
+void BodySigns::onStart() {
   World& w = world();
-  // Only the map of the ship's system stays (the scene start removes the others): only its scene is read.
   const StarSystem* here = starAt(colony().ship.indexDoSistema);
-  if (!here || here->name != system) return;
-  const std::vector<BodyContents> bodies = bodyContentsOf(w, system);
-  const BodyContents* contents = body >= 1 && body <= static_cast<int>(bodies.size()) ? &bodies[body - 1] : nullptr;
-  std::vector<ObjectRef> row;
-  for (int k = 0; k < kRawResourceSlots; ++k)
-    if (contents && contents->holds[k]) row.push_back(materials[k]);
-  if (contents && contents->hostiles) row.push_back(hostiles);
-  if (contents && contents->wildlife) row.push_back(wildlife);
-  for (ObjectRef sign : materials) w.setActive(sign.id, false);
-  w.setActive(hostiles.id, false);
-  w.setActive(wildlife.id, false);
-  for (std::size_t i = 0; i < row.size(); ++i) {
-    GameObject* sign = w.get(row[i]);
-    if (!sign) continue;
-    sign->localPosition.x = pitch * (static_cast<float>(i) - static_cast<float>(row.size() - 1) / 2.0f);
-    w.setActive(row[i].id, true);
+  if (!here) return;
+  const std::vector<BodyContents> contents = bodyContentsOf(w, here->name);
+  for (std::size_t r = 0; r < rows.size() && r < systems.size() && r < bodies.size(); ++r) {
+    const GameObject* row = w.get(rows[r]);
+    if (!row || systems[r] != here->name || row->children().size() < kSigns) continue;
+    const int n = bodies[r];
+    const BodyContents* body = n >= 1 && n <= static_cast<int>(contents.size()) ? &contents[n - 1] : nullptr;
+    bool held[kSigns] = {};
+    for (int k = 0; body && k < kRawResourceSlots; ++k) held[kFirstMaterial + k] = body->holds[k];
+    held[kHostilesSign] = body && body->hostiles;
+    held[kWildlifeSign] = body && body->wildlife;
+    int count = 0;
+    for (bool h : held) count += h;
+    int shown = 0;
+    for (int i = 0; i < kSigns; ++i) {
+      GameObject* sign = w.get(row->children()[i]);
+      if (!sign) continue;
+      if (held[i]) sign->localPosition.x = pitch * (static_cast<float>(shown++) - static_cast<float>(count - 1) / 2.0f);
+      w.setActive(sign->id(), held[i]);
+    }
   }
 }
 

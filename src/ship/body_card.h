@@ -1,11 +1,14 @@
-// body_card.h: the row of signs on a body's card of the system map: an icon
-// for each material its deposits hold (science data too) and the signs of
-// hostiles and wildlife, as that system's own scene file holds them
+// body_card.h: the rows of signs on the body cards of the system map: an icon
+// for each material a body's deposits hold (science data too) and the signs
+// of hostiles and wildlife, as that system's own scene file holds them
 // (body_contents.h), centred on the card in the order of the stocks. Each
-// icon names itself when a finger asks. No game rule is involved.
+// icon names itself when a finger asks. Set once as the ship scene starts,
+// for the map of the ship's system (the start removes the others). No game
+// rule is involved.
 //
-//   {"class": "BodyCard", "fields": {"system": "Rigel", "body": 2, "materials": [7 icons by RawResource],
-//    "hostiles": "...", "wildlife": "...", "pitch": 34}}
+//   {"class": "BodySigns", "fields": {"rows": ["DecorRigelBody1Holds", ...], "systems": ["Rigel", ...],
+//    "bodies": [1, ...], "pitch": 34}}
+// A row's children are its signs: one per RawResource slot, then hostiles, then wildlife.
 #pragma once
 
 #include <string>
@@ -17,18 +20,16 @@
 
 namespace gs {
 
-class BodyCard : public Behaviour {
+class BodySigns : public Behaviour {
  public:
-  std::string system;              // the star system's name
-  int body = 0;                    // its number on the system map
-  std::vector<ObjectRef> materials;  // by RawResource slot
-  ObjectRef hostiles;
-  ObjectRef wildlife;
-  float pitch = 34.0f;             // between two signs' centres
+  std::vector<ObjectRef> rows;       // one per body card
+  std::vector<std::string> systems;  // the star system of each row
+  std::vector<int> bodies;           // the body number of each row
+  float pitch = 34.0f;               // between two signs' centres
 
   void onStart() override;
 
-  static void describe(ClassBuilder<BodyCard>& c);
+  static void describe(ClassBuilder<BodySigns>& c);
 };
 
 }  // namespace gs

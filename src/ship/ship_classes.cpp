@@ -116,7 +116,7 @@ void registerShipClasses(ClassRegistry& registry) {
   registry.add<LogbookCard>("LogbookCard");
   registry.add<VoyageBoard>("VoyageBoard");
   registry.add<NextGoalLine>("NextGoalLine");
-  registry.add<BodyCard>("BodyCard");
+  registry.add<BodySigns>("BodySigns");
   registry.add<UnrestClock>("UnrestClock");
   registry.add<StockTrends>("StockTrends");
 }

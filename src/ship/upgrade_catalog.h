@@ -51,7 +51,7 @@ struct UpgradeRow {
 // The catalog, in the order of the panel.
 std::span<const UpgradeRow> upgradeCatalog();
 
-// The translation key of an upgrade's caption, "ship.upgrade.OPERATION"; empty for an operation of no row.
+// The translation key of an upgrade's caption, ship.upgrade. and its operation; empty for an operation of no row.
 std::string_view upgradeCaption(std::string_view operation);
 
 // The panel's price lines, one per price part of every row (UpgradeQuantTexts).

@@ -61,14 +61,14 @@ void RecordWriter::write(World& w, const VoyageRecord& v, const std::vector<Labe
     names_ += name;
   }
   const Message messages[kRecordLines] = {
-      Message("logbook.time").text(time_),
-      Message("logbook.stars").whole(static_cast<float>(starsReached(v)))
+      Message("record.time").text(time_),
+      Message("record.stars").whole(static_cast<float>(starsReached(v)))
           .whole(static_cast<float>(starSystems().size())).text(names_),
-      Message("logbook.landings").whole(static_cast<float>(v.landings)),
-      Message("logbook.materials").whole(whole(v.materials)).whole(whole(v.science)),
-      Message("logbook.riots").whole(static_cast<float>(v.riots)).whole(whole(v.riotSeconds)),
-      Message("logbook.colonists").whole(whole(v.colonistsLost)),
-      Message("logbook.deaths").whole(static_cast<float>(v.deaths)),
+      Message("record.landings").whole(static_cast<float>(v.landings)),
+      Message("record.materials").whole(whole(v.materials)).whole(whole(v.science)),
+      Message("record.riots").whole(static_cast<float>(v.riots)).whole(whole(v.riotSeconds)),
+      Message("record.colonists").whole(whole(v.colonistsLost)),
+      Message("record.deaths").whole(static_cast<float>(v.deaths)),
   };
   for (int i = 0; i < kRecordLines && i < static_cast<int>(lines.size()); ++i) {
     renderMessage(w, messages[i], text_);

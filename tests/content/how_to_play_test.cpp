@@ -171,21 +171,31 @@ TEST_F(HowToPlayRules, ScienceDataTakesNoRoomInTheHold) {
 }
 
 // A body card of a system map carries the hostile sign exactly when its body has somewhere hostiles come from.
-TEST(HowToPlayMaps, TheHostileSignMarksTheBodiesWhereHostilesCome) {
-  std::set<std::string> signs;
-  walkObjects(shippedScene(std::string(kShipScene)),
-              [&](const ObjectDesc& o, const std::vector<const ObjectDesc*>&) { signs.insert(o.name); });
-  for (const std::string& star : starNames()) {
-    for (const ObjectDesc& root : shippedScene(star).objects) {
+using HowToPlayMaps = ShipSceneTest;
+
+TEST_F(HowToPlayMaps, TheHostileSignMarksTheBodiesWhereHostilesCome) {
+  useShippedScenes();
+  const std::vector<std::string> stars = starNames();
+  for (std::size_t k = 0; k < stars.size(); ++k) {
+    resetColonyToNewGame();
+    s().indexDoSistema = static_cast<int>(k);
+    s().nomeDoSistema = stars[k];
+    loadShip();
+    press("SystemMap");
+    step();
+    int body = 0;
+    for (const ObjectDesc& root : shippedScene(stars[k]).objects) {
       if (!root.name.starts_with("Body") || root.name == "BodySelector") continue;
       bool hostiles = false;
-      SceneDesc body;
-      body.objects = {root};
-      walkObjects(body, [&](const ObjectDesc& o, const std::vector<const ObjectDesc*>&) {
+      SceneDesc one;
+      one.objects = {root};
+      walkObjects(one, [&](const ObjectDesc& o, const std::vector<const ObjectDesc*>&) {
         hostiles = hostiles || has(o, "Spawner");
       });
-      const std::string sign = "Decor" + star + root.name + "Hostile";
-      EXPECT_EQ(signs.contains(sign), hostiles) << star << " " << root.name;
+      const std::string sign = "Decor" + stars[k] + "Body" + std::to_string(++body) + "HoldsHostiles";
+      const GameObject* shownSign = world_->findByName(sign);
+      ASSERT_TRUE(shownSign) << sign;
+      EXPECT_EQ(shownSign->activeInHierarchy(), hostiles) << stars[k] << " " << root.name;
     }
   }
 }
