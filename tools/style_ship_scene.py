@@ -186,10 +186,10 @@ def resource_bar():
         style(name + "Text", [x, -2], label_=label(20, [112, 26], text="9999/9999", align="left"),
               layout=compact(position=[cx + 6, 9], text=15, box=[84, 22]),
               children=[decor(name + "Icon", [-78, 8], icon(stock, [36, 36], 8),
-                              layout=compact(position=[-56, -9], size=[22, 22])), voyage_parts.trend(name)])
+                              layout=compact(position=[-56, 0], size=[20, 20])), voyage_parts.trend(name)])
         for state in states:
             style("%sStatus%s" % (name, state), [x + 78, 0], image(pictures[state], [28, 28], 8, tip=STATUS_TIPS[state]),
-                  layout=compact(position=[cx + 59, 0], size=[18, 18]),
+                  layout=compact(position=[cx + 59, 9], size=[18, 18]),
                   children=[voyage_parts.point_mark("%sStatus%s" % (name, state))])
     for state, colour in zip(CONDITIONS, ("#1d6a44", "#7a5a10", "#8c2a2a")):
         # On a phone the condition shows by its icon; the word is on the interior's banner.

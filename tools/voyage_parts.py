@@ -128,12 +128,13 @@ def goal_lines():
 # ---------------------------------------------------------------------------
 def unrest_clock():
     """Shown while the unrest seconds are above zero, with a mark on each stock and on the condition that holds
-    a point (UnrestClock); on the bar's left end, on a phone in the language hint's place under it."""
-    clock = {"name": "UnrestClock", "active": False, "position": [78, -36],
-             "look": look("roundRect", [148, 52], CLOCK_FILL, 8, "topLeft", radius=12, tip="unrest.clock.tip"),
+    a point (UnrestClock): in the row under the resource bar, at its left, where the language hint shows for
+    the first seconds (the clock covers it); over the exterior and the interior."""
+    clock = {"name": "UnrestClock", "active": False, "position": [266, -112],
+             "look": look("roundRect", [200, 52], CLOCK_FILL, 2, "topLeft", radius=10, tip="unrest.clock.tip"),
              "layout": compact(position=[204, -74], size=[176, 44], radius=10), "children": [
-                 {"name": "UnrestClockText", "position": [0, 0], "look": look("rect", [140, 46], "#00000000", 8),
-                  "label": label(16, [140, 46], text="Unrest 99 / 15 s"),
+                 {"name": "UnrestClockText", "position": [0, 0], "look": look("rect", [190, 46], "#00000000", 2),
+                  "label": label(18, [190, 46], text="Unrest 99 / 15 s"),
                   "layout": compact(size=[168, 40], text=14, box=[168, 40])}]}
     return [clock]
 
@@ -147,7 +148,7 @@ def point_mark(owner, at=(12, 12), cat=(8, 8)):
 def unrest_clock_board(marks):
     """The clock's behaviour; `marks` are the point marks' owners with their points: (name, point)."""
     return {"name": "UnrestClockBoard", "behaviours": [{"class": "UnrestClock", "fields": {
-        "clock": "UnrestClock", "text": "UnrestClockText", "marks": ["DecorUnrestPoint" + n for n, _ in marks],
+        "ship": CONTROLLER, "clock": "UnrestClock", "text": "UnrestClockText", "marks": ["DecorUnrestPoint" + n for n, _ in marks],
         "markPoints": [point for _, point in marks]}}]}
 
 
@@ -158,10 +159,11 @@ def trend_board(stocks):
 
 
 def trend(stock_name):
-    """A stock's rate now and, when falling, how soon it is low or empty (StockTrends writes it)."""
-    return {"name": "Decor" + stock_name + "Trend", "position": [0, -22], "look": look("rect", [150, 20], "#00000000", 8),
-            "label": label(13, [150, 20], text="-99.9/s, low in 999 s", align="left"),
-            "layout": compact(position=[-4, -11], size=[96, 18], text=12, box=[96, 18])}
+    """A stock's rate now and, when falling, how soon it is low or empty (StockTrends writes it); under
+    its value, across the whole slot."""
+    return {"name": "Decor" + stock_name + "Trend", "position": [8, -23], "look": look("rect", [176, 18], "#00000000", 8),
+            "label": label(13, [176, 18], text="-0.02/s, empty in 599 s"),
+            "layout": compact(position=[-6, -19], size=[134, 16], text=12, box=[134, 16])}
 
 
 # ---------------------------------------------------------------------------

@@ -45,6 +45,12 @@ StockRates stockRatesNow(const ShipState& s, float growth) {
   return r;
 }
 
+namespace {
+
+constexpr float kFarOff = 599.0f;  // seconds: a low stock further off than this is not counted down
+
+}  // namespace
+
 void StockTrends::describe(ClassBuilder<StockTrends>& c) {
   c.field("ship", &StockTrends::ship).field("trends", &StockTrends::trends, kShipResourceSlots);
 }
@@ -65,11 +71,12 @@ void StockTrends::onFrame() {
     appendFloatText(number_, shown);
     const float amount = s.resourcesQuant[k];
     const float quarter = static_cast<float>(s.maxResourcesQuant[k] / 4);
-    Message m("trend.steady");
-    if (shown == 0.0f) m = Message("trend.steady");
-    else if (rate > 0 || amount <= 0) m = Message("trend.rate").text(number_);
-    else if (amount >= quarter && k != Carga) m = Message("trend.toLow").text(number_).whole(std::ceil((amount - quarter) / -rate));
-    else m = Message("trend.toEmpty").text(number_).whole(std::ceil(amount / -rate));
+    // Falling: the seconds until low (from above a quarter) or empty; a time past kFarOff is not given.
+    const bool toLow = amount >= quarter && k != Carga;
+    const float seconds = rate < 0 && amount > 0 ? std::ceil((toLow ? amount - quarter : amount) / -rate) : 0.0f;
+    Message m = shown == 0.0f ? Message("trend.steady") : Message("trend.rate").text(number_);
+    if (shown < 0.0f && seconds > 0.0f && seconds <= kFarOff)
+      m = Message(toLow ? "trend.toLow" : "trend.toEmpty").text(number_).whole(seconds);
     renderMessage(w, m, text_);
     w.setText(trends[k], text_);
   }

@@ -5,12 +5,15 @@
 #include "platform/number_text.h"
 #include "platform/world.h"
 #include "ship/capacity_rules.h"
+#include "ship/ship_view.h"
+#include "ship/space_ship_manager.h"
 #include "state/colony_state.h"
 
 namespace gs {
 
 void UnrestClock::describe(ClassBuilder<UnrestClock>& c) {
-  c.field("clock", &UnrestClock::clock)
+  c.field("ship", &UnrestClock::ship)
+      .field("clock", &UnrestClock::clock)
       .field("text", &UnrestClock::text)
       .field("marks", &UnrestClock::marks)
       .field("markPoints", &UnrestClock::markPoints);
@@ -20,7 +23,10 @@ void UnrestClock::onFrame() {
   World& w = world();
   const ShipState& s = colony().ship;
   const bool running = s.counter > 0.0f && !s.populationIsInConflict;
-  w.setActive(clock.id, running);
+  const GameObject* o = w.get(ship);
+  const SpaceShipManager* manager = o ? o->behaviour<SpaceShipManager>() : nullptr;
+  const bool inView = manager && shipViewOf(w, *manager) != ShipView::Covered;
+  w.setActive(clock.id, running && inView);
   if (running) {
     renderMessage(w, Message("unrest.clock").whole(s.counter).whole(static_cast<float>(kUnrestSeconds)), text_);
     w.setText(text, text_);

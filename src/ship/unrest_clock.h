@@ -1,12 +1,12 @@
-// unrest_clock.h: the unrest seconds on the resource bar, "Unrest 10 / 15 s",
-// whenever they are above zero outside a riot: they never run down by
-// themselves, so a calm colony still carries them toward the next riot. A
-// mark on each stock's status and on the colony's condition shows the points
-// behind them (a stock short or over its capacity, the point a sickness
-// leaves); the sickness's lasting point shows even before the clock runs.
-// No game rule is involved.
+// unrest_clock.h: the unrest seconds, "Unrest 10 / 15 s", under the resource
+// bar over the exterior and the interior, whenever they are above zero
+// outside a riot: they never run down by themselves, so a calm colony still
+// carries them toward the next riot. A mark on each stock's status and on the
+// colony's condition in the bar shows the points behind them (a stock short
+// or over its capacity, the point a sickness leaves); the sickness's lasting
+// point shows even before the clock runs. No game rule is involved.
 //
-//   {"class": "UnrestClock", "fields": {"clock": "UnrestClock", "text": "UnrestClockText",
+//   {"class": "UnrestClock", "fields": {"ship": "ShipController", "clock": "UnrestClock", "text": "UnrestClockText",
 //    "marks": ["UnrestPointCargaStatusLow", ...], "markPoints": [0, ...]}}
 #pragma once
 
@@ -21,6 +21,7 @@ namespace gs {
 
 class UnrestClock : public Behaviour {
  public:
+  ObjectRef ship;  // the ship's controller, whose views it follows
   ObjectRef clock;
   LabelRef text;
   std::vector<ObjectRef> marks;  // on the status objects and the condition
