@@ -93,7 +93,7 @@ def goal_lines():
     """The next goal over the exterior and the interior, where the first-minute guide's bubbles stood
     (NextGoalLine); the count of the stars reached beside it over the exterior (VoyageBoard)."""
     parts = []
-    for place, at, size, cat, csize in (("Exterior", [170, -200], [640, 64], [62, -92], [480, 48]),
+    for place, at, size, cat, csize in (("Exterior", [165, -200], [690, 64], [62, -92], [480, 48]),
                                          ("Interior", [130, -312], [620, 60], [76, -150], [440, 48])):
         (w, h), (cw, ch) = size, csize
         parts.append({"name": "Goal" + place, "active": False, "position": at,
@@ -107,15 +107,15 @@ def goal_lines():
         "ship": CONTROLLER, "lines": ["GoalExterior", "GoalInterior"],
         "texts": ["GoalExteriorText", "GoalInteriorText"]}}]})
     # The count, with a star's picture and, but on a phone, its caption.
-    stars = {"name": "VoyageStars", "position": [-360, -200],
-             "look": look("roundRect", [280, 56], PILL, 19, radius=14, tip="voyage.stars.caption"),
+    stars = {"name": "VoyageStars", "position": [-370, -200],
+             "look": look("roundRect", [260, 56], PILL, 19, radius=14, tip="voyage.stars.caption"),
              "layout": compact(position=[-250, -92], size=[116, 44], radius=10), "children": [
-                 {"name": "VoyageStarsIcon", "position": [-118, 0], "look": look("image", [32, 32], "#ffffff", 19,
+                 {"name": "VoyageStarsIcon", "position": [-106, 0], "look": look("image", [32, 32], "#ffffff", 19,
                                                                                image="star_gold.png"),
                   "layout": compact(position=[-34, 0], size=[26, 26])},
-                 {"name": "VoyageStarsCaption", "position": [-10, 0], "look": look("rect", [170, 44], "#00000000", 19),
-                  "label": label(16, [170, 44], "voyage.stars.caption"), "layout": compact(hidden=True)},
-                 {"name": "VoyageStarsCount", "position": [106, 0], "look": look("rect", [56, 44], "#00000000", 19),
+                 {"name": "VoyageStarsCaption", "position": [-6, 0], "look": look("rect", [160, 44], "#00000000", 19),
+                  "label": label(16, [160, 44], "voyage.stars.caption"), "layout": compact(hidden=True)},
+                 {"name": "VoyageStarsCount", "position": [98, 0], "look": look("rect", [56, 44], "#00000000", 19),
                   "label": label(18, [56, 44], text="9/9"),
                   "layout": compact(position=[14, 0], size=[60, 40], text=15, box=[60, 40])}]}
     board = {"name": "VoyageBoard", "behaviours": [{"class": "VoyageBoard", "fields": {
@@ -129,7 +129,7 @@ def goal_lines():
 def unrest_clock():
     """Shown while the unrest seconds are above zero, with a mark on each stock and on the condition that holds
     a point (UnrestClock): in the row under the resource bar, at its left, where the language hint shows for
-    the first seconds (the clock covers it); over the exterior and the interior."""
+    the first seconds (the clock covers it); over the exterior, where that row is the language's."""
     clock = {"name": "UnrestClock", "active": False, "position": [266, -112],
              "look": look("roundRect", [200, 52], CLOCK_FILL, 2, "topLeft", radius=10, tip="unrest.clock.tip"),
              "layout": compact(position=[204, -74], size=[176, 44], radius=10), "children": [
@@ -161,9 +161,9 @@ def trend_board(stocks):
 def trend(stock_name):
     """A stock's rate now and, when falling, how soon it is low or empty (StockTrends writes it); under
     its value, across the whole slot."""
-    return {"name": "Decor" + stock_name + "Trend", "position": [8, -23], "look": look("rect", [176, 18], "#00000000", 8),
-            "label": label(13, [176, 18], text="-0.02/s, empty in 599 s"),
-            "layout": compact(position=[-6, -19], size=[134, 16], text=12, box=[134, 16])}
+    return {"name": "Decor" + stock_name + "Trend", "position": [32, -23], "look": look("rect", [176, 18], "#00000000", 8),
+            "label": label(13, [176, 18], text="-0.02/s, empty in 599 s", align="left"),
+            "layout": compact(position=[-4, -19], size=[134, 16], text=12, box=[134, 16])}
 
 
 # ---------------------------------------------------------------------------
@@ -174,13 +174,13 @@ def body_signs(star, number, at, cat):
     the order BodySigns reads them (body_signs_board() lists the rows)."""
     prefix = "Decor%sBody%dHolds" % (star, number)
     icons = [{"name": prefix + game_tables.RAW_ICONS[k].capitalize(), "active": False, "position": [0, 0],
-              "look": look("image", [30, 30], "#ffffff", 7, image="icon_%s.png" % icon,
+              "look": look("image", [26, 26], "#ffffff", 7, image="icon_%s.png" % icon,
                            tip=game_tables.icon_tip(icon))}
              for k, icon in enumerate(game_tables.RAW_ICONS)]
     creatures = [{"name": prefix + what, "active": False, "position": [0, 0],
-                  "look": look("image", [30, 30], "#ffffff", 7, image="creature_%s.png" % picture, tip=tip)}
+                  "look": look("image", [26, 26], "#ffffff", 7, image="creature_%s.png" % picture, tip=tip)}
                  for what, picture, tip in (("Hostiles", "enemy", "tip.hostile"), ("Wildlife", "alien", "tip.wildlife"))]
-    return {"name": prefix, "position": at, "layout": compact(position=cat, scale=[0.7, 0.7]),
+    return {"name": prefix, "position": at, "layout": compact(position=cat, scale=[0.62, 0.62]),
             "children": icons + creatures}
 
 
@@ -188,7 +188,7 @@ def body_signs_board(cards):
     """Sets every body card's row as the ship starts; `cards` are (star, number) of every card."""
     return {"name": "BodySigns", "behaviours": [{"class": "BodySigns", "fields": {
         "rows": ["Decor%sBody%dHolds" % card for card in cards], "systems": [star for star, _ in cards],
-        "bodies": [n for _, n in cards], "pitch": 34}}]}
+        "bodies": [n for _, n in cards], "pitch": 30, "width": 210}}]}
 
 
 def land_refusal():

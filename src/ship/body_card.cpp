@@ -1,6 +1,8 @@
 // body_card.cpp: the signs shown and set in a row.
 #include "ship/body_card.h"
 
+#include <algorithm>
+
 #include "platform/world.h"
 #include "ship/body_contents.h"
 #include "ship/star_systems.h"
@@ -18,7 +20,8 @@ void BodySigns::describe(ClassBuilder<BodySigns>& c) {
   c.field("rows", &BodySigns::rows)
       .field("systems", &BodySigns::systems)
       .field("bodies", &BodySigns::bodies)
-      .field("pitch", &BodySigns::pitch);
+      .field("pitch", &BodySigns::pitch)
+      .field("width", &BodySigns::width);
 }
 
 void BodySigns::onStart() {
@@ -37,11 +40,12 @@ void BodySigns::onStart() {
     held[kWildlifeSign] = body && body->wildlife;
     int count = 0;
     for (bool h : held) count += h;
+    const float step = count > 0 ? std::min(pitch, width / static_cast<float>(count)) : pitch;
     int shown = 0;
     for (int i = 0; i < kSigns; ++i) {
       GameObject* sign = w.get(row->children()[i]);
       if (!sign) continue;
-      if (held[i]) sign->localPosition.x = pitch * (static_cast<float>(shown++) - static_cast<float>(count - 1) / 2.0f);
+      if (held[i]) sign->localPosition.x = step * (static_cast<float>(shown++) - static_cast<float>(count - 1) / 2.0f);
       w.setActive(sign->id(), held[i]);
     }
   }

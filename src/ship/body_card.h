@@ -7,7 +7,7 @@
 // rule is involved.
 //
 //   {"class": "BodySigns", "fields": {"rows": ["DecorRigelBody1Holds", ...], "systems": ["Rigel", ...],
-//    "bodies": [1, ...], "pitch": 34}}
+//    "bodies": [1, ...], "pitch": 30, "width": 210}}
 // A row's children are its signs: one per RawResource slot, then hostiles, then wildlife.
 #pragma once
 
@@ -25,7 +25,8 @@ class BodySigns : public Behaviour {
   std::vector<ObjectRef> rows;       // one per body card
   std::vector<std::string> systems;  // the star system of each row
   std::vector<int> bodies;           // the body number of each row
-  float pitch = 34.0f;               // between two signs' centres
+  float pitch = 30.0f;               // between two signs' centres, at most
+  float width = 210.0f;              // the room of a row: many signs stand closer
 
   void onStart() override;
 

@@ -25,7 +25,7 @@ void UnrestClock::onFrame() {
   const bool running = s.counter > 0.0f && !s.populationIsInConflict;
   const GameObject* o = w.get(ship);
   const SpaceShipManager* manager = o ? o->behaviour<SpaceShipManager>() : nullptr;
-  const bool inView = manager && shipViewOf(w, *manager) != ShipView::Covered;
+  const bool inView = manager && shipViewOf(w, *manager) == ShipView::Exterior;
   w.setActive(clock.id, running && inView);
   if (running) {
     renderMessage(w, Message("unrest.clock").whole(s.counter).whole(static_cast<float>(kUnrestSeconds)), text_);

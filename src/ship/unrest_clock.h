@@ -1,5 +1,5 @@
 // unrest_clock.h: the unrest seconds, "Unrest 10 / 15 s", under the resource
-// bar over the exterior and the interior, whenever they are above zero
+// bar over the exterior (the interior's banner counts them down), whenever they are above zero
 // outside a riot: they never run down by themselves, so a calm colony still
 // carries them toward the next riot. A mark on each stock's status and on the
 // colony's condition in the bar shows the points behind them (a stock short
