@@ -487,7 +487,7 @@ def journey_card(stars):
                            label=label(14, [530, 36], "galaxy.price", align="left"),
                            layout=compact(position=[0, -11], size=[600, 16], text=12, box=[600, 16])),
                      decor("JourneyReason", [0, -50], look("rect", [530, 38], "#00000000", 12),
-                           label=label(14, [530, 36], "galaxy.readyReason", align="left"),
+                           label=label(14, [530, 36], "forecast.inOrder", align="left"),
                            layout=compact(position=[0, -28], size=[600, 16], text=12, box=[600, 16])),
                      decor("JourneyNotice", [0, 58], look("roundRect", [548, 34], NOTICE, 13, radius=8), active=False,
                            label=label(14, [536, 30], "notice.journey.capacity", align="left"),
