@@ -382,7 +382,8 @@ def hud():
                      "layout": compact(position=cat, size=[124, 44], radius=8),
                      # One collect key for all: only the deposits in reach show their button and
                      # the key takes the topmost (letters of their own clashed with WASD and M).
-                     "button": {"target": "Astronaut", "click": op, "key": "E"},
+                     # Held, it collects again and again while the deposit stays in reach.
+                     "button": {"target": "Astronaut", "click": op, "key": "E", "repeat": True},
                      "children": [dict(world_decor(name + "Icon", [-62, 0], dict(picture("icon_" + icon, [38, 38], 11),
                                                                                   space="screen")),
                                        layout=compact(position=[-46, 0], size=[24, 24])),

@@ -957,6 +957,7 @@ def main():
         apply(o)
         bind_escape(o)
         session_roles(o)
+        voyage_parts.held_actions(o)
     objs += help_card() + [conflict_notice(), unrest_warning()] + guide() + session_controls.controls("ship")
     objs += voyage_parts.ship_objects(SLOTS, UNREST_MARKS, [(star, n) for star in stars
                                                             for n in range(1, len(SYSTEMS[star]["bodies"]) + 1)])

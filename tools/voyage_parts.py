@@ -201,6 +201,25 @@ def land_refusal():
 
 
 # ---------------------------------------------------------------------------
+# Held buttons
+# ---------------------------------------------------------------------------
+# The ship's action buttons, by key: held, the stock actions repeat (the automation switch does not).
+ACTION_KEYS = {"UsarConsumivelButton": "1", "ObterConsumivelButton": "2", "ObterEnergiaButton": "3",
+               "ObterCarbonoButton": "4", "ObterAguaButton": "5", "ObterHidrogenioButton": "6",
+               "DescartarRecursosButton": "7", "PararAutomatizacaoButton": "8"}
+
+
+def held_actions(obj):
+    """Keys 1 to 8 for the ship's action buttons, and the repeat of the held stock actions."""
+    if obj["name"] in ACTION_KEYS:
+        obj["button"]["key"] = ACTION_KEYS[obj["name"]]
+        if obj["name"] != "PararAutomatizacaoButton":
+            obj["button"]["repeat"] = True
+    for c in obj.get("children", []):
+        held_actions(c)
+
+
+# ---------------------------------------------------------------------------
 def ship_objects(stocks, marks, cards):
     """What the ship scene gains, in drawing order; the logbook's keeper last, after the controller.
     `stocks` are the resource bar's slots (trend()), `marks` the owners of the point marks (point_mark()),

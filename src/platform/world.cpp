@@ -413,7 +413,7 @@ void World::bindFields(const std::vector<std::pair<const ObjectDesc*, GameObject
     if (desc->button) {
       const ButtonDesc& bd = *desc->button;
       obj->button = Button{bd.target.empty() ? obj->id() : resolve(bd.target),
-                           bd.click, bd.press, bd.release, bd.arg.has_value(), bd.arg.value_or(0), bd.key};
+                           bd.click, bd.press, bd.release, bd.arg.has_value(), bd.arg.value_or(0), bd.key, bd.repeat};
     }
   }
 }
