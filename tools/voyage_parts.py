@@ -6,10 +6,10 @@ and the system map's refusal of a landing with no body chosen. No game rule
 reads any of them (src/ship/voyage.h, logbook_keeper.h, next_goal.h,
 unrest_clock.h, stock_trends.h, body_card.h).
 
-tools/style_ship_scene.py adds ship_objects() to the ship scene and
-tools/make_surface_scenes.py surface_objects() to every system's; the ship's
-generator also takes body_signs(), trend() and land_refusal() into the body
-cards, the resource bar and the system map. Placement follows
+tools/make_ship_scene.py calls add_to() among its ADD_ONS, which puts the
+ship's objects in place, into the body cards, the resource bar and the system
+map too, and keys the action buttons; the logbook card and its keeper, which
+every system's scene holds as well, are tools/logbook_parts.py's. Placement follows
 src/frontend/screen_layout.h: an object's own values are its regular placement
 (tablets and desktops), compact() its phone one; the cards are laid out for the
 regular screen and shrunk as a whole on a phone.
@@ -17,32 +17,26 @@ regular screen and shrunk as a whole on a phone.
 
 import game_tables
 from scene_layout import compact
-from scene_parts import BUTTON, DANGER, GO, TEXT, label, look
+from scene_parts import BUTTON, DANGER, GO, label, look
+from logbook_parts import RECORD, keeper, logbook_card, record_lines
 from session_controls import CARD_LAYER, _button, _caption, _card
+from ship_views import CONDITIONS, RESOURCES
 
 CONTROLLER = "ShipController"
 PILL = "#0e1524"        # the goal line's and the count's ground
 GOAL_FILL = "#1f3d66"   # as the first-minute guide's bubbles, whose place the goal line takes
 CLOCK_FILL = "#6a3a0a"  # unrest counting toward a riot
 POINT = "#ff5a4a"       # an unrest point's mark
-RECORD = ["Time", "Stars", "Landings", "Materials", "Riots", "Colonists", "Deaths"]  # RecordLine's order
 END_LAYER = CARD_LAYER + 4     # the end card: over every panel, under the save-failed card
-LOGBOOK_LAYER = CARD_LAYER + 12  # over the pause card, as the settings card
 
 
 # ---------------------------------------------------------------------------
 # The record cards
 # ---------------------------------------------------------------------------
-def _record_lines(prefix, top, layer, pitch=40):
-    """The seven lines of a record (RecordWriter writes them), from `top` down."""
-    return [_caption(prefix + line, [0, top - pitch * i], [860, 38], "record." + line.lower(), layer)
-            for i, line in enumerate(RECORD)]
-
-
 def end_card():
     """Every star reached, or the colony lost: its record and what comes next (VoyageCard)."""
     layer = END_LAYER + 2
-    lines = _record_lines("VoyageRecord", 128, layer)
+    lines = record_lines("VoyageRecord", 128, layer)
     end_buttons = {"name": "VoyageEndButtons", "position": [0, 0], "children": [
         _button("ContinueVoyageButton", [-200, -205], [340, 72], GO, layer, "voyage.continue", "Continue", "Enter",
                 target="Voyage"),
@@ -68,22 +62,6 @@ def end_card():
         "lines": ["VoyageRecord" + line for line in RECORD], "endButtons": "VoyageEndButtons",
         "lostButtons": "VoyageLostButtons", "confirm": "NewVoyageCard"}}]}
     return [card, confirm, voyage]
-
-
-def logbook_card():
-    """The running record and the ship's parts, from the pause card (LogbookCard)."""
-    layer = LOGBOOK_LAYER + 2
-    card = _card("LogbookCard", [940, 560], LOGBOOK_LAYER, [
-        _caption("LogbookTitle", [0, 228], [860, 52], "record.title", layer, text_size=32),
-        dict(_caption("LogbookAfresh", [0, 184], [860, 36], "record.afresh", layer, text_size=20), active=False)] +
-        _record_lines("LogbookRecord", 140, layer) + [
-        _caption("LogbookParts", [0, -150], [860, 60], "voyage.allParts", layer, text_size=20),
-        _button("CloseLogbookButton", [0, -222], [320, 72], GO, layer, "session.close", "Close", "Escape",
-                target="Logbook")])
-    keeper = {"name": "Logbook", "behaviours": [{"class": "LogbookCard", "fields": {
-        "card": "LogbookCard", "lines": ["LogbookRecord" + line for line in RECORD], "parts": "LogbookParts",
-        "afresh": "LogbookAfresh"}}]}
-    return [card, keeper]
 
 
 # ---------------------------------------------------------------------------
@@ -209,31 +187,26 @@ ACTION_KEYS = {"UsarConsumivelButton": "1", "ObterConsumivelButton": "2", "Obter
                "DescartarRecursosButton": "7", "PararAutomatizacaoButton": "8"}
 
 
-def held_actions(obj):
-    """Keys 1 to 8 for the ship's action buttons, and the repeat of the held stock actions."""
-    if obj["name"] in ACTION_KEYS:
-        obj["button"]["key"] = ACTION_KEYS[obj["name"]]
-        if obj["name"] != "PararAutomatizacaoButton":
-            obj["button"]["repeat"] = True
-    for c in obj.get("children", []):
-        held_actions(c)
-
-
-# ---------------------------------------------------------------------------
-def ship_objects(stocks, marks, cards):
-    """What the ship scene gains, in drawing order; the logbook's keeper last, after the controller.
-    `stocks` are the resource bar's slots (trend()), `marks` the owners of the point marks (point_mark()),
-    `cards` the body cards (body_signs())."""
-    return (goal_lines() + unrest_clock() + [unrest_clock_board(marks), trend_board(stocks), body_signs_board(cards)] +
-            end_card() + logbook_card() + [{"name": "LogbookKeeper", "behaviours": [{"class": "LogbookKeeper"}]}])
-
-
-def surface_objects(astronaut):
-    """What every system's scene gains; the keeper last, after the astronaut and the bodies."""
-    return logbook_card() + [{"name": "LogbookKeeper", "behaviours": [{"class": "LogbookKeeper", "fields": {
-        "astronaut": astronaut}}]}]
-
-
-ROOTS = {"GoalExterior", "GoalInterior", "NextGoal", "VoyageStars", "VoyageBoard", "UnrestClock", "UnrestClockBoard",
-         "StockTrends", "BodySigns", "VoyageEndCard", "NewVoyageCard", "Voyage", "LogbookCard", "Logbook", "LogbookKeeper"}
-"""The ship scene's objects that ship_objects() writes at the top level."""
+def add_to(ship):
+    """Everything the voyage adds to the ship scene (tools/make_ship_scene.py's ShipScene)."""
+    from make_surface_scenes import SYSTEMS  # which imports the shared parts this module builds on
+    for r in RESOURCES:
+        ship.add(trend(r.name), under=r.name + "Text")
+        for state in r.states:
+            ship.add(point_mark("%sStatus%s" % (r.name, state)), under="%sStatus%s" % (r.name, state))
+    for state in CONDITIONS:
+        ship.add(point_mark("PopulationCondition" + state, (76, 16), (14, 12)), under="PopulationCondition" + state)
+    # The marks' points: each store's by ShipResource slot (as pontosDeInsatifacao), the sickness's after them.
+    marks = [("%sStatus%s" % (r.name, st), k) for k, r in enumerate(RESOURCES) for st in r.states] + \
+            [("PopulationCondition" + c, len(RESOURCES)) for c in CONDITIONS]
+    cards = [(star, n) for star in ship.stars for n in range(1, len(SYSTEMS[star]["bodies"]) + 1)]
+    for star, n in cards:
+        ship.add(body_signs(star, n, [0, -96], [0, -64]), under="%sBody%dButton" % (star, n))
+    ship.add(land_refusal(), under="SystemMapView")
+    for name, key in ACTION_KEYS.items():
+        button = ship.find(name)["button"]
+        button["key"] = key
+        if name != "PararAutomatizacaoButton":
+            button["repeat"] = True
+    ship.add(*goal_lines(), *unrest_clock(), unrest_clock_board(marks), trend_board([r.name for r in RESOURCES]),
+             body_signs_board(cards), *end_card(), *logbook_card(), keeper())
