@@ -195,7 +195,7 @@ def add_to(ship):
         for state in r.states:
             ship.add(point_mark("%sStatus%s" % (r.name, state)), under="%sStatus%s" % (r.name, state))
     for state in CONDITIONS:
-        ship.add(point_mark("PopulationCondition" + state, (76, 16), (14, 12)), under="PopulationCondition" + state)
+        ship.add(point_mark("PopulationCondition" + state, (76, 16), (18, 13)), under="PopulationCondition" + state)
     # The marks' points: each store's by ShipResource slot (as pontosDeInsatifacao), the sickness's after them.
     marks = [("%sStatus%s" % (r.name, st), k) for k, r in enumerate(RESOURCES) for st in r.states] + \
             [("PopulationCondition" + c, len(RESOURCES)) for c in CONDITIONS]
