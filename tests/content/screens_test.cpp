@@ -290,6 +290,9 @@ std::vector<View> surfaceViews() {
     v.push_back({star + ", returning", star, {"set SpaceShipManager.bodySelection 1"}, {},
                  {"ReturnView"}, "ReturnView"});
   }
+  // A landing that chose no body (the ship refuses one; a scene opened otherwise): an empty world, every line filled.
+  v.push_back({"a surface of no body", starNames().front(), {"set SpaceShipManager.bodySelection 0"}, {"frames 2"},
+               {}, "", {}, {"SuitRate"}});
   // The session's controls are the same in every system: one of them shows them.
   const std::string first = starNames().front();
   const std::vector<std::string> landed = {"set SpaceShipManager.bodySelection 1"};
