@@ -125,20 +125,29 @@ var gsStorage = {
   },
 
   // Opens the browser's file chooser; the chosen file's first maxBytes + 1 bytes go to `path`
-  // (enough for the game to tell a file too large) and the game imports them.
+  // (enough for the game to tell a file too large) and the game imports them. A logbook
+  // (a .json file) picked with it goes to `path`.logbook.json, where the import looks for it.
   pickFile: function (path, maxBytes) {
     if (!gsStorage.chooser) {
       var chooser = gsStorage.chooser = document.createElement('input');
       chooser.type = 'file';
+      chooser.multiple = true;
       chooser.style.display = 'none';
       chooser.addEventListener('change', function () {
-        var picked = chooser.files && chooser.files[0];
+        var files = Array.prototype.slice.call(chooser.files || []);
         chooser.value = '';  // the same file chosen again is a change too
+        var isLogbook = function (f) { return /\.json$/i.test(f.name); };
+        var picked = files.filter(function (f) { return !isLogbook(f); })[0];
+        var logbook = files.filter(isLogbook)[0];
         if (!picked) return;
-        picked.slice(0, gsStorage.pickLimit + 1).arrayBuffer().then(function (buffer) {
-          FS.writeFile(gsStorage.pickPath, new Uint8Array(buffer));
+        var beside = gsStorage.pickPath + '.logbook.json';
+        Promise.all([picked.slice(0, gsStorage.pickLimit + 1).arrayBuffer(),
+                     logbook ? logbook.slice(0, 65537).arrayBuffer() : null]).then(function (buffers) {
+          FS.writeFile(gsStorage.pickPath, new Uint8Array(buffers[0]));
+          if (buffers[1]) FS.writeFile(beside, new Uint8Array(buffers[1]));
           Module['_gs_import_picked'](1);
           FS.unlink(gsStorage.pickPath);
+          if (buffers[1]) FS.unlink(beside);
         }, function (e) {
           gsStorage.warnOnce('reading the picked file failed', e);
           Module['_gs_import_picked'](0);

@@ -14,11 +14,13 @@
 #include "frontend/game_app.h"
 #include "frontend/leaving_save.h"
 #include "platform/app_paths.h"
+#include "platform/log.h"
 #include "platform/save_file_panel.h"
 #include "platform/session.h"
 #include "platform/settings.h"
 #include "state/colony_state.h"
 #include "state/game_manager.h"
+#include "state/logbook_exchange.h"
 #include "state/save_exchange.h"
 
 namespace gs {
@@ -74,7 +76,21 @@ class LocalStorageText : public TextStore {
 // Where the page puts a file the player picks to import, outside the save directory.
 constexpr const char* kPickedFile = "/picked-save";
 
-// An export is a download of the save file; an import, a file picked with the browser's own chooser.
+// The logbook goes as a second download beside the save's; without it the save is still the whole colony.
+void downloadLogbookBeside(const std::string& saveName) {
+  const std::string out = logbookBeside("/export.dat");  // a file of the page's memory, for the download
+  std::string reason;
+  if (!exportLogbookBeside(page->world().session(), "/export.dat", reason)) {
+    logFault("cannot put the logbook beside the export: " + reason);
+    return;
+  }
+  EM_ASM({ gsStorage.text = gsStorage.download(UTF8ToString($0), UTF8ToString($1)) || null; }, out.c_str(),
+         logbookBeside(saveName).c_str());
+  if (const std::optional<std::string> error = webHandedText()) logFault("cannot download the logbook: " + *error);
+}
+
+// An export is a download of the save file and of the logbook beside it; an import, the files picked with the
+// browser's own chooser: a save, and its logbook when picked with it.
 class BrowserSaveCarrier : public SaveCarrier {
  public:
   TransferOutcome exportSave() override {
@@ -85,6 +101,7 @@ class BrowserSaveCarrier : public SaveCarrier {
            name.c_str());
     const std::optional<std::string> error = webHandedText();
     if (error) return {TransferNews::ExportFailed, *error};
+    downloadLogbookBeside(name);
     return {TransferNews::Downloaded, name};
   }
   // The chooser opens only inside the tap's own event, which is where buttons are clicked (onTouch).

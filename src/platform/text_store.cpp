@@ -11,6 +11,11 @@
 
 namespace gs {
 
+bool writeTextFile(const std::string& path, const std::string& text, std::string& reason) {
+  const auto* data = reinterpret_cast<const std::uint8_t*>(text.data());
+  return writeFileAtomically(path, std::span<const std::uint8_t>(data, text.size()), reason);
+}
+
 bool TextStore::setAside(std::string&) { return false; }
 
 TextFile::TextFile(const std::string& directory, const std::string& name, std::size_t maxBytes)
@@ -23,10 +28,7 @@ std::optional<std::string> TextFile::read(std::string& problem) {
   return std::string(bytes.begin(), bytes.end());
 }
 
-bool TextFile::write(const std::string& text, std::string& reason) {
-  const auto* data = reinterpret_cast<const std::uint8_t*>(text.data());
-  return writeFileAtomically(path_, std::span<const std::uint8_t>(data, text.size()), reason);
-}
+bool TextFile::write(const std::string& text, std::string& reason) { return writeTextFile(path_, text, reason); }
 
 bool TextFile::setAside(std::string& where) {
   const std::string aside = path_ + ".damaged";

@@ -14,6 +14,9 @@
 
 namespace gs {
 
+// Replaces the file at `path` with `text`, crash-safe (file_io.h); false with `reason` on failure.
+bool writeTextFile(const std::string& path, const std::string& text, std::string& reason);
+
 class TextStore {
  public:
   virtual ~TextStore() = default;
