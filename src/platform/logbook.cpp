@@ -6,6 +6,8 @@
 #include <climits>
 #include <cmath>
 
+#include "platform/json_input.h"
+
 namespace gs {
 
 namespace {
@@ -38,13 +40,6 @@ bool takeAmount(const Json& j, const char* key, double& out, std::string& proble
   return true;
 }
 
-bool takeFlag(const Json& j, const char* key, bool& out, std::string& problem) {
-  if (!j.contains(key)) return true;
-  if (!j[key].is_boolean()) return fault(problem, key, "is not true or false");
-  out = j[key].get<bool>();
-  return true;
-}
-
 // The names of the stars reached: a short list of short names.
 bool takeStars(const Json& j, std::vector<std::string>& out, std::string& problem) {
   constexpr std::size_t kMostStars = 64, kLongestName = 64;
@@ -69,7 +64,7 @@ bool takeVoyage(const Json& j, VoyageRecord& v, std::string& problem) {
          takeAmount(j, "science", v.science, problem) && takeCount(j, "riots", v.riots, problem) &&
          takeAmount(j, "riotSeconds", v.riotSeconds, problem) &&
          takeAmount(j, "colonistsLost", v.colonistsLost, problem) && takeCount(j, "deaths", v.deaths, problem) &&
-         takeFlag(j, "ended", v.ended, problem);
+         takeBool(j, "ended", v.ended, problem);
 }
 
 nlohmann::ordered_json voyageJson(const VoyageRecord& v) {

@@ -3,22 +3,13 @@
 
 #include <nlohmann/json.hpp>
 
+#include "platform/json_input.h"
+
 namespace gs {
 
 namespace {
 
 constexpr std::size_t kMaxSettingsBytes = 64 * 1024;  // the real text is under 100 bytes
-
-// Takes a bool key when present; false with `problem` when it holds something else.
-bool takeBool(const nlohmann::json& j, const char* key, bool& out, std::string& problem) {
-  if (!j.contains(key)) return true;
-  if (!j[key].is_boolean()) {
-    problem = std::string("'") + key + "' is not true or false";
-    return false;
-  }
-  out = j[key].get<bool>();
-  return true;
-}
 
 // Takes a volume key when present: a whole number of percent from 0 to 100.
 bool takeVolume(const nlohmann::json& j, const char* key, int& out, std::string& problem) {

@@ -6,17 +6,13 @@
 
 #include "platform/world.h"
 #include "ship/capacity_rules.h"
-#include "ship/guide_memory.h"
 #include "ship/first_minute_guide.h"
 #include "ship/journey_check.h"
 #include "ship/refusals.h"
-#include "ship/ship_slots.h"
 #include "ship/ship_view.h"
 #include "ship/space_ship_manager.h"
 #include "ship/star_systems.h"
-#include "ship/stock_names.h"
 #include "ship/upgrade_catalog.h"
-#include "ship/voyage.h"
 
 namespace gs {
 

@@ -5,6 +5,7 @@
 
 #include "platform/message.h"
 #include "platform/number_text.h"
+#include "platform/pause_control.h"
 #include "platform/world.h"
 #include "ship/ship_parts.h"
 #include "ship/ship_view.h"
@@ -123,9 +124,13 @@ void VoyageCard::show(const VoyageRecord& record, bool lost) {
 }
 
 void VoyageCard::close() {
-  world().setActive(confirm.id, false);
-  world().setActive(card.id, false);
-  world().session().setPaused(false);
+  World& w = world();
+  w.setActive(confirm.id, false);
+  w.setActive(card.id, false);
+  // The player's own pause (a page back from the background shows its card under this one) stays.
+  const PauseControl* pause = w.findBehaviour<PauseControl>();
+  const GameObject* pauseCard = pause ? w.get(pause->card) : nullptr;
+  if (!pauseCard || !pauseCard->activeInHierarchy()) w.session().setPaused(false);
 }
 
 void VoyageCard::Continue() {

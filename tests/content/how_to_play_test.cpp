@@ -60,7 +60,7 @@ const Statement kStatements[] = {
       "ConditionBanners.TheUnrestBannerCountsDownToTheRiotAndNamesWhatIsOutOfOrder",
       "ShipCondition.SicknessWastesTheColonyUnlessInConflict"}},
     {"conflict", {"20"},
-     {"HowToPlayMaps.TheHostileSignMarksTheBodiesWhereHostilesCome",
+     {"BodySignsTest.EveryCardShowsWhatItsBodysSceneHolds",
       "ShipCondition.TwentyKillsWithEverythingInOrderClearTheUnrestTwoSecondsLater",
       "ShipCondition.KillsDoNotClearWhileAResourceIsShort", "WholeConflict.OutbreakLandingsTwentyKillsAndTheCalm"}},
     {"lost", {}, {"ShipCondition.ColonyLossResetsThreeSecondsAfterTheFirstEmptyFrame",
@@ -168,36 +168,6 @@ TEST_F(HowToPlayRules, ScienceDataTakesNoRoomInTheHold) {
   step();
   EXPECT_LT(s().resourcesQuant[Carga], 20.0f);
   EXPECT_FALSE(shown(ship().CargaStts[2])) << "500 science data do not fill a hold of 100";
-}
-
-// A body card of a system map carries the hostile sign exactly when its body has somewhere hostiles come from.
-using HowToPlayMaps = ShipSceneTest;
-
-TEST_F(HowToPlayMaps, TheHostileSignMarksTheBodiesWhereHostilesCome) {
-  useShippedScenes();
-  const std::vector<std::string> stars = starNames();
-  for (std::size_t k = 0; k < stars.size(); ++k) {
-    resetColonyToNewGame();
-    s().indexDoSistema = static_cast<int>(k);
-    s().nomeDoSistema = stars[k];
-    loadShip();
-    press("SystemMap");
-    step();
-    int body = 0;
-    for (const ObjectDesc& root : shippedScene(stars[k]).objects) {
-      if (!root.name.starts_with("Body") || root.name == "BodySelector") continue;
-      bool hostiles = false;
-      SceneDesc one;
-      one.objects = {root};
-      walkObjects(one, [&](const ObjectDesc& o, const std::vector<const ObjectDesc*>&) {
-        hostiles = hostiles || has(o, "Spawner");
-      });
-      const std::string sign = "Decor" + stars[k] + "Body" + std::to_string(++body) + "HoldsHostiles";
-      const GameObject* shownSign = world_->findByName(sign);
-      ASSERT_TRUE(shownSign) << sign;
-      EXPECT_EQ(shownSign->activeInHierarchy(), hostiles) << stars[k] << " " << root.name;
-    }
-  }
 }
 
 }  // namespace

@@ -23,16 +23,20 @@ class HeldButtons : public ::testing::Test {
   void SetUp() override { resetColonyToNewGame(); }
   void TearDown() override { resetColonyToNewGame(); }
 
-  // A fresh game of the shipped ship scene, seeded alike every time, inside the ship.
-  void start() {
-    resetColonyToNewGame();
-    colony().ship.resourcesQuant[Energia] = 100;  // energy for twenty extractions
+  // A fresh game of the shipped `scene`, seeded alike every time.
+  void open(const char* scene, std::uint64_t seed) {
     WorldDesc desc;
     desc.classes = &gameClasses();
     desc.dataDirectory = freshTestDirectory();
-    desc.seed = 7;
+    desc.seed = seed;
     world = std::make_unique<World>(desc);
-    world->loadSceneNow("GenerationShip");
+    world->loadSceneNow(scene);
+  }
+  // Inside the ship, with energy for twenty extractions.
+  void start() {
+    resetColonyToNewGame();
+    colony().ship.resourcesQuant[Energia] = 100;
+    open("GenerationShip", 7);
     world->step(kDt);
     world->call(*world->findBehaviour(*world->classes().find("SpaceShipManager")), "VisaoInterior");
     world->step(kDt);
@@ -122,12 +126,7 @@ TEST_F(HeldButtons, TheHeldButtonBlinksAtEachRepeat) {
 TEST_F(HeldButtons, ACollectButtonStopsOnceItsDepositIsOutOfReach) {
   resetColonyToNewGame();
   colony().ship.bodySelection = 1;
-  WorldDesc desc;
-  desc.classes = &gameClasses();
-  desc.dataDirectory = freshTestDirectory();
-  desc.seed = 3;
-  world = std::make_unique<World>(desc);
-  world->loadSceneNow("Rigel");
+  open("Rigel", 3);
   // Rigel I's first deposit: carbon at (5, 2). The astronaut stands by it.
   GameObject* astronaut = world->findByName("Astronaut");
   astronaut->localPosition = {5, 1, 0};

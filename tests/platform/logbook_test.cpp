@@ -13,6 +13,7 @@
 #include "support/fresh_dir.h"
 #include "support/probe.h"
 #include "support/read_file.h"
+#include "support/world_fixture.h"
 
 namespace gs::test {
 namespace {
@@ -73,15 +74,7 @@ class SessionLogbook : public ::testing::Test {
   void SetUp() override { dir = freshTestDirectory(); }
   std::string file() const { return dir + "/logbook.json"; }
   // A world as the game makes one, with the logbook beside the save; returns its stderr.
-  std::string start() {
-    world.reset();
-    ::testing::internal::CaptureStderr();
-    WorldDesc desc;
-    desc.classes = &testClasses();
-    desc.dataDirectory = dir;
-    world = std::make_unique<World>(desc);
-    return ::testing::internal::GetCapturedStderr();
-  }
+  std::string start() { return startWorldOn(dir, world); }
   Session& session() { return world->session(); }
   std::string dir;
   std::unique_ptr<World> world;

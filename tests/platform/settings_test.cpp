@@ -12,6 +12,7 @@
 #include "platform/world.h"
 #include "support/fresh_dir.h"
 #include "support/read_file.h"
+#include "support/world_fixture.h"
 #include "support/probe.h"
 #include "support/refused_create.h"
 
@@ -67,14 +68,7 @@ class SessionSettings : public ::testing::Test {
   void SetUp() override { dir = freshTestDirectory(); }
   std::string file() const { return dir + "/settings.json"; }
   // A world as the game makes one, with the settings file beside the save; returns its stderr.
-  std::string start() {
-    ::testing::internal::CaptureStderr();
-    WorldDesc desc;
-    desc.classes = &testClasses();
-    desc.dataDirectory = dir;
-    world = std::make_unique<World>(desc);
-    return ::testing::internal::GetCapturedStderr();
-  }
+  std::string start() { return startWorldOn(dir, world); }
   std::string dir;
   std::unique_ptr<World> world;
 };
