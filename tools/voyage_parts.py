@@ -20,7 +20,7 @@ from scene_layout import compact
 from scene_parts import BUTTON, DANGER, GO, label, look
 from logbook_parts import RECORD, keeper, logbook_card, record_lines
 from session_controls import CARD_LAYER, _button, _caption, _card
-from ship_views import CONDITIONS, RESOURCES
+from ship_views import CONDITIONS, RESOURCES, SHIP_PARTS
 
 CONTROLLER = "ShipController"
 PILL = "#0e1524"        # the goal line's and the count's ground
@@ -97,7 +97,7 @@ def goal_lines():
                   "label": label(18, [56, 44], text="9/9"),
                   "layout": compact(position=[14, 0], size=[60, 40], text=15, box=[60, 40])}]}
     board = {"name": "VoyageBoard", "behaviours": [{"class": "VoyageBoard", "fields": {
-        "ship": CONTROLLER, "pill": "VoyageStars", "count": "VoyageStarsCount"}}]}
+        "ship": CONTROLLER, "pill": "VoyageStars", "count": "VoyageStarsCount", "parts": "DecorPartsLine"}}]}
     return parts + [stars, board]
 
 
@@ -203,6 +203,13 @@ def add_to(ship):
     for star, n in cards:
         ship.add(body_signs(star, n, [0, -96], [0, -64]), under="%sBody%dButton" % (star, n))
     ship.add(land_refusal(), under="SystemMapView")
+    # The ship's parts name themselves when a finger asks; under the hull, what the next one takes (but on a
+    # phone, where the logbook card says it).
+    for part in SHIP_PARTS:
+        ship.find("ShipPart" + part.name)["look"]["tip"] = "ship.part." + part.name[0].lower() + part.name[1:]
+    ship.add({"name": "DecorPartsLine", "position": [0, -128],
+              "look": look("roundRect", [760, 34], PILL, 2, radius=10),
+              "label": label(16, [744, 30], "voyage.allParts"), "layout": compact(hidden=True)}, under="ShipExterior")
     for name, key in ACTION_KEYS.items():
         button = ship.find(name)["button"]
         button["key"] = key

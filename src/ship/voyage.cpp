@@ -40,6 +40,15 @@ float whole(double v) { return static_cast<float>(std::floor(v)); }
 
 }  // namespace
 
+Message partsMilestone(const ShipState& s) {
+  int earned = 0;
+  for (const ShipPart& part : shipParts()) earned += partEarned(part, s);
+  const ShipPart* next = nextPart(s);
+  if (!next) return Message("voyage.allParts").whole(static_cast<float>(earned));
+  return Message("voyage.parts").whole(static_cast<float>(earned)).whole(static_cast<float>(shipParts().size()))
+      .key(next->name).whole(static_cast<float>(purchasesToEarn(*next, s))).key(upgradeCaption(next->upgrade));
+}
+
 int starsReached(const VoyageRecord& v) {
   int n = 0;
   for (const StarSystem& star : starSystems())
@@ -186,15 +195,7 @@ void LogbookCard::write() {
   World& w = world();
   writer_.write(w, w.session().logbook().voyage, lines);
   w.setActive(afresh.id, w.session().logbookStartedAfresh());
-  const ShipState& s = colony().ship;
-  int earned = 0;
-  for (const ShipPart& part : shipParts()) earned += partEarned(part, s);
-  const ShipPart* next = nextPart(s);
-  const Message m = next ? Message("voyage.parts").whole(static_cast<float>(earned))
-                               .whole(static_cast<float>(shipParts().size())).key(next->name)
-                               .whole(static_cast<float>(purchasesToEarn(*next, s))).key(upgradeCaption(next->upgrade))
-                         : Message("voyage.allParts").whole(static_cast<float>(earned));
-  renderMessage(w, m, text_);
+  renderMessage(w, partsMilestone(colony().ship), text_);
   w.setText(parts, text_);
 }
 
@@ -203,7 +204,10 @@ void LogbookCard::write() {
 // ---------------------------------------------------------------------------
 
 void VoyageBoard::describe(ClassBuilder<VoyageBoard>& c) {
-  c.field("ship", &VoyageBoard::ship).field("pill", &VoyageBoard::pill).field("count", &VoyageBoard::count);
+  c.field("ship", &VoyageBoard::ship)
+      .field("pill", &VoyageBoard::pill)
+      .field("count", &VoyageBoard::count)
+      .field("parts", &VoyageBoard::parts);
 }
 
 void VoyageBoard::onFrame() {
@@ -212,6 +216,9 @@ void VoyageBoard::onFrame() {
   const SpaceShipManager* manager = o ? o->behaviour<SpaceShipManager>() : nullptr;
   const bool shown = manager && shipViewOf(w, *manager) == ShipView::Exterior;
   w.setActive(pill.id, shown);
+  // The parts' line stands in the exterior itself, which stays in sight under a panel.
+  renderMessage(w, partsMilestone(colony().ship), text_);
+  w.setText(parts, text_);
   if (!shown) return;
   text_.clear();
   appendIntText(text_, starsReached(w.session().logbook().voyage));

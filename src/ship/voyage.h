@@ -12,7 +12,8 @@
 //    "lines": [7 labels], "endButtons": "...", "lostButtons": "...", "confirm": "NewVoyageCard"}}
 //   {"class": "LogbookCard", "fields": {"card": "LogbookCard", "lines": [7 labels], "parts": "...",
 //    "afresh": "..."}}
-//   {"class": "VoyageBoard", "fields": {"ship": "ShipController", "pill": "VoyageStars", "count": "..."}}
+//   {"class": "VoyageBoard", "fields": {"ship": "ShipController", "pill": "VoyageStars", "count": "...",
+//    "parts": "DecorPartsLine"}}
 #pragma once
 
 #include <string>
@@ -20,8 +21,10 @@
 
 #include "platform/behaviour.h"
 #include "platform/logbook.h"
+#include "platform/message.h"
 #include "platform/object_id.h"
 #include "platform/reflection.h"
+#include "state/colony_state.h"
 
 namespace gs {
 
@@ -29,6 +32,9 @@ namespace gs {
 int starsReached(const VoyageRecord& voyage);
 // Every star of the table reached.
 bool voyageComplete(const VoyageRecord& voyage);
+
+// "Ship parts 2/8. Next, Reactor: 9 more Energy capacity upgrades": the parts earned and what the next takes.
+Message partsMilestone(const ShipState& ship);
 
 // The lines of a record, in the order the cards show them.
 enum RecordLine : int {
@@ -100,12 +106,13 @@ class LogbookCard : public Behaviour {
   std::string text_;
 };
 
-// "Stars reached 2/4" over the ship's exterior.
+// "Stars reached 2/4" over the ship's exterior, and the parts of the ship.
 class VoyageBoard : public Behaviour {
  public:
   ObjectRef ship;  // the ship's controller, whose views it follows
   ObjectRef pill;  // shown over the exterior
   LabelRef count;  // "2/4"
+  LabelRef parts;  // the parts' milestone, under the hull
 
   void onFrame() override;
 
