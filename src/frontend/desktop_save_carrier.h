@@ -15,6 +15,7 @@ class DesktopSaveCarrier : public SaveCarrier {
  public:
   explicit DesktopSaveCarrier(World& world) : world_(world) {}
   TransferOutcome exportSave() override;
+  TransferOutcome handOut(const std::string& file) override;
   std::optional<TransferOutcome> pickImport() override { return TransferOutcome{TransferNews::DropToImport, ""}; }
 
  private:

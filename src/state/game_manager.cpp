@@ -1,7 +1,10 @@
 // game_manager.cpp: registration of the save manager and its Save and Load.
 #include "state/game_manager.h"
 
+#include <ctime>
+
 #include "platform/app_paths.h"
+#include "platform/directory_change.h"
 #include "platform/file_io.h"
 #include "platform/game_object.h"
 #include "platform/log.h"
@@ -74,7 +77,7 @@ void GameManager::Save() {
   if (filePath.empty()) {
     logFault("cannot save: the game has no data directory");
     outcome = {SaveProblem::Other, "the game has no data directory"};
-  } else if (!encodeSave(colony(), bytes, reason) || !writeFileAtomically(filePath, bytes, reason, &error)) {
+  } else if (!encodeSave(colony(), bytes, reason) || !writeFileAtomically(filePath, bytes, reason, &error, {.dataDirectory = true})) {
     reportFailure("save", filePath, reason);
     outcome = {saveProblemOf(error), reason};
   }
@@ -89,9 +92,39 @@ void GameManager::Load() {
   // Reading and every check finish before the first field of the colony changes.
   if (!readWholeFile(filePath, kMaxSaveFileBytes, bytes, reason) || !readSaveStream(bytes, data, reason)) {
     reportFailure("load", filePath, reason);
+    setAsideRefused(reason);
     return;
   }
   applyPlayerData(data, colony());
+}
+
+void GameManager::setAsideRefused(const std::string& reason) {
+  DirectoryChange change(directoryOf(filePath), {.dataDirectory = true});
+  // Read again under the lock: another game may have saved a good file meanwhile.
+  std::vector<std::uint8_t> bytes;
+  PlayerData data;
+  std::string again;
+  if (change.ok() && readWholeFile(filePath, kMaxSaveFileBytes, bytes, again) && readSaveStream(bytes, data, again))
+    return;
+  const std::string aside = change.setAside(nameOf(filePath), kRefusedSaveTag, std::time(nullptr), kRefusedSavesKept);
+  if (aside.empty()) {
+    logFault("cannot move the unreadable save " + filePath + " out of the way of the next save: " + change.reason());
+    return;
+  }
+  logFault("kept the save that cannot be read as " + change.pathOf(aside) + "; the game plays on without it");
+  world().session().saveSetAside({aside, change.pathOf(aside), reason});
+}
+
+LeavingSave saveAsLeaving(World& world) {
+  if (world.currentScene().empty()) return LeavingSave::NotStarted;
+  if (world.currentScene() != kShipScene) return LeavingSave::Expedition;
+  // Journeys, landings and resets wait as delayed operations; a save now would land
+  // between their steps. Feedback effects waiting to expire change nothing saved.
+  if (world.sceneChangePending()) return LeavingSave::SceneChanging;
+  GameManager* manager = world.findBehaviour<GameManager>();
+  if (!manager) return LeavingSave::NoSaveManager;
+  manager->Save();
+  return world.session().lastWrite().ok() ? LeavingSave::Saved : LeavingSave::Failed;
 }
 
 }  // namespace gs
