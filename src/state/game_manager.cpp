@@ -2,6 +2,8 @@
 #include "state/game_manager.h"
 
 #include <ctime>
+#include <filesystem>
+#include <system_error>
 
 #include "platform/app_paths.h"
 #include "platform/directory_change.h"
@@ -91,7 +93,6 @@ void GameManager::Load() {
   std::string reason;
   // Reading and every check finish before the first field of the colony changes.
   if (!readWholeFile(filePath, kMaxSaveFileBytes, bytes, reason) || !readSaveStream(bytes, data, reason)) {
-    reportFailure("load", filePath, reason);
     setAsideRefused(reason);
     return;
   }
@@ -99,19 +100,28 @@ void GameManager::Load() {
 }
 
 void GameManager::setAsideRefused(const std::string& reason) {
+  // Only a file can hold a colony: a folder or a pipe at the name stays, and saves say they cannot replace it.
+  std::error_code ec;
+  if (!std::filesystem::is_regular_file(filePath, ec)) {
+    reportFailure("load", filePath, reason);
+    return;
+  }
   DirectoryChange change(directoryOf(filePath), {.dataDirectory = true});
   // Read again under the lock: another game may have saved a good file meanwhile.
   std::vector<std::uint8_t> bytes;
   PlayerData data;
   std::string again;
-  if (change.ok() && readWholeFile(filePath, kMaxSaveFileBytes, bytes, again) && readSaveStream(bytes, data, again))
-    return;
-  const std::string aside = change.setAside(nameOf(filePath), kRefusedSaveTag, std::time(nullptr), kRefusedSavesKept);
-  if (aside.empty()) {
-    logFault("cannot move the unreadable save " + filePath + " out of the way of the next save: " + change.reason());
+  if (change.ok() && readWholeFile(filePath, kMaxSaveFileBytes, bytes, again) && readSaveStream(bytes, data, again)) {
+    applyPlayerData(data, colony());
     return;
   }
-  logFault("kept the save that cannot be read as " + change.pathOf(aside) + "; the game plays on without it");
+  const std::string aside = change.setAside(nameOf(filePath), kRefusedSaveTag, std::time(nullptr), kRefusedSavesKept);
+  if (aside.empty()) {
+    reportFailure("load", filePath, reason + "; it cannot be moved out of the way of the next save either: " +
+                                        change.reason());
+    return;
+  }
+  reportFailure("load", filePath, reason + "; it is kept as " + change.pathOf(aside) + " and the game plays on without it");
   world().session().saveSetAside({aside, change.pathOf(aside), reason});
 }
 

@@ -51,7 +51,8 @@ class GameManager : public Behaviour {
   void Load();
 
  private:
-  // Renames the refused save out of the way of the next save, unless it reads whole by now.
+  // Renames the refused save out of the way of the next save and says so in one line (a file
+  // that reads whole by now, another game's save, is loaded instead).
   void setAsideRefused(const std::string& reason);
 };
 

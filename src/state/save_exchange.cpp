@@ -118,7 +118,7 @@ TransferOutcome storeImport(std::span<const std::uint8_t> imported, const std::s
     change.stage(save, imported);
     change.commit();
   }
-  if (!change.ok()) return {TransferNews::ImportNotKept, change.reason()};
+  if (!change.ok()) return {TransferNews::ImportNotKept, "cannot write the save and its backup: " + change.reason()};
   if (!hadSave) return {TransferNews::Imported, ""};
   return {TransferNews::ImportedWithBackup, backup};
 }

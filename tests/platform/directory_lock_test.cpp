@@ -24,6 +24,9 @@ namespace {
 namespace fs = std::filesystem;
 using Clock = std::chrono::steady_clock;
 
+// Writes as the game's saves do, in its data directory.
+constexpr WriteDesc kInData{.dataDirectory = true};
+
 // Another writer's hold on the directory, as its save takes it.
 class OtherWriter {
  public:
@@ -46,7 +49,7 @@ TEST(SaveLockTest, ASaveWaitsForTheOtherWritersSaveToFinish) {
   });
   const auto start = Clock::now();
   std::string reason;
-  const bool saved = writeFileAtomically(dir + "/a.dat", std::vector<std::uint8_t>{1, 2}, reason);
+  const bool saved = writeFileAtomically(dir + "/a.dat", std::vector<std::uint8_t>{1, 2}, reason, nullptr, kInData);
   const auto waited = Clock::now() - start;
   finishing.join();
   EXPECT_TRUE(saved) << reason;
@@ -56,10 +59,10 @@ TEST(SaveLockTest, ASaveWaitsForTheOtherWritersSaveToFinish) {
 TEST(SaveLockTest, ASaveGivesUpOnADirectoryLockedForTooLong) {
   const std::string dir = freshTestDirectory();
   std::string reason;
-  ASSERT_TRUE(writeFileAtomically(dir + "/a.dat", std::vector<std::uint8_t>{1}, reason)) << reason;
+  ASSERT_TRUE(writeFileAtomically(dir + "/a.dat", std::vector<std::uint8_t>{1}, reason, nullptr, kInData)) << reason;
   OtherWriter stuck(dir);
   const auto start = Clock::now();
-  EXPECT_FALSE(writeFileAtomically(dir + "/a.dat", std::vector<std::uint8_t>{2}, reason));
+  EXPECT_FALSE(writeFileAtomically(dir + "/a.dat", std::vector<std::uint8_t>{2}, reason, nullptr, kInData));
   EXPECT_GE(Clock::now() - start, std::chrono::milliseconds(kSaveLockPatienceMs));
   EXPECT_NE(reason.find("locked for 5 s"), std::string::npos) << reason;
   std::vector<std::uint8_t> back;

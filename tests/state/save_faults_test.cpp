@@ -12,6 +12,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "platform/directory_lock.h"
 #include "platform/file_io.h"
 #include "platform/world.h"
 #include "save_test_support.h"
@@ -124,10 +125,12 @@ class SaveFaultTest : public ::testing::Test {
     EXPECT_EQ(news->problem, problem) << news->detail;
   }
 
-  // The temporary file of a failed save is gone: the save file is all there is.
+  // The temporary file of a failed save is gone: the save file (and the save lock's queue) is all there is.
   void expectNoTemporaryFile() const {
     for (const auto& e : fs::directory_iterator(root_ / "data"))
-      EXPECT_EQ(e.path().filename(), "playerInfo.dat");
+      if (e.path().filename() != kSaveQueueFile) {
+        EXPECT_EQ(e.path().filename(), "playerInfo.dat");
+      }
   }
 
   fs::path root_;

@@ -17,6 +17,7 @@
 #include <thread>
 #include <unistd.h>
 
+#include "platform/directory_lock.h"
 #include "platform/file_io.h"
 #include "game_classes.h"
 #include "platform/world.h"
@@ -97,11 +98,12 @@ class TwoWritersTest : public ::testing::Test {
     return ::testing::AssertionSuccess();
   }
 
-  // Names in the data directory other than the save file.
+  // Names in the data directory other than the save file and the save lock's queue.
   std::vector<std::string> otherNames() const {
     std::vector<std::string> names;
     for (const auto& e : fs::directory_iterator(dir_))
-      if (e.path().filename() != "playerInfo.dat") names.push_back(e.path().filename().string());
+      if (e.path().filename() != "playerInfo.dat" && e.path().filename() != kSaveQueueFile)
+        names.push_back(e.path().filename().string());
     return names;
   }
 
