@@ -25,12 +25,13 @@ constexpr HelpLine kOptionHelp[] = {
     {"--scenes DIR", "read the scenes from DIR instead of the shipped ones"},
     {"--seed N", "seed the game's random numbers with N (default: 0 with --headless, a fresh seed at every start in a window)"},
     {"--dt SECONDS", "game time of one fixed frame step (default 1/60)"},
-    {"--soak HOURS", "press random buttons for HOURS of game time, checking the game after every frame"},
+    {"--soak HOURS",
+     "press random buttons for HOURS of game time, checking the game after every frame (a --data-dir for it must be "
+     "empty or missing)"},
     {"--data-dir DIR",
      "keep the save file playerInfo.dat in DIR (default in a window $XDG_DATA_HOME/generation-ship, else "
-     "$HOME/.local/share/generation-ship, each only when absolute; with --headless or --soak a fresh temporary "
-     "directory, removed at the end, so that a replay never touches your save; --soak takes only an empty or "
-     "missing DIR)"},
+     "$HOME/.local/share/generation-ship, each only when absolute; --headless and --soak play in a fresh temporary "
+     "directory, removed at the end, so that they never touch your save)"},
     {"--assets DIR", "read the game's own files from DIR (default $GENERATION_SHIP_ASSETS, else found beside the program)"},
 };
 
