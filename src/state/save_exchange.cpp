@@ -106,10 +106,12 @@ TransferOutcome storeImport(std::span<const std::uint8_t> imported, const std::s
   const bool hadSave = fileExists(saveFile);
   if (hadSave && !readWholeFile(saveFile, kMaxSaveFileBytes, previous, reason))
     return {TransferNews::ImportNotKept, "the save in place cannot be read for its backup: " + reason};
+  const auto holds = [&](const std::vector<std::uint8_t>& bytes) {
+    return std::equal(bytes.begin(), bytes.end(), imported.begin(), imported.end());
+  };
   // The same file again leaves the backup of the one it first replaced.
-  if (hadSave && std::ranges::equal(previous, imported)) return {TransferNews::Imported, ""};
-  const bool restoring = readWholeFile(backupPathOf(saveFile), kMaxSaveFileBytes, kept, reason) &&
-                         std::ranges::equal(kept, imported);
+  if (hadSave && holds(previous)) return {TransferNews::Imported, ""};
+  const bool restoring = readWholeFile(backupPathOf(saveFile), kMaxSaveFileBytes, kept, reason) && holds(kept);
   if (hadSave && restoring) {
     change.exchange(save, backup, kMaxSaveFileBytes);
   } else {
