@@ -43,6 +43,14 @@ class SaveFileCard : public SessionControls {
     configVar.reset();
     SessionControls::TearDown();
   }
+  // The ship, a save (the interior view) and two energy taps that are in no file yet; the energy after them.
+  float tapsAfterASave() {
+    startShip();
+    press("VisaoInterior");
+    tap("ObterEnergiaButton");
+    tap("ObterEnergiaButton");
+    return s().resourcesQuant[1];
+  }
   // The ship at a program start that finds the save file there (its line goes unseen).
   void startWithTheSaveThere() {
     ::testing::internal::CaptureStderr();
@@ -101,11 +109,7 @@ TEST_F(SaveFileCard, OpensFromTheSettingsAndSaysWhereTheColonyIsKept) {
 }
 
 TEST_F(SaveFileCard, ExportSavesFirstAndPutsTheCopyInTheDownloadsFolder) {
-  startShip();
-  press("VisaoInterior");  // a save; the taps after it are in no file yet
-  tap("ObterEnergiaButton");
-  tap("ObterEnergiaButton");
-  const float energy = s().resourcesQuant[1];
+  const float energy = tapsAfterASave();
   openCard();
   tap("ExportButton");
   EXPECT_EQ(newsShown(), "TransferCopied");
@@ -203,11 +207,7 @@ TEST_F(SaveFileCard, AnImportLoadsTheShipFromTheNewSaveAndSaysSo) {
 }
 
 TEST_F(SaveFileCard, AnImportKeepsTheColonyAsItWasBeingPlayedAsTheBackup) {
-  startShip();
-  press("VisaoInterior");  // a save; the taps after it are in no file yet
-  tap("ObterEnergiaButton");
-  tap("ObterEnergiaButton");
-  const float energy = s().resourcesQuant[1];
+  const float energy = tapsAfterASave();
   const std::string other = dataDir_ + "/other.dat";
   writeBytes(other, writeSaveStream(capturePlayerData(ColonyState{})));
   ASSERT_EQ(importSave(*world_, other).news, TransferNews::ImportedWithBackup);

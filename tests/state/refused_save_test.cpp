@@ -17,7 +17,6 @@
 #include "platform/world.h"
 #include "save_test_support.h"
 #include "state/game_manager.h"
-#include "state/state_classes.h"
 #include "support/fresh_dir.h"
 #include "support/write_bytes.h"
 
@@ -25,15 +24,6 @@ namespace gs::test {
 namespace {
 
 namespace fs = std::filesystem;
-
-const ClassRegistry& managerClasses() {
-  static const ClassRegistry registry = [] {
-    ClassRegistry r;
-    registerStateClasses(r);
-    return r;
-  }();
-  return registry;
-}
 
 Bytes contents(const fs::path& file) {
   std::ifstream in(file, std::ios::binary);
@@ -60,7 +50,7 @@ class RefusedSaveTest : public ::testing::Test {
     world_.reset();
     resetColonyToNewGame();
     ::testing::internal::CaptureStderr();
-    world_ = std::make_unique<World>(WorldDesc{&managerClasses(), root_ + "/scenes", {}, root_ + "/data", 3});
+    world_ = std::make_unique<World>(WorldDesc{&saveManagerClasses(), root_ + "/scenes", {}, root_ + "/data", 3});
     world_->loadSceneNow("Manager");
     return ::testing::internal::GetCapturedStderr();
   }

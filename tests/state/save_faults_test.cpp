@@ -19,23 +19,12 @@
 #include "state/colony_state.h"
 #include "state/game_manager.h"
 #include "state/player_data.h"
-#include "state/state_classes.h"
 #include "support/refused_create.h"
 
 namespace gs::test {
 namespace {
 
 namespace fs = std::filesystem;
-
-// The save manager alone, without the rest of the game.
-const ClassRegistry& managerClasses() {
-  static const ClassRegistry registry = [] {
-    ClassRegistry r;
-    registerStateClasses(r);
-    return r;
-  }();
-  return registry;
-}
 
 constexpr const char* kManagerScene = R"({"objects": [{"name": "Saver", "behaviours": [{"class": "GameManager"}]}]})";
 
@@ -77,7 +66,7 @@ class SaveFaultTest : public ::testing::Test {
   std::string start() {
     ::testing::internal::CaptureStderr();
     world_ = std::make_unique<World>(
-        WorldDesc{&managerClasses(), (root_ / "scenes").string(), {}, (root_ / "data").string(), 3});
+        WorldDesc{&saveManagerClasses(), (root_ / "scenes").string(), {}, (root_ / "data").string(), 3});
     world_->loadSceneNow("Manager");
     return ::testing::internal::GetCapturedStderr();
   }
@@ -244,7 +233,7 @@ TEST_F(SaveFaultTest, AStateThatLoadWouldRefuseIsNotWritten) {
 
 TEST_F(SaveFaultTest, WithoutADataDirectoryNothingIsReadOrWritten) {
   ::testing::internal::CaptureStderr();
-  world_ = std::make_unique<World>(WorldDesc{&managerClasses(), (root_ / "scenes").string(), {}, "", 3});
+  world_ = std::make_unique<World>(WorldDesc{&saveManagerClasses(), (root_ / "scenes").string(), {}, "", 3});
   world_->loadSceneNow("Manager");
   EXPECT_EQ(::testing::internal::GetCapturedStderr(), "");
   EXPECT_EQ(GameManager::gm->filePath, "");
