@@ -170,10 +170,9 @@ void catchStopSignals() {
   }
 }
 
-// The window's title while the game gets ready, and once it takes input: tests and
-// tools that play the window wait for the second.
+// The window's title while the game gets ready; once it takes input the title is the
+// game's name alone (GameWindowDesc's), which tests and tools that play the window wait for.
 constexpr const char* kLoadingTitle = "Generation Ship (loading)";
-constexpr const char* kReadyTitle = "Generation Ship";
 #endif
 
 // Ends the session on a fault the game cannot go on from: no start, or a damaged scene file.
@@ -223,7 +222,7 @@ bool frame(DesktopSession& s) {
 #ifndef __EMSCRIPTEN__
   if (drawn && !s.ready) {
     s.ready = true;
-    glfwSetWindowTitle(s.window, kReadyTitle);
+    glfwSetWindowTitle(s.window, GameWindowDesc{}.title);
   }
 #endif
   glfwPollEvents();
