@@ -14,7 +14,8 @@ const path = require('path');
 const zlib = require('zlib');
 
 const types = { '.html': 'text/html; charset=utf-8', '.js': 'text/javascript', '.wasm': 'application/wasm',
-                '.json': 'application/json', '.webmanifest': 'application/manifest+json', '.svg': 'image/svg+xml' };
+                '.json': 'application/json', '.webmanifest': 'application/manifest+json', '.svg': 'image/svg+xml',
+                '.txt': 'text/plain; charset=utf-8' };
 
 // The served files by name, each read and compressed once and again when it changes on disk.
 function fileTable(root) {

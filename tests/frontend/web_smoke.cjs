@@ -464,8 +464,7 @@ async function importFile(game, file) {
 
 // Runs the desktop game headless on `script` in a data directory of its own.
 function desktopRun(dataDir, script) {
-  return execFileSync(desktop, ['--headless', '--data-dir', dataDir], {
-    input: script, env: { ...process.env, ASAN_OPTIONS: 'detect_leaks=0' } }).toString();
+  return execFileSync(desktop, ['--headless', '--data-dir', dataDir], { input: script }).toString();
 }
 
 const moveCases = {
