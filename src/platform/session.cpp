@@ -90,6 +90,7 @@ void Session::keepLogbook() {
 void Session::saveWritten(const SaveOutcome& outcome) {
   keepLogbook();
   lastWrite_ = outcome;
+  if (!outcome.ok()) ++failedWrites_;
   if (outcome.ok() && keeper_) keeper_->keep();
   else saveSettled(outcome);
 }
@@ -99,6 +100,18 @@ void Session::saveSettled(const SaveOutcome& outcome) { saveNews_ = outcome; }
 std::optional<SaveOutcome> Session::takeSaveNews() {
   std::optional<SaveOutcome> news;
   news.swap(saveNews_);
+  return news;
+}
+
+void Session::saveSetAside(const SetAsideSave& save) {
+  setAside_ = save;
+  setAsideNews_ = true;
+  if (keeper_) keeper_->keepRenamed();
+}
+
+bool Session::takeSetAsideNews() {
+  const bool news = setAsideNews_;
+  setAsideNews_ = false;
   return news;
 }
 

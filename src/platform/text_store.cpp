@@ -2,7 +2,6 @@
 #include "platform/text_store.h"
 
 #include <cstdint>
-#include <cstdio>
 #include <span>
 #include <vector>
 
@@ -11,9 +10,9 @@
 
 namespace gs {
 
-bool writeTextFile(const std::string& path, const std::string& text, std::string& reason) {
+bool writeTextFile(const std::string& path, const std::string& text, std::string& reason, const WriteDesc& desc) {
   const auto* data = reinterpret_cast<const std::uint8_t*>(text.data());
-  return writeFileAtomically(path, std::span<const std::uint8_t>(data, text.size()), reason);
+  return writeFileAtomically(path, std::span<const std::uint8_t>(data, text.size()), reason, nullptr, desc);
 }
 
 bool TextStore::setAside(std::string&) { return false; }
@@ -28,11 +27,17 @@ std::optional<std::string> TextFile::read(std::string& problem) {
   return std::string(bytes.begin(), bytes.end());
 }
 
-bool TextFile::write(const std::string& text, std::string& reason) { return writeTextFile(path_, text, reason); }
+bool TextFile::write(const std::string& text, std::string& reason) {
+  return writeTextFile(path_, text, reason, {.dataDirectory = true});
+}
 
 bool TextFile::setAside(std::string& where) {
+  std::vector<std::uint8_t> bytes;
+  std::string reason;
   const std::string aside = path_ + ".damaged";
-  if (std::rename(path_.c_str(), aside.c_str()) != 0) return false;
+  if (!readWholeFile(path_, maxBytes_, bytes, reason) ||
+      !writeFileAtomically(aside, bytes, reason, nullptr, {.dataDirectory = true}))
+    return false;
   where = aside;
   return true;
 }

@@ -12,10 +12,12 @@
 #include <optional>
 #include <string>
 
+#include "platform/file_io.h"
+
 namespace gs {
 
 // Replaces the file at `path` with `text`, crash-safe (file_io.h); false with `reason` on failure.
-bool writeTextFile(const std::string& path, const std::string& text, std::string& reason);
+bool writeTextFile(const std::string& path, const std::string& text, std::string& reason, const WriteDesc& desc = {});
 
 class TextStore {
  public:
@@ -31,14 +33,14 @@ class TextStore {
   virtual bool setAside(std::string& where);
 };
 
-// A text file of a directory (the save file's), read up to a size.
+// A text file of the game's data directory, read up to a size; written in turn with the save (file_io.h).
 class TextFile : public TextStore {
  public:
   TextFile(const std::string& directory, const std::string& name, std::size_t maxBytes);
   std::optional<std::string> read(std::string& problem) override;
   bool write(const std::string& text, std::string& reason) override;
   std::string where() const override { return path_; }
-  // Renamed NAME.damaged, beside it.
+  // Copied to NAME.damaged beside it, which its next write leaves alone.
   bool setAside(std::string& where) override;
 
  private:

@@ -39,7 +39,8 @@ void importLogbookBeside(World& world, const std::string& candidate) {
   // The logbook it replaces stays in the data directory as its backup.
   const std::string& dir = world.dataDirectory();
   std::string reason;
-  if (!dir.empty() && !writeTextFile(dir + "/" + kLogbookFile + ".bak", logbookText(session.logbook()), reason))
+  if (!dir.empty() && !writeTextFile(dir + "/" + kLogbookFile + ".bak", logbookText(session.logbook()), reason,
+                                     {.dataDirectory = true}))
     logFault("cannot keep the logbook's backup in " + dir + ": " + reason);
   session.logbook() = brought;
   session.keepLogbook();

@@ -554,7 +554,8 @@ const moveCases = {
     check(await saveBytes(other) === null, 'a fresh profile already has a save file');
     await openSaveFileCard(other);
     await importFile(other, file);
-    await told(other, 'Imported');
+    // The new colony it was playing is saved first, and kept as the backup.
+    await told(other, 'ImportedWithBackup');
     check(JSON.stringify(await saveBytes(other)) === JSON.stringify(exported), 'the imported save is not the file');
     check(await colonyOf(other) === colony, `the fresh profile plays ${await colonyOf(other)}, not ${colony}`);
     check(!(await shown(other, 'PauseCard')), 'the import left the game paused');

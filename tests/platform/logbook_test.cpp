@@ -130,9 +130,7 @@ TEST_F(SessionLogbook, ADamagedLogbookStartsEmptyWithOneLineAndIsKeptAside) {
 }
 
 TEST_F(SessionLogbook, AnUnreadableLogbookIsLeftAsItIsAndNotWrittenOver) {
-  fs::create_directory(file());  // a directory where the file should be, which cannot be set aside
-  fs::create_directory(file() + ".damaged");
-  std::ofstream(file() + ".damaged/x") << "in the way";
+  fs::create_directory(file());  // a directory where the file should be, which cannot be read or set aside
   const std::string err = start();
   EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << err;
   EXPECT_TRUE(session().logbookStartedAfresh());
