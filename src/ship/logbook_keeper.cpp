@@ -20,6 +20,7 @@ float gained(float before, float now) { return std::max(0.0f, now - std::max(bef
 void LogbookKeeper::describe(ClassBuilder<LogbookKeeper>& c) { c.field("astronaut", &LogbookKeeper::astronaut); }
 
 void LogbookKeeper::onStart() {
+  ship_ = world().findBehaviour<SpaceShipManager>();
   Session& session = world().session();
   VoyageRecord& v = session.logbook().voyage;
   if (!astronaut.id.valid()) {
@@ -41,8 +42,7 @@ void LogbookKeeper::look() {
   rioting_ = s.populationIsInConflict;
   const GameObject* a = world().get(astronaut);
   alive_ = a && a->tag == kPlayerTag;
-  const SpaceShipManager* ship = world().findBehaviour<SpaceShipManager>();
-  travelling_ = ship && ship->travelPending;
+  travelling_ = ship_ && ship_->travelPending;
 }
 
 void LogbookKeeper::onFrame() {
@@ -60,8 +60,7 @@ void LogbookKeeper::onFrame() {
 
   // A journey paid since the last frame took its passengers: they are not lost.
   float lost = std::max(population_, 0.0f) - std::max(s.resourcesQuant[Populacao], 0.0f);
-  const SpaceShipManager* ship = world().findBehaviour<SpaceShipManager>();
-  if (ship && ship->travelPending && !travelling_)
+  if (ship_ && ship_->travelPending && !travelling_)
     if (const StarSystem* star = starAt(s.maisUmIndex)) lost -= static_cast<float>(star->populationPrice);
   if (lost > 0) v.colonistsLost += lost;
 

@@ -20,6 +20,7 @@
 namespace gs {
 
 class Session;
+class SpaceShipManager;
 
 class LogbookKeeper : public Behaviour {
  public:
@@ -33,6 +34,7 @@ class LogbookKeeper : public Behaviour {
  private:
   void look();  // notes what the next frame is compared with
 
+  const SpaceShipManager* ship_ = nullptr;  // the ship's controller, in the ship scene
   std::array<float, kRawResourceSlots> raw_{};
   float population_ = 0;
   bool rioting_ = false;

@@ -85,14 +85,16 @@ void NextGoalLine::describe(ClassBuilder<NextGoalLine>& c) {
       .field("texts", &NextGoalLine::texts, kGuidePlaces);
 }
 
-void NextGoalLine::onStart() { onFrame(); }
+void NextGoalLine::onStart() {
+  guide_ = world().findBehaviour<FirstMinuteGuide>();
+  onFrame();
+}
 
 void NextGoalLine::onFrame() {
   World& w = world();
   const GameObject* o = w.get(ship);
   const SpaceShipManager* manager = o ? o->behaviour<SpaceShipManager>() : nullptr;
-  const FirstMinuteGuide* guide = w.findBehaviour<FirstMinuteGuide>();
-  const bool wanted = manager && w.session().settings().goalLine && !(guide && guide->showing());
+  const bool wanted = manager && w.session().settings().goalLine && !(guide_ && guide_->showing());
   const ShipView view = wanted ? shipViewOf(w, *manager) : ShipView::Covered;
   for (int p = 0; p < kGuidePlaces; ++p)
     w.setActive(lines[p].id, (p == kGuideOverExterior && view == ShipView::Exterior) ||

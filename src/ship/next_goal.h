@@ -27,6 +27,8 @@ namespace gs {
 // The goal now. `bodies` are those of the ship's system (what they hold); `voyage` says which stars are reached.
 Message nextGoal(ColonyState& state, std::span<const BodyContents> bodies, const VoyageRecord& voyage);
 
+class FirstMinuteGuide;
+
 class NextGoalLine : public Behaviour {
  public:
   ObjectRef ship;               // the ship's controller, whose views it follows
@@ -39,6 +41,7 @@ class NextGoalLine : public Behaviour {
   static void describe(ClassBuilder<NextGoalLine>& c);
 
  private:
+  const FirstMinuteGuide* guide_ = nullptr;  // it speaks first
   std::vector<BodyContents> bodies_;
   bool bodiesRead_ = false;
   std::string text_;
