@@ -1,10 +1,10 @@
-"""The voyage's objects in the scenes: the logbook that counts it, the ship's
-count of the stars reached and its next-goal line, the end card and the lost
-colony's card, the logbook card the pause card opens, the unrest clock on the
-resource bar, each stock's trend, the body cards' signs of what each body holds
-and the system map's refusal of a landing with no body chosen. No game rule
-reads any of them (src/ship/voyage.h, logbook_keeper.h, next_goal.h,
-unrest_clock.h, stock_trends.h, body_card.h).
+"""The voyage's objects in the ship scene: the count of the stars reached and
+the next-goal line, the end card and the lost colony's card, the unrest clock
+under the resource bar with its marks on the bar, each stock's trend, the body
+cards' signs of what each body holds, the system map's refusal of a landing
+with no body chosen, the ship's parts named and the next one's line, and the
+keys and repeats of the held action buttons. No game rule reads any of them
+(src/ship/voyage.h, next_goal.h, unrest_clock.h, stock_trends.h, body_card.h).
 
 tools/make_ship_scene.py calls add_to() among its ADD_ONS, which puts the
 ship's objects in place, into the body cards, the resource bar and the system
