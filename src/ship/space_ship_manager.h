@@ -26,6 +26,7 @@
 namespace gs {
 
 struct GainAction;
+struct StockRule;
 
 class SpaceShipManager : public Behaviour {
  public:
@@ -119,6 +120,9 @@ class SpaceShipManager : public Behaviour {
   // Copies an effect template of essesObjetos at spawnDistance from the anchor.
   void showEffect(ShipEffect effect, ObjectRef anchor);
 
+  // The frame step's judgement of one stock against its capacity (space_ship_simulation.cpp).
+  void judgeStock(const StockRule& rule, float dt);
+  void showCrowd(ResourceStatus verdict);
   // The rule of the five gain buttons (space_ship_actions.cpp).
   void obter(const GainAction& action);
   // The purchase rule of every upgrade, for one row of the catalogue.
