@@ -1,4 +1,4 @@
-// upgrade_catalog.h: the eleven upgrades of the ship as one table of rows.
+// upgrade_catalog.h: the upgrades of the ship as one table of rows.
 //
 // Each row names the button operation that buys it, lists the parts of its
 // price in the order they are tested (the stock that pays, the cost entry and
