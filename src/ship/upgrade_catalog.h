@@ -67,6 +67,12 @@ inline bool canPay(ColonyState& state, const CostPart& part) {
 // The first price part the stocks cannot pay (the purchase rule tests no further), or null.
 const CostPart* firstShortPart(const UpgradeRow& row, ColonyState& state);
 
+// The purchase rule of every upgrade, on the colony: each price part tested in
+// order, then the colony's health; when all hold, each part paid, the cargo
+// recomputed, the effect applied and each cost entry raised by its step. False,
+// and nothing changed, when a part is short or the colony is sick.
+bool buyUpgrade(const UpgradeRow& row, ColonyState& state);
+
 // The panel shows the cargo materials with their fractions; science data, energy and consumables whole.
 inline bool stockShownWithFraction(const CostPart& part) {
   return part.stock == Stock::Raw && part.slot != DadosCientificos;

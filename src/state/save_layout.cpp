@@ -10,7 +10,7 @@ const std::array<MemberLayout, kMemberCount>& playerDataMembers() {
     std::array<MemberLayout, kMemberCount> out{};
     std::size_t n = 0;
     for (const ColonyField& row : colonyFields())
-      if (row.saveName) out.at(n++) = MemberLayout{row.saveName, row.record, row.slots()};
+      if (row.saveName) out.at(n++) = MemberLayout{row.saveName, row.record, row.grownByCatalogue ? 0 : row.slots()};
     return out;
   }();
   return members;

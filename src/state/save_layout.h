@@ -47,7 +47,8 @@ using MemberField = std::variant<float PlayerData::*, int PlayerData::*, bool Pl
                                  std::vector<float> PlayerData::*, std::vector<int> PlayerData::*>;
 
 // One member of the record: its stream name, its field and, for arrays, the
-// slots the game indexes, those of a new game (a shorter stored array is refused).
+// slots a stored one must cover, those of a new game (a shorter stored array is
+// refused); none for a price array, whose missing entries the load completes.
 struct MemberLayout {
   std::string_view name;
   MemberField field;
