@@ -297,7 +297,7 @@ class ScreensTest : public ::testing::TestWithParam<Screen> {
       if (view.scene != kShipScene) world.loadSceneNow(view.scene);
       for (const std::string& line : view.after) runner.execute(line);
       const std::map<std::string, std::string>& widest = placeholders(view.scene);
-      for (const char* language : {"English", "Portuguese"}) {
+      for (const std::string& language : shippedLanguages()) {
         LocalizationService::setCurrentLanguageEverywhere(world, language);
         placer_.apply(world, layout);
         world.step(1.0f / 60.0f);
