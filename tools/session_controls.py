@@ -2,7 +2,7 @@
 button with its "Saved" mark, the pause card, the settings panel, the card
 that says why a save failed; on the ship also the note of a new version and
 the exit button's "Save and quit?" card. Both scene generators add them
-(tools/style_ship_scene.py, tools/make_surface_scenes.py).
+(tools/make_ship_scene.py, tools/make_surface_scenes.py).
 
 The behaviours (src/platform/pause_control.h, settings_panel.h,
 save_file_panel.h, session_notices.h) sit on one object, "SessionControls";
