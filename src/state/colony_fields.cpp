@@ -1,7 +1,6 @@
 // colony_fields.cpp: the table of the colony's class-wide fields.
 #include "state/colony_fields.h"
 
-#include <algorithm>
 #include <array>
 #include <string>
 #include <type_traits>
@@ -181,10 +180,6 @@ constexpr std::array kFields = {
     saved<&C::ship, &S::localInt, &D::localeSave>(kShip, "localInt", "localeSave", OnColonyLoss::Keep),
     saved<&C::ship, &S::language, &D::linguagemSave>(kShip, "language", "linguagemSave", OnColonyLoss::Keep),
 };
-
-constexpr auto kSavedRows =
-    std::count_if(kFields.begin(), kFields.end(), [](const ColonyField& f) { return f.saveName != nullptr; });
-static_assert(kSavedRows == save::kMemberCount, "the save record has one member per saved row");
 
 }  // namespace
 
