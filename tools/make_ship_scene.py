@@ -32,6 +32,7 @@ import ship_maps  # noqa: E402
 import ship_screens  # noqa: E402
 import ship_upgrade_panel  # noqa: E402
 import ship_views  # noqa: E402
+import voyage_parts  # noqa: E402
 from make_surface_scenes import SYSTEMS  # noqa: E402
 from scene_layout import compact, sound_button  # noqa: E402
 from ship_guide import guide  # noqa: E402
@@ -110,7 +111,7 @@ class ShipScene:
 
 # Modules of objects of their own, each hooked in by its add_to(ship); they run in this order, once the
 # scene's own objects are built.
-ADD_ONS = [phone_parts]
+ADD_ONS = [voyage_parts, phone_parts]
 
 
 # ---------------------------------------------------------------------------
@@ -174,7 +175,8 @@ def build(tables):
                [ship_views.nav_strip(), ship_screens.help_button(), ship_screens.help_card(),
                 # The sound switch at the top row's right end, above every panel but the how-to-play card.
                 sound_button([-36, TOP_ROW["regular"]], [-30, TOP_ROW["compact"]]),
-                ship_views.conflict_notice(), ship_views.unrest_warning()] +
+                ship_views.conflict_notice(), ship_views.unrest_warning(),
+                ship_views.recovery_notice()] +
                guide() + session_controls.controls("ship"))
     ship = ShipScene(tables, objects)
     for module in ADD_ONS:

@@ -23,6 +23,7 @@ sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent))
 import game_tables  # noqa: E402
 import phone_parts  # noqa: E402
 import session_controls  # noqa: E402
+import logbook_parts  # noqa: E402
 from scene_layout import compact, sound_button  # noqa: E402
 
 OUT = pathlib.Path(__file__).resolve().parent.parent / "assets" / "scenes"
@@ -211,11 +212,6 @@ def body_hazards(desc):
     hazards = [("Radiation", desc["radiation"] >= 0.08), ("Cold", desc["temperature"][0] >= 0.05),
                ("Heat", desc["temperature"][1] >= 0.05), ("Space", desc["outer"])]
     return [name for name, shown in hazards if shown]
-
-
-def body_has_hostiles(desc):
-    """Enemies come to this body in a conflict: it has a nest or an enemy of its own."""
-    return bool(desc["spawner"]) or any(c.kind == "Enemy" for c in desc["creatures"])
 
 
 def body_nature(desc):
@@ -483,7 +479,8 @@ def hud():
                      "layout": compact(position=cat, size=[48, 48], radius=8),
                      # One collect key for all: only the deposits in reach show their button and
                      # the key takes the topmost (letters of their own clashed with WASD and M).
-                     "button": {"target": "Astronaut", "click": b.operation, "key": "E"},
+                     # Held, it collects again and again while the deposit stays in reach.
+                     "button": {"target": "Astronaut", "click": b.operation, "key": "E", "repeat": True},
                      "children": [dict(world_decor(b.name + "Icon", [-50, 0],
                                                    dict(picture("icon_" + b.icon, [34, 34], 11), space="screen",
                                                         tip=b.key)),
@@ -735,7 +732,7 @@ def scene(name, system, music):
                                                          "fields": {"bodies": [b["name"] for b in bodies]}}]})
     objs += bodies
     objs += phone_parts.riot_parts(["Body%dNest" % (i + 1) for i, b in enumerate(system["bodies"]) if b["spawner"]])
-    return {"objects": objs + session_controls.controls("surface")}
+    return {"objects": objs + session_controls.controls("surface") + logbook_parts.surface_objects("Astronaut")}
 
 
 def main():

@@ -1,7 +1,8 @@
 """The controls every scene shares, apart from the game's rules: the pause
-button and the "Saved" mark beside it, the pause card, the settings panel, the card
-that says why a save failed; on the ship also the note of a new version and
-the exit button's "Save and quit?" card. Both scene generators add them
+button and the "Saved" mark beside it, the pause card, the settings panel, the
+card that says why a save failed, the card that says a save that could not be
+read was kept aside; on the ship also the note of a new version and the exit
+button's "Save and quit?" card. Both scene generators add them
 (tools/make_ship_scene.py, tools/make_surface_scenes.py).
 
 The behaviours (src/platform/pause_control.h, settings_panel.h,
@@ -53,8 +54,10 @@ SETTING_ROWS = [
      "states": [("SoundOffValue", "session.settings.off"), ("SoundOnValue", "session.settings.on")]},
     {"name": "Effects", "caption": "session.settings.effects", "quieter": "EffectsQuieter", "louder": "EffectsLouder"},
     {"name": "Music", "caption": "session.settings.music", "quieter": "MusicQuieter", "louder": "MusicLouder"},
+    {"name": "GoalLine", "caption": "session.settings.goalLine", "toggle": "ToggleGoalLine",
+     "states": [("GoalLineOffValue", "session.settings.off"), ("GoalLineOnValue", "session.settings.on")]},
 ]
-ROW_PITCH = 100
+ROW_PITCH = 86  # 53 CSS px on a phone: 44 px buttons with room between them
 
 SAVE_PROBLEMS = ["Full", "ReadOnly", "Denied", "Other"]  # SaveProblem's order
 
@@ -65,6 +68,9 @@ TRANSFER_NEWS = ["Downloaded", "Copied", "ExportFailed", "Imported", "ImportedWi
 # The widest paths the card writes: an export's copy and the data folder.
 WIDEST_COPY = "/home/a-longer-name/Downloads/generation-ship-2025-12-31-10.dat"
 WIDEST_FOLDER = "/home/a-longer-name/.local/share/generation-ship"
+# The widest name a refused save is kept under, and a long reason of the save's reader.
+WIDEST_SET_ASIDE = "playerInfo.dat.unreadable-20251231-235959-99"
+LONG_REASON = "cut short inside the class record: string length past the end of the data"
 
 
 def _button(name, position, size, colour, layer, key, click, bound=None, target="SessionControls"):
@@ -120,10 +126,13 @@ def saved_mark(place):
 
 
 def pause_card():
-    return _card("PauseCard", [520, 340], CARD_LAYER, [
-        _caption("PauseTitle", [0, 110], [440, 52], "session.paused", CARD_LAYER + 2, text_size=32),
-        _button("ResumeButton", [0, 20], [320, 72], GO, CARD_LAYER + 2, "session.resume", "Resume", "Escape"),
-        _button("OpenSettingsButton", [0, -90], [320, 72], BUTTON, CARD_LAYER + 2, "session.settings", "Open")])
+    return _card("PauseCard", [520, 440], CARD_LAYER, [
+        _caption("PauseTitle", [0, 160], [440, 52], "session.paused", CARD_LAYER + 2, text_size=32),
+        _button("ResumeButton", [0, 70], [320, 72], GO, CARD_LAYER + 2, "session.resume", "Resume", "Escape"),
+        _button("OpenSettingsButton", [0, -40], [320, 72], BUTTON, CARD_LAYER + 2, "session.settings", "Open"),
+        # The voyage's logbook (tools/voyage_parts.py), which every scene holds.
+        _button("OpenLogbookButton", [0, -150], [320, 72], BUTTON, CARD_LAYER + 2, "record.open", "Open", "L",
+                target="Logbook")])
 
 
 def setting_row(row, y, layer):
@@ -149,12 +158,14 @@ def setting_row(row, y, layer):
 
 def settings_card():
     layer = CARD_LAYER + 12
+    height = 220 + ROW_PITCH * len(SETTING_ROWS)
+    first = height // 2 - 170  # the first row, under the title
     rows = []
     for i, row in enumerate(SETTING_ROWS):
-        rows += setting_row(row, 90 - ROW_PITCH * i, layer)
-    bottom = 90 - ROW_PITCH * len(SETTING_ROWS)
-    return _card("SettingsCard", [700, 220 + ROW_PITCH * len(SETTING_ROWS)], layer - 2, [
-        _caption("SettingsTitle", [0, 180], [560, 52], "session.settings", layer, text_size=32)] + rows + [
+        rows += setting_row(row, first - ROW_PITCH * i, layer)
+    bottom = first - ROW_PITCH * len(SETTING_ROWS)
+    return _card("SettingsCard", [700, height], layer - 2, [
+        _caption("SettingsTitle", [0, height // 2 - 70], [560, 52], "session.settings", layer, text_size=32)] + rows + [
         _button("SaveFileButton", [-165, bottom], [300, 72], BUTTON, layer, "session.saveFile", "OpenSaveFile"),
         _button("CloseSettingsButton", [165, bottom], [300, 72], GO, layer, "session.close", "Close", "Escape")])
 
@@ -195,6 +206,22 @@ def save_failed_card():
                    "DismissFailure")
 
 
+def set_aside_card():
+    """A save file the game could not read was kept aside: why, under which name, how to bring it back."""
+    layer = NOTICE_LAYER + 2
+    return _card("SaveSetAsideCard", [900, 520], NOTICE_LAYER, [
+        _caption("SetAsideTitle", [0, 210], [820, 52], "session.setAside.title", layer, text_size=32),
+        _caption("SetAsideWhy", [0, 148], [820, 40], "session.setAside.why", layer),
+        _caption("SetAsideReason", [0, 100], [820, 56], None, layer, text_size=20, text=LONG_REASON),
+        _caption("SetAsideWhere", [0, 46], [820, 40], "session.setAside.where", layer),
+        _caption("SetAsideName", [0, 6], [820, 40], None, layer, text_size=20, text=WIDEST_SET_ASIDE),
+        _caption("SetAsideHint", [0, -76], [820, 96], "session.setAside.hint", layer),
+        _button("ExportSetAsideButton", [-190, -200], [340, 72], BUTTON, layer, "session.setAside.export",
+                "ExportSetAside"),
+        _button("DismissSetAsideButton", [190, -200], [340, 72], GO, layer, "session.ok", "DismissSetAside",
+                "Enter")])
+
+
 def update_note():
     line = _caption("UpdateNoteText", [0, 10], [620, 84], "session.update", NOTICE_LAYER + 2)
     return _notice("UpdateNote", "session.update.title", [line], "DismissUpdateButton", "DismissUpdate", 300)
@@ -220,13 +247,15 @@ def exit_opens_card(obj):
 def controls(place):
     """Every object these controls add to a scene of `place` ("ship" or "surface"), in drawing order."""
     notices = {"savedMark": "SavedMark", "failedCard": "SaveFailedCard",
-               "failureReasons": ["SaveFailed" + p for p in SAVE_PROBLEMS]}
+               "failureReasons": ["SaveFailed" + p for p in SAVE_PROBLEMS],
+               "setAsideCard": "SaveSetAsideCard", "setAsideReason": "SetAsideReason", "setAsideName": "SetAsideName"}
     if place == "ship":
         notices["updateNote"] = "UpdateNote"  # told on the ship, not in the middle of an expedition
     behaviours = [
         {"class": "PauseControl", "fields": {"card": "PauseCard", "sound": "SessionClick"}},
         {"class": "SettingsPanel", "fields": {
             "panel": "SettingsCard", "soundStates": [s for s, _ in SETTING_ROWS[0]["states"]],
+            "goalLineStates": [s for s, _ in SETTING_ROWS[3]["states"]],
             "effectsValue": "EffectsValue", "musicValue": "MusicValue", "sound": "SessionClick"}},
         {"class": "SaveFilePanel", "fields": {
             "panel": "SaveFileCard", "keepingStates": ["Keeping" + k for k in KEEPING], "keepingWhere": "KeepingWhere",
@@ -238,8 +267,8 @@ def controls(place):
             pause_button(place), saved_mark(place), pause_card(), settings_card(), save_file_card()]
     if place == "ship":
         objs += [exit_card(), update_note()]
-    return objs + [save_failed_card()]
+    return objs + [save_failed_card(), set_aside_card()]
 
 
 ROOTS = {"SessionControls", "PauseButton", "SavedMark", "PauseCard", "SettingsCard", "SaveFileCard", "ExitConfirmCard",
-         "UpdateNote", "SaveFailedCard"}
+         "UpdateNote", "SaveFailedCard", "SaveSetAsideCard"}

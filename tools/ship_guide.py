@@ -11,12 +11,12 @@ from ship_parts import CONTROLLER, GOLD, GUIDE_FILL, button_look, decor, steady
 
 GUIDE_STEPS = ["Inside", "Energy", "Extract", "Charge", "Upgrade", "Automation",  # as GuideStep in
                "NextGoal"]                                                         # first_minute_guide.h
-# The buttons each step rings. The last step points at the next goal: the Galaxy map's journeys.
+# The buttons each step rings. The last step rings none: its words point at the bubble's own place, which
+# the next-goal line (tools/voyage_parts.py) takes once its OK is tapped.
 GUIDE_RINGS = {"InteriorViewButton": ["Inside", "Automation"], "ObterEnergiaButton": ["Energy", "Charge"],
-               "ObterCarbonoButton": ["Extract"], "ObterAguaButton": ["Extract"],
-               "ExteriorViewButton": ["Upgrade", "NextGoal"], "UpgradesButton": ["Upgrade"],
-               "BuyAutomatizarConsumivelButton": ["Upgrade"], "PararAutomatizacaoButton": ["Automation"],
-               "GalaxyMapButton": ["NextGoal"]}
+               "ObterCarbonoButton": ["Extract"], "ObterAguaButton": ["Extract"], "ExteriorViewButton": ["Upgrade"],
+               "UpgradesButton": ["Upgrade"], "BuyAutomatizarConsumivelButton": ["Upgrade"],
+               "PararAutomatizacaoButton": ["Automation"]}
 
 
 def guide_rings(button, size, csize, layer):
@@ -66,6 +66,6 @@ def guide():
     rings = sorted(GUIDE_RINGS)
     return bubbles + [{"name": "Guide", "behaviours": [{"class": "FirstMinuteGuide", "fields": {
         "ship": CONTROLLER, "bubbles": ["DecorGuide" + b.place for b in BUBBLES],
-        "texts": ["DecorGuide%sText" % b.place for b in BUBBLES],
+        "texts": ["DecorGuide%sText" % b.place for b in BUBBLES], "skipWords": ["Guide%sSkip" % b.place for b in BUBBLES],
         "rings": ["DecorGuideRing" + r for r in rings], "ringSteps": [ring_steps(r) for r in rings],
         "helpCard": "HowToPlayCard"}}]}]

@@ -58,7 +58,6 @@ RESOURCES = [
     Resource("Populacao", game_tables.SHIP_ICONS[3], ["Normal", "Low", "Over"], "PopulacaoQuantStts"),
 ]
 STATUS_PICTURES = {"Normal": "status_ok", "Low": "status_low", "Over": "status_over"}
-SLOT_FILL = "#1b2740"  # a resource's slot on the bar
 STATUS_TIPS = {"Normal": "tip.status.ok", "Low": "tip.status.low", "Over": "tip.status.over"}  # the icons' names
 
 # The colony's conditions and their colour, in the order of the controller's PopulacaoSttsStts and
@@ -148,6 +147,13 @@ def unrest_warning():
         "lines": ["DecorExteriorUnrestText", "DecorInteriorUnrestText"]}}]}
 
 
+def recovery_notice():
+    """Writes how a sick colony recovers on the sick panel; on an object always in play, so that the panel
+    reads right from the frame it first shows."""
+    return {"name": "RecoveryNotice", "behaviours": [{"class": "RecoveryNotice", "fields": {
+        "lines": ["DecorInteriorSickCure"]}}]}
+
+
 def conflict_notice():
     """Shows the riot's banner and map note during a conflict and writes the kill counts."""
     return {"name": "ConflictNotice", "behaviours": [{"class": "ConflictNotice", "fields": {
@@ -186,24 +192,22 @@ def exterior():
 # The resource bar
 # ---------------------------------------------------------------------------
 def resource_bar():
-    slots, texts, statuses = [], [], []
+    texts, statuses = [], []
     for i, r in enumerate(RESOURCES):
         x, cx = -400 + 200 * i, -232 + 136 * i  # the slot's centre, regular and compact
-        # Each resource in a slot of its own, its status sign inside it beside its number, apart from the
-        # next resource's icon.
-        slots.append(decor(r.name + "Slot", [x - 2, 0], look("roundRect", [188, 64], SLOT_FILL, 7, radius=12),
-                           layout=compact(position=[cx - 1, 0], size=[128, 36], radius=8)))
-        # On a phone the icon says what the value is: the caption goes.
-        texts.append(node(r.name + "Caption", [x, 14],
+        # On a phone the icon says what the value is: the caption goes. Under the value stands its
+        # trend (tools/voyage_parts.py), on a phone the value, its icon and its status above it. The
+        # status sign stands between the stock's icon and its value, so it is plainly that stock's.
+        texts.append(node(r.name + "Caption", [x + 16, 20],
                           label_=label(16, [112, 22], "ship.resource." + r.name.lower(), align="left"),
                           layout=compact(hidden=True)))
-        texts.append(node(r.name + "Text", [x, -12], label_=label(20, [112, 26], text="9999/9999", align="left"),
-                          layout=compact(position=[cx + 2, 0], text=15, box=[78, 24]),
-                          children=[decor(r.name + "Icon", [-78, 12], icon(r.icon, [36, 36], 8),
-                                          layout=compact(position=[-54, 0], size=[22, 22]))]))
-        statuses += [node("%sStatus%s" % (r.name, state), [x + 76, 0],
+        texts.append(node(r.name + "Text", [x + 16, -2], label_=label(20, [112, 26], text="9999/9999", align="left"),
+                          layout=compact(position=[cx + 16, 9], text=15, box=[84, 22]),
+                          children=[decor(r.name + "Icon", [-108, 8], icon(r.icon, [36, 36], 8),
+                                          layout=compact(position=[-74, 0], size=[20, 20]))]))
+        statuses += [node("%sStatus%s" % (r.name, state), [x - 56, 6],
                           image(STATUS_PICTURES[state], [28, 28], 8, tip=STATUS_TIPS[state]),
-                          layout=compact(position=[cx + 51, 0], size=[18, 18]), shown=k == 0)
+                          layout=compact(position=[cx - 36, 9], size=[18, 18]), shown=k == 0)
                      for k, state in enumerate(r.states)]
     # On a phone the condition shows by its icon; the word is on the interior's banner.
     conditions = [node("PopulationCondition" + state, [400, 0], look("roundRect", [170, 48], colour, 8, radius=24),
@@ -216,7 +220,7 @@ def resource_bar():
                                  layout=compact(hidden=True))])
                   for k, (state, colour) in enumerate(CONDITIONS.items())]
     return [node("ResourceBar", [0, -36], look("rect", [2600, 72], BAR_FILL, 7, "top"),
-                 layout=compact(position=[0, -22], size=[2600, 44]), children=slots + texts + statuses + conditions)]
+                 layout=compact(position=[0, -22], size=[2600, 44]), children=texts + statuses + conditions)]
 
 
 # ---------------------------------------------------------------------------
@@ -279,7 +283,6 @@ def condition_banners():
     # A sick colony's deck is empty too: what the sickness costs and, counted live, how it recovers.
     sickness = [decor("InteriorSickPanel", [0, 195], look("roundRect", [460, 240], SICK_DARK, 6, radius=14),
                       layout=compact(position=[0, 107], size=[224, 158], radius=12),
-                      behaviours=[{"class": "RecoveryNotice", "fields": {"lines": ["DecorInteriorSickCure"]}}],
                       children=[decor("InteriorSickCost", [0, 55], look("rect", [420, 100], "#00000000", 6),
                                       label=label(18, [420, 96], "sick.cost", align="left"),
                                       layout=compact(position=[0, 36], size=[212, 76], text=12, box=[212, 76])),

@@ -3,7 +3,6 @@
 
 #include <algorithm>
 
-#include "frontend/leaving_save.h"
 #include "platform/log.h"
 #include "platform/pause_control.h"
 #include "runner/command_line.h"
@@ -23,12 +22,14 @@ Atlas loadAtlas() {
 
 }  // namespace
 
-GameFiles readGameFiles(const ProgramOptions& options, std::string_view startScene, SettingsStore* settings) {
+GameFiles readGameFiles(const ProgramOptions& options, std::string_view startScene, TextStore* settings,
+                        TextStore* logbook) {
   std::string warning;
   WorldDesc desc = gameWorldDesc(options, warning);
   // Every start in a window plays another game unless a seed is asked for.
   if (!options.seed) desc.seed = freshSeed();
   desc.settingsStore = settings;
+  desc.logbookStore = logbook;
   GameFiles files{std::make_unique<World>(desc), loadAtlas(), std::string(startScene)};
   if (!warning.empty()) logFault(warning);
   files.world->sceneDesc(startScene);
@@ -126,7 +127,7 @@ void GameApp::key(std::string_view name, bool down) {
 
 void GameApp::releaseAll() { input_.releaseAll(); }
 
-bool GameApp::saveIfSafe() { return saveOnLeaving(*world_); }
+LeavingSave GameApp::saveIfSafe() { return saveAsLeaving(*world_); }
 
 TransferOutcome GameApp::importSave(const std::string& path) {
   input_.releaseAll();

@@ -17,6 +17,7 @@
 #include "frontend/screen_placement.h"
 #include "platform/save_transfer.h"
 #include "platform/world.h"
+#include "state/game_manager.h"
 
 namespace gs {
 
@@ -35,8 +36,10 @@ struct GameFiles {
 
 // Reads them; throws on a fault (a damaged start scene names file, object and field).
 // A window plays a fresh seed unless the options give one; `settings` keeps the
-// player's settings (null: settings.json beside the save file).
-GameFiles readGameFiles(const ProgramOptions& options, std::string_view startScene, SettingsStore* settings = nullptr);
+// player's settings and `logbook` the logbook (null: settings.json and logbook.json
+// beside the save file).
+GameFiles readGameFiles(const ProgramOptions& options, std::string_view startScene, TextStore* settings = nullptr,
+                        TextStore* logbook = nullptr);
 
 class GameApp {
  public:
@@ -74,8 +77,8 @@ class GameApp {
   void releaseAll();
   void resumeAudio() { audio_.resume(); }
 
-  // The save on leaving (leaving_save.h); true when it saved.
-  bool saveIfSafe();
+  // The save on leaving (saveAsLeaving, state/game_manager.h): what it did.
+  LeavingSave saveIfSafe();
   // Brings in the save file at `path` (save_exchange.h): imported, the ship plays from it.
   TransferOutcome importSave(const std::string& path);
   bool quitRequested() const { return world_->quitRequested(); }

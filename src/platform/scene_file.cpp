@@ -220,7 +220,7 @@ class Checker {
   }
 
   ButtonDesc button(const json& j, const std::string& obj) {
-    expectKeys(j, obj, "button", {"target", "click", "press", "release", "arg", "key"});
+    expectKeys(j, obj, "button", {"target", "click", "press", "release", "arg", "key", "repeat"});
     ButtonDesc b;
     if (j.contains("target")) b.target = str(j["target"], obj, "button.target");
     if (j.contains("click")) b.click = str(j["click"], obj, "button.click");
@@ -228,6 +228,7 @@ class Checker {
     if (j.contains("release")) b.release = str(j["release"], obj, "button.release");
     if (j.contains("arg")) b.arg = integer(j["arg"], obj, "button.arg");
     if (j.contains("key")) b.key = str(j["key"], obj, "button.key");
+    if (j.contains("repeat")) b.repeat = boolean(j["repeat"], obj, "button.repeat");
     if (b.click.empty() && b.press.empty() && b.release.empty())
       fail(obj, "button", "a button needs at least one of click, press, release");
     if (!b.target.empty()) refs_.push_back({obj, "button.target", b.target, RefKind::Object});

@@ -29,7 +29,11 @@ World::World(const WorldDesc& desc)
       dataDirectory_(desc.dataDirectory),
       settingsFile_(desc.settingsStore || desc.dataDirectory.empty() ? nullptr
                                                                       : std::make_unique<SettingsFile>(desc.dataDirectory)),
-      session_(desc.settingsStore ? desc.settingsStore : settingsFile_.get()),
+      logbookFile_(desc.logbookStore || desc.dataDirectory.empty()
+                       ? nullptr
+                       : std::make_unique<TextFile>(desc.dataDirectory, kLogbookFile, kMaxLogbookBytes)),
+      session_(desc.settingsStore ? desc.settingsStore : settingsFile_.get(),
+               desc.logbookStore ? desc.logbookStore : logbookFile_.get()),
       random_(desc.seed) {
   if (!classes_) throw std::invalid_argument("a world needs the classes its scenes may name");
   translations_.load(desc.translationsFile.empty() ? assetsDirectory() + "/i18n/strings.json" : desc.translationsFile);
@@ -409,7 +413,7 @@ void World::bindFields(const std::vector<std::pair<const ObjectDesc*, GameObject
     if (desc->button) {
       const ButtonDesc& bd = *desc->button;
       obj->button = Button{bd.target.empty() ? obj->id() : resolve(bd.target),
-                           bd.click, bd.press, bd.release, bd.arg.has_value(), bd.arg.value_or(0), bd.key};
+                           bd.click, bd.press, bd.release, bd.arg.has_value(), bd.arg.value_or(0), bd.key, bd.repeat};
     }
   }
 }

@@ -47,6 +47,7 @@ struct WorldDesc {
   std::string dataDirectory;               // persistent data directory; must exist
   std::uint64_t seed = 0;
   SettingsStore* settingsStore = nullptr;  // defaults to settings.json in dataDirectory (none without one)
+  TextStore* logbookStore = nullptr;       // defaults to logbook.json in dataDirectory (none without one)
 };
 
 class World {
@@ -186,6 +187,7 @@ class World {
   Translations translations_;
   std::string dataDirectory_;
   std::unique_ptr<SettingsFile> settingsFile_;  // before the session, which reads it
+  std::unique_ptr<TextFile> logbookFile_;       // the same
   Session session_;
   Random random_;
   Physics2D physics_;

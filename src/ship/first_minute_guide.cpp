@@ -65,6 +65,7 @@ void FirstMinuteGuide::describe(ClassBuilder<FirstMinuteGuide>& c) {
   c.field("ship", &FirstMinuteGuide::ship)
       .field("bubbles", &FirstMinuteGuide::bubbles, kGuidePlaces)
       .field("texts", &FirstMinuteGuide::texts, kGuidePlaces)
+      .field("skipWords", &FirstMinuteGuide::skipWords, kGuidePlaces)
       .field("rings", &FirstMinuteGuide::rings)
       .field("ringSteps", &FirstMinuteGuide::ringSteps)
       .field("helpCard", &FirstMinuteGuide::helpCard)
@@ -109,7 +110,7 @@ bool FirstMinuteGuide::stepDone() const {
     case GuideStep::Charge: return s.resourcesQuant[Energia] >= f.energy;
     case GuideStep::Upgrade: return s.increasedPerSecondConsumivel > automationAtStart_;
     case GuideStep::Automation: return s.integerr != 1;
-    case GuideStep::NextGoal: return isShown(w, m->objects[kGalaxyMapView]);
+    case GuideStep::NextGoal: return false;  // its OK ends the guide
     case GuideStep::Count: return true;
   }
   return true;
@@ -137,6 +138,7 @@ void FirstMinuteGuide::writeStep(int place) {
   text_ += "  ";
   text_ += words_;
   w.setText(texts[place], text_);
+  w.setText(skipWords[place], translatedText(w, step() == GuideStep::NextGoal ? "session.ok" : "guide.skip"));
 }
 
 void FirstMinuteGuide::onFrame() {

@@ -4,16 +4,17 @@
 // order start a riot); extract carbon and water to enough for the first
 // upgrade with the hold still a quarter full; make energy to pay for it and
 // keep a quarter; buy consumables automation; switch the automation off until
-// consumables run low (past their capacity they drain energy); then the next
-// goal. The figures come from the upgrade's price and the capacities. Each
+// consumables run low (past their capacity they drain energy); then, in the
+// bubble's place, the next-goal line takes over (next_goal.h) once the player
+// taps OK. The figures come from the upgrade's price and the capacities. Each
 // step ends when the player has done it, not after a time; the bubble stands
-// where it covers no button and has a Skip button, and a ring blinks on the
-// buttons the step is about. Seen once (guide_memory.h), replayable from the
-// how-to-play card. No game rule is involved.
+// where it covers no button and has a Skip button (OK on the last step), and a
+// ring blinks on the buttons the step is about. Seen once (guide_memory.h),
+// replayable from the how-to-play card. No game rule is involved.
 //
 //   {"class": "FirstMinuteGuide", "fields": {"ship": "ShipController", "bubbles": [exterior, interior],
-//    "texts": [2 labels], "rings": [...], "ringSteps": [the steps of each ring, bit k for step k],
-//    "helpCard": "HowToPlayCard"}}
+//    "texts": [2 labels], "skipWords": [2 labels], "rings": [...],
+//    "ringSteps": [the steps of each ring, bit k for step k], "helpCard": "HowToPlayCard"}}
 #pragma once
 
 #include <string>
@@ -46,6 +47,7 @@ class FirstMinuteGuide : public Behaviour {
   ObjectRef ship;                 // the object of the ship's controller, whose views the guide watches
   std::vector<ObjectRef> bubbles;  // by GuidePlace
   std::vector<LabelRef> texts;     // by GuidePlace
+  std::vector<LabelRef> skipWords;  // the Skip buttons' words, by GuidePlace
   std::vector<ObjectRef> rings;    // rings around the buttons of the steps
   std::vector<int> ringSteps;      // the steps of each ring: bit k for GuideStep k
   ObjectRef helpCard;              // closed when the guide is asked for again

@@ -19,6 +19,7 @@
 #include "frontend/screen_placement.h"
 #include "game_classes.h"
 #include "platform/localization_service.h"
+#include "platform/logbook.h"
 #include "platform/notice.h"
 #include "platform/pager.h"
 #include "platform/settings.h"
@@ -85,6 +86,8 @@ struct View {
   std::vector<std::string> hide = {};
   // What the view is about, which its lines must have brought into play: else it measures nothing new.
   std::vector<std::string> reached = {};
+  // The logbook the view starts from (the session's, which no runner line sets).
+  std::function<void(Logbook&)> logbook = {};
 };
 
 // The bodies of a system: the "Body1", "Body2", ... objects of its scene.
@@ -97,7 +100,8 @@ std::size_t bodyCount(const std::string& star) {
 }
 
 // The session's cards and marks over a scene (`after` sets the scene up first): paused, the
-// settings over the pause card, the "Saved" mark, and the failed save with each reason.
+// settings over the pause card, the "Saved" mark, the failed save with each reason and the
+// refused save kept aside.
 std::vector<View> sessionViews(const std::string& scene, const std::vector<std::string>& after,
                                const std::vector<std::string>& before = {}) {
   auto then = [&](std::vector<std::string> more) {
@@ -114,6 +118,7 @@ std::vector<View> sessionViews(const std::string& scene, const std::vector<std::
   for (const char* reason : {"Full", "ReadOnly", "Denied", "Other"})
     v.push_back({scene + ", save failed (" + reason + ")", scene, before, after,
                  {"SaveFailedCard", std::string("SaveFailed") + reason}, "SaveFailedCard"});
+  v.push_back({scene + ", a refused save kept aside", scene, before, after, {"SaveSetAsideCard"}, "SaveSetAsideCard"});
   // The save file card with every text it shows: each outcome beside one of the places the colony is kept.
   const char* keeping[] = {"OnThisComputer", "Nowhere", "NotAskedYet", "Kept", "MayBeCleared"};
   const char* news[] = {"Downloaded",       "Copied",       "ExportFailed",   "Imported",
@@ -149,7 +154,7 @@ std::vector<View> guideViews() {
       then(charged, {"press VisaoExterior", "press Upgrades", "press AutomatizarConsumivel", "press Upgrades",
                      "frames 3"});
   const std::vector<std::string> switchedOff =
-      then(bought, {"press VisaoInterior", "press PararAutomatizacao", "press VisaoExterior", "frames 100"});
+      then(bought, {"press VisaoInterior", "press PararAutomatizacao", "frames 100"});
   return {
       {"guide, step 1 (go inside)", ship, {}, {"frames 3"}, {}, "", {},
        {"DecorGuideExterior", "DecorGuideRingInteriorViewButton"}},
@@ -169,8 +174,7 @@ std::vector<View> guideViews() {
        {"DecorGuideExterior", "DecorGuideRingInteriorViewButton"}},
       {"guide, step 6 (automation), inside", ship, {}, then(bought, {"press VisaoInterior", "frames 100"}), {}, "", {},
        {"DecorGuideInterior", "DecorGuideRingPararAutomatizacaoButton", "DecorAutomationOn"}},
-      {"guide, step 7 (next goal)", ship, {}, switchedOff, {}, "", {},
-       {"DecorGuideExterior", "DecorGuideRingGalaxyMapButton"}},
+      {"guide, step 7 (the next goal's place)", ship, {}, switchedOff, {}, "", {}, {"DecorGuideInterior"}},
   };
 }
 
@@ -192,6 +196,59 @@ std::vector<View> shipRefusalViews() {
       {"journey refused, over the card", ship, {},
        {"press GalaxyMap", "press SelecionarEstrela 2", "press GoToStarSystem", "frames 2"}, {}, "GalaxyMapView", {},
        {"DecorJourneyNotice"}},
+  };
+}
+
+// A voyage with something in every line of its record, the widest each line is likely to be.
+VoyageRecord aLongVoyage() {
+  VoyageRecord v;
+  v.seconds = 35999;
+  v.stars = starNames();
+  v.landings = 999;
+  v.materials = 99999;
+  v.science = 9999;
+  v.riots = 99;
+  v.riotSeconds = 9999;
+  v.colonistsLost = 9999;
+  v.deaths = 99;
+  return v;
+}
+
+// The voyage's cards and lines: the end card, its question, a lost colony's record, the logbook card, the
+// next goal over each view with the count of the stars, the unrest clock, a refused landing and a journey's
+// forecast.
+std::vector<View> voyageViews() {
+  const std::string ship(kShipScene);
+  const std::string skip = "press FirstMinuteGuide.Skip";
+  auto complete = [](Logbook& book) { book.voyage = aLongVoyage(); };
+  auto lost = [](Logbook& book) {
+    book.lostColony = aLongVoyage();
+    book.lostColony->stars.pop_back();
+  };
+  // A rushed journey to Alnilam: the hold over its capacity, the consumables and the colonists short after paying.
+  const std::vector<std::string> rushed = {"set SpaceShipManager.maxResourcesQuant [100, 400, 900, 900]",
+                                           "set SpaceShipManager.rawResources [250, 0, 0, 0, 0, 0, 0]",
+                                           "set SpaceShipManager.resourcesQuant [250, 400, 211, 201]"};
+  std::vector<std::string> forecast = rushed;
+  forecast.insert(forecast.end(), {"press GalaxyMap", "press SelecionarEstrela 2", "frames 1"});
+  return {
+      {"voyage complete", ship, {}, {skip, "frames 1"}, {}, "VoyageEndCard", {}, {"ContinueVoyageButton"}, complete},
+      {"a new voyage asked first", ship, {}, {skip, "frames 1", "press VoyageCard.NewVoyage"}, {}, "NewVoyageCard",
+       {}, {"NewVoyageCard"}, complete},
+      {"a lost colony's record", ship, {}, {skip, "frames 1"}, {}, "VoyageEndCard", {}, {"BeginColonyButton"}, lost},
+      {"the logbook", ship, {}, {skip, "press PauseControl.Pause", "press LogbookCard.Open"}, {"LogbookAfresh"},
+       "LogbookCard", {}, {"LogbookCard"}, complete},
+      {"the next goal and the stars reached", ship, {}, {skip, "frames 1"}, {}, "", {},
+       {"GoalExterior", "VoyageStars"}},
+      {"the next goal over the interior", ship, {}, {skip, "press VisaoInterior", "frames 1"}, {}, "", {},
+       {"GoalInterior"}},
+      {"the unrest clock", ship, {},
+       {skip, "set SpaceShipManager.counter 10.5", "set SpaceShipManager.pontosDeInsatifacao [1, 1, 0, 0, 1]",
+        "frames 1"},
+       {}, "", {}, {"UnrestClock", "DecorUnrestPointPopulationConditionWell"}},
+      {"a landing with no body chosen", ship, {}, {skip, "press SystemMap", "press GoToPlanet", "frames 1"}, {},
+       "SystemMapView", {}, {"DecorLandNotice"}},
+      {"a rushed journey's forecast", ship, {}, forecast, {}, "GalaxyMapView", {}, {"DecorJourneyReason"}},
   };
 }
 
@@ -228,6 +285,7 @@ std::vector<View> shipViews() {
   for (View& session : sessionViews(ship, {"press VisaoInterior"})) v.push_back(std::move(session));
   for (View& told : guideViews()) v.push_back(std::move(told));
   for (View& told : shipRefusalViews()) v.push_back(std::move(told));
+  for (View& voyage : voyageViews()) v.push_back(std::move(voyage));
   v.push_back({"exit question", ship, {}, {}, {"ExitConfirmCard"}, "ExitConfirmCard"});
   v.push_back({"a new version", ship, {}, {}, {"UpdateNote"}, "UpdateNote"});
   const std::vector<std::string> stars = starNames();
@@ -257,6 +315,9 @@ std::vector<View> surfaceViews() {
     v.push_back({star + ", returning", star, {"set SpaceShipManager.bodySelection 1"}, {},
                  {"ReturnView"}, "ReturnView"});
   }
+  // A landing that chose no body (the ship refuses one; a scene opened otherwise): an empty world, every line filled.
+  v.push_back({"a surface of no body", starNames().front(), {"set SpaceShipManager.bodySelection 0"}, {"frames 2"},
+               {}, "", {}, {"SuitRate"}});
   // The session's controls are the same in every system: one of them shows them.
   const std::string first = starNames().front();
   const std::vector<std::string> landed = {"set SpaceShipManager.bodySelection 1"};
@@ -276,6 +337,9 @@ std::vector<View> surfaceViews() {
                {"frames 10", "set SpaceShipManager.rawResources [6, 3, 0, 2, 0, 1, 7]", "set Player.health 0",
                 "frames 5"},
                {}, "DeathCard", {}, {"DeathCard"}});
+  v.push_back({"the logbook", first, landed, {"press PauseControl.Pause", "press LogbookCard.Open"},
+               {"LogbookAfresh"}, "LogbookCard", {}, {"LogbookCard"},
+               [](Logbook& book) { book.voyage = aLongVoyage(); }});
   v.push_back({"return card", first, landed,
                {"frames 10", "set SpaceShipManager.rawResources [10, 4, 0, 3, 0, 1, 5]",
                 "press Player.ReturnToGenerationShip", "frames 5"},
@@ -293,12 +357,13 @@ std::vector<View> surfaceViews() {
 // The placeholder texts of the scene file: the widest values the game writes into its labels.
 const std::map<std::string, std::string>& placeholders(const std::string& scene) {
   static std::map<std::string, std::map<std::string, std::string>> byScene;
-  auto [it, fresh] = byScene.try_emplace(scene);
+  const auto [it, fresh] = byScene.try_emplace(scene);
+  std::map<std::string, std::string>& texts = it->second;
   if (fresh)
-    walkObjects(shippedScene(scene), [&](const ObjectDesc& o, const std::vector<const ObjectDesc*>&) {
-      if (o.label && o.label->key.empty() && !o.label->text.empty()) it->second[o.name] = o.label->text;
+    walkObjects(shippedScene(scene), [&texts](const ObjectDesc& o, const std::vector<const ObjectDesc*>&) {
+      if (o.label && o.label->key.empty() && !o.label->text.empty()) texts[o.name] = o.label->text;
     });
-  return it->second;
+  return texts;
 }
 
 // A player who has not seen the first-minute guide: it starts at its first step, whatever the
@@ -329,13 +394,15 @@ class ScreensTest : public ::testing::TestWithParam<Screen> {
       resetColonyToNewGame();
       startAsANewPlayer(world);
       world.session().setPaused(false);  // every view starts in play
+      world.session().logbook() = {};
+      if (view.logbook) view.logbook(world.session().logbook());
       for (const std::string& line : view.before) runner.execute(line);
       // The ship first, as in the game: it keeps the language across the landing.
       world.loadSceneNow(std::string(kShipScene));
       if (view.scene != kShipScene) world.loadSceneNow(view.scene);
       for (const std::string& line : view.after) runner.execute(line);
       const std::map<std::string, std::string>& widest = placeholders(view.scene);
-      for (const char* language : {"English", "Portuguese"}) {
+      for (const std::string& language : shippedLanguages()) {
         LocalizationService::setCurrentLanguageEverywhere(world, language);
         placer_.apply(world, layout);
         world.step(1.0f / 60.0f);
@@ -603,8 +670,8 @@ TEST_P(ScreensTest, SurfacesKeepWhatIsWithinReachInTheOpen) {
 
 TEST_P(ScreensTest, SurfacesMeetTheTargets) { audit(surfaceViews()); }
 
-// Each stock's status signs stand by that stock: inside its slot on the ship's bar, with its icon and
-// its number, nearer its own number than any other; no two slots touch.
+// Each stock's status signs stand by that stock: in its row, between its icon and its number, so that
+// nothing of another stock comes between a sign and the stock it judges.
 TEST_P(ScreensTest, EachStatusSignStandsByItsOwnStock) {
   ScreenLayout layout = layoutOf(GetParam());
   WorldDesc desc;
@@ -623,35 +690,17 @@ TEST_P(ScreensTest, EachStatusSignStandsByItsOwnStock) {
     const Vec3 a = x.apply(-size.x * 0.5f, -size.y * 0.5f), b = x.apply(size.x * 0.5f, size.y * 0.5f);
     return std::array<float, 4>{std::min(a.x, b.x), std::min(a.y, b.y), std::max(a.x, b.x), std::max(a.y, b.y)};
   };
-  auto inside = [](const std::array<float, 4>& a, const std::array<float, 4>& b) {
-    return a[0] >= b[0] - 0.5f && a[2] <= b[2] + 0.5f && a[1] >= b[1] - 0.5f && a[3] <= b[3] + 0.5f;
-  };
   const char* stocks[] = {"Carga", "Energia", "Consumivel", "Populacao"};
   const char* states[] = {"Normal", "Low", "Over"};
   for (const char* stock : stocks) {
-    const auto slot = box(std::string("Decor") + stock + "Slot");
-    for (const std::string& part : {std::string("Decor") + stock + "Icon", std::string(stock) + "Text"})
-      EXPECT_TRUE(inside(box(part), slot)) << GetParam().name << ": " << part << " lies outside its slot";
+    const auto icon = box(std::string("Decor") + stock + "Icon"), number = box(std::string(stock) + "Text");
     for (const char* state : states) {
       const std::string sign = std::string(stock) + "Status" + state;
       if (!world.findByName(sign)) continue;
       const auto b = box(sign);
-      EXPECT_TRUE(inside(b, slot)) << GetParam().name << ": " << sign << " lies outside its stock's slot";
-      const float mid = (b[0] + b[2]) * 0.5f;
-      auto distance = [&](const char* other) {
-        const auto t = box(std::string(other) + "Text");
-        return std::min(std::fabs(mid - t[0]), std::fabs(mid - t[2]));
-      };
-      for (const char* other : stocks) {
-        if (other == stock) continue;
-        EXPECT_LT(distance(stock), distance(other)) << GetParam().name << ": " << sign << " stands nearer " << other;
-      }
-    }
-    for (const char* other : stocks) {
-      if (other == stock) continue;
-      const auto o = box(std::string("Decor") + other + "Slot");
-      const bool touch = slot[0] < o[2] && o[0] < slot[2];
-      EXPECT_FALSE(touch) << GetParam().name << ": the slots of " << stock << " and " << other << " touch";
+      EXPECT_TRUE(icon[2] <= b[0] + 0.5f && b[2] <= number[0] + 0.5f)
+          << GetParam().name << ": " << sign << " does not stand between its stock's icon and its number";
+      EXPECT_TRUE(b[1] < icon[3] && icon[1] < b[3]) << GetParam().name << ": " << sign << " is not in its stock's row";
     }
   }
 }

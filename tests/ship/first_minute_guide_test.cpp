@@ -91,14 +91,14 @@ TEST_F(FirstMinuteGuideTest, ANewColonyIsLedStepByStepByWhatThePlayerDoes) {
   tap("PararAutomatizacaoButton");
   frames(1);
   EXPECT_TRUE(inView("DecorAutomationOff") && !inView("DecorAutomationOn"));
-  EXPECT_EQ(bubble(), "7/7  Outside, open the Galaxy map: what each journey needs is your next goal.");
+  EXPECT_EQ(bubble(), "7/7  That is all: tap OK, and from then on this line says what to aim for next.");
+  EXPECT_FALSE(inView("GoalInterior")) << "the guide's bubble still has the line's place";
+  EXPECT_EQ(text("GuideInteriorSkip"), "OK");
   EXPECT_FALSE(seenInSettings());
-  tap("ExteriorViewButton");
-  EXPECT_TRUE(ringOn("GalaxyMapButton"));
-  tap("GalaxyMapButton");
+  tap("GuideInteriorSkip");
   frames(1);
   EXPECT_EQ(bubble(), "");
-  EXPECT_FALSE(ringOn("GalaxyMapButton"));
+  EXPECT_TRUE(inView("GoalInterior")) << "the next-goal line takes the bubble's place";
   EXPECT_TRUE(seenInSettings());
 }
 

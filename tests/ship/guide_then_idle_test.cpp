@@ -25,7 +25,7 @@ TEST(GuideThenIdle, FollowedWordForWordTheGuideLeavesAColonyThatKeepsAQuarterOfA
   // Each step's words were on the screen when the script did what they say, in order.
   const char* steps[] = {"1/7  Welcome aboard!", "2/7  Tap Generate energy",  "3/7  Extract carbon and water",
                          "4/7  Generate energy to 65", "5/7  Outside, open Upgrades", "6/7  Automation now makes",
-                         "7/7  Outside, open the Galaxy map"};
+                         "7/7  That is all: tap OK", "GoalInteriorText"};
   std::size_t at = 0;
   for (const char* step : steps) {
     at = text.find(step, at);
