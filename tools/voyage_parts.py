@@ -110,10 +110,11 @@ def unrest_clock():
     the first seconds (the clock covers it); over the exterior, where that row is the language's."""
     clock = {"name": "UnrestClock", "active": False, "position": [266, -112],
              "look": look("roundRect", [200, 52], CLOCK_FILL, 2, "topLeft", radius=10, tip="unrest.clock.tip"),
-             "layout": compact(position=[204, -74], size=[176, 44], radius=10), "children": [
+             # On a phone as narrow as the hint, which leaves the "Saved" mark room beside the pause button.
+             "layout": compact(position=[176, -74], size=[120, 44], radius=10), "children": [
                  {"name": "UnrestClockText", "position": [0, 0], "look": look("rect", [190, 46], "#00000000", 2),
                   "label": label(18, [190, 46], text="Unrest 99 / 15 s"),
-                  "layout": compact(size=[168, 40], text=14, box=[168, 40])}]}
+                  "layout": compact(size=[114, 40], text=12, box=[114, 40])}]}
     return [clock]
 
 
