@@ -68,14 +68,14 @@ def surface_parts(materials):
 
 
 def lair_mark(nest):
-    """The mark of a lair (a nest), shown during a riot: a blinking ring and its name above it, in the world.
+    """The mark of a lair (a nest), shown during a riot: a ring and its name above it, in the world.
     0.55 world units of text: 12.4 CSS px on a screen 360 CSS px high."""
     caption = {"name": nest + "MarkCaption", "position": [0, 2.3],
                "look": {"shape": "roundRect", "size": [5.6, 1.1], "color": HUD_FILL, "radius": 0.2, "layer": 12},
                "label": label(0.55, [5.4, 1.0], "surface.lair")}
     return {"name": nest + "Mark", "active": False,
             "look": {"shape": "circle", "size": [3.6, 3.6], "color": LAIR_RED, "filled": False, "lineWidth": 0.14,
-                     "layer": 2, "reactions": [{"param": "always", "above": -1, "blink": 1.2}]},
+                     "layer": 2},
             "children": [caption]}
 
 
@@ -95,7 +95,7 @@ def riot_parts(nests):
                           "layout": compact(position=[16, 0], text=12, box=[152, 54])}]}
     pointer = {"name": "LairPointer", "active": False, "position": [0, 0],
                "look": {"shape": "polygon", "points": [[-0.4, -0.3], [0.4, -0.3], [0, 0.5]], "color": GOLD,
-                        "layer": 6, "reactions": [{"param": "always", "above": -1, "blink": 1.2}]}}
+                        "layer": 6}}
     behaviour = {"name": "RiotRoadTeller", "behaviours": [{"class": "RiotRoad", "fields": {
         "astronaut": "Astronaut", "counter": "ConflictCounter", "road": "RiotRoad", "roadText": "RiotRoadText",
         "lairs": nests, "lairMarks": [n + "Mark" for n in nests], "pointer": "LairPointer"}}]}

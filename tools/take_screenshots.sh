@@ -141,9 +141,11 @@ play() {
   rm -rf "$data"
 }
 
-# What a new player is told, on a 640 x 360 phone: the first-minute guide, an icon's name, the
-# refusals (an upgrade, an action, a journey, a landing's costs, a deposit out of reach), the
-# unrest and sickness banners, the low-health warning and the death and return cards.
+# What a new player is told, on a 640 x 360 phone: the first-minute guide (its first, extract,
+# automation and last steps, then the next-goal line in its place), an icon's name, what Dump cargo
+# took, the refusals (an upgrade, an action, a journey, a landing's costs, a deposit out of reach),
+# the unrest and sickness banners, the low-health warning, the death and return cards (the death's
+# also over the ship behind it) and a riot's road (the marked lair, and "land again").
 # $1 is the file suffix, $2 the language, $3 its localInt; taps are in CSS pixels from the top left.
 phone() {
   s=$1
@@ -158,7 +160,34 @@ tap 174 22
 frames 2
 screenshot $out/told-icon-name-$s.png
 run 3
+press VisaoInterior
+frames 1
+press ObterEnergia
+frames 2
+screenshot $out/told-guide-extract-$s.png
+set SpaceShipManager.rawResources [40, 40, 0, 0, 0, 0, 0]
+set SpaceShipManager.resourcesQuant [80, 65, 60, 75]
+frames 2
+press VisaoExterior
+press Upgrades
+press AutomatizarConsumivel
+press Upgrades
+frames 2
+press VisaoInterior
+frames 5
+screenshot $out/told-guide-automation-$s.png
+press PararAutomatizacao
+frames 5
+screenshot $out/told-guide-next-goal-$s.png
 press FirstMinuteGuide.Skip
+frames 2
+screenshot $out/told-next-goal-$s.png
+set SpaceShipManager.rawResources [4, 0.5, 0, 2, 0, 0, 0]
+press DescartarRecursos
+frames 2
+screenshot $out/told-dumped-$s.png
+press VisaoExterior
+run 4
 press Upgrades
 press AumentarCapacidadeCarga
 frames 2
@@ -205,6 +234,8 @@ set Player.health 0
 frames 5
 screenshot $out/told-death-$s.png
 run 3
+screenshot $out/told-death-on-ship-$s.png
+press ExpeditionReport.Dismiss
 set SpaceShipManager.resourcesQuant [0, 70, 60, 75]
 press SystemMap
 press SelecionarCorpoCeleste 1
@@ -214,6 +245,27 @@ set SpaceShipManager.rawResources [10, 4, 0, 3, 0, 1, 5]
 press Player.ReturnToGenerationShip
 frames 5
 screenshot $out/told-return-$s.png
+run 3
+press ExpeditionReport.Dismiss
+set SpaceShipManager.populationIsInConflict true
+set SpaceShipManager.resourcesQuant [0, 100, 100, 75]
+press SystemMap
+press SelecionarCorpoCeleste 2
+press GoToPlanet
+run 3
+press Player.DireitaTrue
+run 3.5
+press Player.DireitaFalse
+frames 2
+screenshot $out/told-riot-lair-$s.png
+press Player.ReturnToGenerationShip
+run 3
+press ExpeditionReport.Dismiss
+press SystemMap
+press SelecionarCorpoCeleste 1
+press GoToPlanet
+run 10
+screenshot $out/told-riot-road-$s.png
 EOF
 }
 

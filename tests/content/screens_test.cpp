@@ -73,6 +73,27 @@ ScreenLayout layoutOf(const Screen& s) {
   return ScreenLayout::fit(d);
 }
 
+// Where an object is drawn, in buffer pixels: the box around its look (else its label's box).
+struct ScreenBox {
+  float x0, y0, x1, y1;
+  bool overlaps(const ScreenBox& o) const { return x0 < o.x1 && o.x0 < x1 && y0 < o.y1 && o.y0 < y1; }
+};
+ScreenBox screenBox(const GameObject& o, const ScreenLayout& layout, const WorldView& view) {
+  const Vec3 size = o.look ? o.look->size : o.label->box;
+  const Xform x = objectXform(o, layout, view);
+  const Vec3 a = x.apply(-size.x * 0.5f, -size.y * 0.5f), b = x.apply(size.x * 0.5f, size.y * 0.5f);
+  return {std::min(a.x, b.x), std::min(a.y, b.y), std::max(a.x, b.x), std::max(a.y, b.y)};
+}
+
+// A world of the shipped scenes for a new colony, with a data directory of its own.
+std::unique_ptr<World> newColonyWorld() {
+  resetColonyToNewGame();
+  WorldDesc desc;
+  desc.classes = &gameClasses();
+  desc.dataDirectory = freshTestDirectory();
+  return std::make_unique<World>(desc);
+}
+
 // One view of a scene: runner lines before and after the scene loads, what to show by hand
 // once a frame has run (things the game shows only for a moment), the panel that takes every
 // touch, what to hide by hand (the one text of a card that another replaces) and what the
@@ -458,28 +479,21 @@ class ScreensTest : public ::testing::TestWithParam<Screen> {
     const GameObject* pause = world.findByName("PauseButton");
     if (!mark || !pause || !isShown(*mark) || !isShown(*pause)) return {};
     const WorldView view = WorldView::of(world, layout);
-    auto box = [&](const GameObject& o) {
-      const Xform x = objectXform(o, layout, view);
-      const Vec3 a = x.apply(-o.look->size.x * 0.5f, -o.look->size.y * 0.5f);
-      const Vec3 b = x.apply(o.look->size.x * 0.5f, o.look->size.y * 0.5f);
-      return std::array<float, 4>{std::min(a.x, b.x), std::min(a.y, b.y), std::max(a.x, b.x), std::max(a.y, b.y)};
-    };
     // Under a panel it is not seen at all.
     if (touchTopAt(world, objectXform(*mark, layout, view).apply(0, 0), layout).object != mark) return {};
-    const auto m = box(*mark), p = box(*pause);
-    const bool row = m[1] < p[3] && p[1] < m[3], column = m[0] < p[2] && p[0] < m[2];
+    const ScreenBox m = screenBox(*mark, layout, view), p = screenBox(*pause, layout, view);
+    const bool row = m.y0 < p.y1 && p.y0 < m.y1, column = m.x0 < p.x1 && p.x0 < m.x1;
     if (row && column) return "SavedMark: over the pause button";
     if (!row && !column) return "SavedMark: neither in the pause button's row nor in its column";
     // The space between them.
-    const std::array<float, 4> between = row ? std::array<float, 4>{std::min(m[2], p[2]), std::max(m[1], p[1]),
-                                                                    std::max(m[0], p[0]), std::min(m[3], p[3])}
-                                             : std::array<float, 4>{std::max(m[0], p[0]), std::min(m[3], p[3]),
-                                                                    std::min(m[2], p[2]), std::max(m[1], p[1])};
+    const ScreenBox between = row ? ScreenBox{std::min(m.x1, p.x1), std::max(m.y0, p.y0), std::max(m.x0, p.x0),
+                                              std::min(m.y1, p.y1)}
+                                  : ScreenBox{std::max(m.x0, p.x0), std::min(m.y1, p.y1), std::min(m.x1, p.x1),
+                                              std::max(m.y0, p.y0)};
     for (ObjectId id : world.objects()) {
       const GameObject* o = world.get(id);
       if (!o || o == pause || !o->button || !o->look || !isShown(*o) || objectSpace(*o) != Space::Screen) continue;
-      const auto b = box(*o);
-      if (b[0] < between[2] && between[0] < b[2] && b[1] < between[3] && between[1] < b[3])
+      if (screenBox(*o, layout, view).overlaps(between))
         return "SavedMark: " + o->name + " stands between it and the pause button";
     }
     return {};
@@ -488,22 +502,14 @@ class ScreensTest : public ::testing::TestWithParam<Screen> {
   // A notice over the title of the card it stands on.
   static std::vector<std::string> noticesOverHeadings(const World& world, const ScreenLayout& layout) {
     const WorldView view = WorldView::of(world, layout);
-    auto box = [&](const GameObject& o) {
-      const Vec3 size = o.look ? o.look->size : o.label->box;
-      const Xform x = objectXform(o, layout, view);
-      const Vec3 a = x.apply(-size.x * 0.5f, -size.y * 0.5f), b = x.apply(size.x * 0.5f, size.y * 0.5f);
-      return std::array<float, 4>{std::min(a.x, b.x), std::min(a.y, b.y), std::max(a.x, b.x), std::max(a.y, b.y)};
-    };
     std::vector<std::string> out;
     for (ObjectId id : world.objects()) {
       const GameObject* notice = world.get(id);
       if (!notice || !notice->behaviour<Notice>() || !isShown(*notice) || !notice->parent()) continue;
-      const auto n = box(*notice);
       for (ObjectId sid : world.objects()) {
         const GameObject* title = world.get(sid);
         if (!title || title->parent() != notice->parent() || !title->name.ends_with("Title") || !isShown(*title)) continue;
-        const auto t = box(*title);
-        if (n[0] < t[2] && t[0] < n[2] && n[1] < t[3] && t[1] < n[3])
+        if (screenBox(*notice, layout, view).overlaps(screenBox(*title, layout, view)))
           out.push_back(notice->name + ": covers the heading " + title->name);
       }
     }
@@ -531,11 +537,7 @@ class ScreensTest : public ::testing::TestWithParam<Screen> {
       for (const GameObject* b : buttons) {
         bool own = false;
         for (const GameObject* a = icon; a && !own; a = a->parent()) own = a == b;
-        const Xform x = objectXform(*b, layout, view);
-        const Vec3 p = x.apply(-b->look->size.x * 0.5f, -b->look->size.y * 0.5f);
-        const Vec3 q = x.apply(b->look->size.x * 0.5f, b->look->size.y * 0.5f);
-        if (!own && std::min(p.x, q.x) < t.x1 && t.x0 < std::max(p.x, q.x) && std::min(p.y, q.y) < t.y1 &&
-            t.y0 < std::max(p.y, q.y))
+        if (!own && screenBox(*b, layout, view).overlaps({t.x0, t.y0, t.x1, t.y1}))
           out.push_back(icon->name + ": its name, asked for, covers " + b->name);
       }
     }
@@ -566,7 +568,7 @@ class ScreensTest : public ::testing::TestWithParam<Screen> {
 // but not what lies in a card over the whole screen.
 struct ShownControl {
   const GameObject* object;
-  float x0, y0, x1, y1;
+  ScreenBox box;
 };
 std::vector<ShownControl> shownControls(const World& world, const ScreenLayout& layout) {
   std::vector<ShownControl> out;
@@ -579,11 +581,7 @@ std::vector<ShownControl> shownControls(const World& world, const ScreenLayout& 
     bool card = false;
     for (const GameObject* a = o; a && !card; a = a->parent())
       card = a->look && a->look->size.x >= layout.width && a->look->size.y >= layout.height;
-    if (card) continue;
-    const Xform x = objectXform(*o, layout, view);
-    const Vec3 a = x.apply(-o->look->size.x * 0.5f, -o->look->size.y * 0.5f);
-    const Vec3 b = x.apply(o->look->size.x * 0.5f, o->look->size.y * 0.5f);
-    out.push_back({o, std::min(a.x, b.x), std::min(a.y, b.y), std::max(a.x, b.x), std::max(a.y, b.y)});
+    if (!card) out.push_back({o, screenBox(*o, layout, view)});
   }
   return out;
 }
@@ -591,12 +589,9 @@ std::vector<ShownControl> shownControls(const World& world, const ScreenLayout& 
 // The control a world object's look lies under, or null.
 const GameObject* controlOver(const GameObject& thing, const World& world, const ScreenLayout& layout,
                               const std::vector<ShownControl>& controls) {
-  const Xform x = objectXform(thing, layout, WorldView::of(world, layout));
-  const Vec3 a = x.apply(-thing.look->size.x * 0.5f, -thing.look->size.y * 0.5f);
-  const Vec3 b = x.apply(thing.look->size.x * 0.5f, thing.look->size.y * 0.5f);
+  const ScreenBox b = screenBox(thing, layout, WorldView::of(world, layout));
   for (const ShownControl& c : controls)
-    if (std::min(a.x, b.x) < c.x1 && std::max(a.x, b.x) > c.x0 && std::min(a.y, b.y) < c.y1 && std::max(a.y, b.y) > c.y0)
-      return c.object;
+    if (b.overlaps(c.box)) return c.object;
   return nullptr;
 }
 
@@ -621,10 +616,8 @@ TEST_P(ScreensTest, ShipViewsMeetTheTargets) { audit(shipViews()); }
 // in any direction, lies under a control, and no control lies over the astronaut.
 TEST_P(ScreensTest, SurfacesKeepWhatIsWithinReachInTheOpen) {
   ScreenLayout layout = layoutOf(GetParam());
-  WorldDesc desc;
-  desc.classes = &gameClasses();
-  desc.dataDirectory = freshTestDirectory();
-  World world(desc);
+  const std::unique_ptr<World> owned = newColonyWorld();
+  World& world = *owned;
   const char* collect[] = {"CollectCarbonButton",  "CollectWaterButton",   "CollectHydrogenButton", "CollectMetalButton",
                            "CollectHelium3Button", "CollectUraniumButton", "CollectScienceButton"};
   for (const std::string& star : starNames())
@@ -674,33 +667,23 @@ TEST_P(ScreensTest, SurfacesMeetTheTargets) { audit(surfaceViews()); }
 // nothing of another stock comes between a sign and the stock it judges.
 TEST_P(ScreensTest, EachStatusSignStandsByItsOwnStock) {
   ScreenLayout layout = layoutOf(GetParam());
-  WorldDesc desc;
-  desc.classes = &gameClasses();
-  desc.dataDirectory = freshTestDirectory();
-  World world(desc);
-  resetColonyToNewGame();
-  world.loadSceneNow(std::string(kShipScene));
-  world.step(1.0f / 60.0f);
-  placer_.apply(world, layout);
-  const WorldView view = WorldView::of(world, layout);
-  auto box = [&](const std::string& name) {
-    const GameObject& o = *world.findByName(name);
-    const Vec3 size = o.look ? o.look->size : o.label->box;
-    const Xform x = objectXform(o, layout, view);
-    const Vec3 a = x.apply(-size.x * 0.5f, -size.y * 0.5f), b = x.apply(size.x * 0.5f, size.y * 0.5f);
-    return std::array<float, 4>{std::min(a.x, b.x), std::min(a.y, b.y), std::max(a.x, b.x), std::max(a.y, b.y)};
-  };
+  const std::unique_ptr<World> world = newColonyWorld();
+  world->loadSceneNow(std::string(kShipScene));
+  world->step(1.0f / 60.0f);
+  placer_.apply(*world, layout);
+  const WorldView view = WorldView::of(*world, layout);
+  auto box = [&](const std::string& name) { return screenBox(*world->findByName(name), layout, view); };
   const char* stocks[] = {"Carga", "Energia", "Consumivel", "Populacao"};
   const char* states[] = {"Normal", "Low", "Over"};
   for (const char* stock : stocks) {
-    const auto icon = box(std::string("Decor") + stock + "Icon"), number = box(std::string(stock) + "Text");
+    const ScreenBox icon = box(std::string("Decor") + stock + "Icon"), number = box(std::string(stock) + "Text");
     for (const char* state : states) {
       const std::string sign = std::string(stock) + "Status" + state;
-      if (!world.findByName(sign)) continue;
-      const auto b = box(sign);
-      EXPECT_TRUE(icon[2] <= b[0] + 0.5f && b[2] <= number[0] + 0.5f)
+      if (!world->findByName(sign)) continue;
+      const ScreenBox b = box(sign);
+      EXPECT_TRUE(icon.x1 <= b.x0 + 0.5f && b.x1 <= number.x0 + 0.5f)
           << GetParam().name << ": " << sign << " does not stand between its stock's icon and its number";
-      EXPECT_TRUE(b[1] < icon[3] && icon[1] < b[3]) << GetParam().name << ": " << sign << " is not in its stock's row";
+      EXPECT_TRUE(b.y0 < icon.y1 && icon.y0 < b.y1) << GetParam().name << ": " << sign << " is not in its stock's row";
     }
   }
 }
@@ -709,11 +692,8 @@ TEST_P(ScreensTest, EachStatusSignStandsByItsOwnStock) {
 // its Back (or Close) button, also one after another, as a player goes from one to the next.
 TEST_P(ScreensTest, EveryWayBackIsOneTap) {
   ScreenLayout layout = layoutOf(GetParam());
-  WorldDesc desc;
-  desc.classes = &gameClasses();
-  desc.dataDirectory = freshTestDirectory();
-  World world(desc);
-  resetColonyToNewGame();
+  const std::unique_ptr<World> owned = newColonyWorld();
+  World& world = *owned;
   startAsANewPlayer(world);
   world.loadSceneNow(std::string(kShipScene));
   ButtonInput input(world);
