@@ -1,12 +1,7 @@
 // probe.cpp: the recording behaviour of the platform tests.
 #include "support/probe.h"
 
-#include "platform/localization_service.h"
-#include "platform/notice.h"
-#include "platform/pager.h"
-#include "platform/panel_toggle.h"
-#include "platform/sound_on_create.h"
-#include "platform/sound_switch.h"
+#include "platform/platform_classes.h"
 #include "platform/world.h"
 
 namespace gs::test {
@@ -59,12 +54,7 @@ const ClassRegistry& testClasses() {
     ClassRegistry r;
     r.add<Probe>("Probe");
     r.addStatic("Probe", "shared", &Probe::shared);
-    r.add<LocalizationService>("LocalizationService");
-    r.add<PanelToggle>("PanelToggle");
-    r.add<SoundOnCreate>("SoundOnCreate");
-    r.add<SoundSwitch>("SoundSwitch");
-    r.add<Pager>("Pager");
-    r.add<Notice>("Notice");
+    registerPlatformClasses(r);
     return r;
   }();
   return registry;

@@ -45,7 +45,7 @@ class Probe : public Behaviour {
 };
 
 // The classes the test scenes use: Probe (with the class-wide field Probe.shared),
-// the localisation service and the platform's small scene behaviours.
+// and every scene behaviour of the platform (registerPlatformClasses).
 const ClassRegistry& testClasses();
 
 }  // namespace gs::test
