@@ -1,6 +1,6 @@
 // components.h: the optional parts a scene object can carry besides its
-// behaviours: a look, a text label, a button, a box collider, a sound source
-// and animation parameters. They are plain data; the world and the front end
+// behaviours: a look, a text label, a button, a box collider, a sound source,
+// its placements on each class of screen and animation parameters. They are plain data; the world and the front end
 // read them.
 #pragma once
 
@@ -130,6 +130,18 @@ struct SoundSource {
   bool playing = false;
   int plays = 0;
   int stops = 0;
+};
+
+// The parts a scene gives an object, held alike by its description and by
+// the live object, so that building an object and copying one take them in
+// one assignment. (The button names its target differently in each, and the
+// animation parameters belong to the live object alone.)
+struct ObjectParts {
+  std::optional<Look> look;
+  std::optional<TextLabel> label;
+  std::optional<BoxCollider> collider;
+  std::optional<SoundSource> sound;
+  std::optional<ScreenPlacements> placements;
 };
 
 // Named bool, int and float values that the renderer reads to animate an

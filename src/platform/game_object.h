@@ -21,7 +21,8 @@ namespace gs {
 
 class World;
 
-class GameObject {
+// The look, label, collider, sound and placements are its ObjectParts.
+class GameObject : public ObjectParts {
  public:
   GameObject(World& world, ObjectId id) : world_(&world), id_(id) {}
   GameObject(const GameObject&) = delete;
@@ -57,13 +58,8 @@ class GameObject {
   Vec3 up() const;
   Vec3 worldScale() const;
 
-  std::optional<Look> look;
-  std::optional<TextLabel> label;
   std::optional<Button> button;
-  std::optional<BoxCollider> collider;
-  std::optional<SoundSource> sound;
   AnimatorParams animator;
-  std::optional<ScreenPlacements> placements;
 
   const std::vector<std::unique_ptr<Behaviour>>& behaviours() const { return behaviours_; }
   // The first behaviour of registered class T on this object, or null.

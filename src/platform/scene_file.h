@@ -72,7 +72,8 @@ struct BehaviourDesc {
   std::vector<std::pair<const FieldInfo*, nlohmann::json>> values;
 };
 
-struct ObjectDesc {
+// The look, label, collider, sound and placements are its ObjectParts.
+struct ObjectDesc : ObjectParts {
   std::string name;
   std::string tag{kUntaggedTag};
   bool active = true;
@@ -80,12 +81,7 @@ struct ObjectDesc {
   Vec3 position;
   float rotation = 0.0f;
   Vec3 scale{1, 1, 1};
-  std::optional<Look> look;
-  std::optional<TextLabel> label;
   std::optional<ButtonDesc> button;
-  std::optional<BoxCollider> collider;
-  std::optional<SoundSource> sound;
-  std::optional<ScreenPlacements> placements;
   std::vector<BehaviourDesc> behaviours;
   std::vector<ObjectDesc> children;
 };

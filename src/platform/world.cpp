@@ -104,14 +104,10 @@ GameObject* World::copySubtree(const GameObject& source, ObjectId parent,
   copy.localPosition = source.localPosition;
   copy.localRotation = source.localRotation;
   copy.localScale = source.localScale;
-  copy.look = source.look;
-  copy.label = source.label;
-  copy.button = source.button;
-  copy.collider = source.collider;
-  copy.sound = source.sound;
+  static_cast<ObjectParts&>(copy) = source;
   if (copy.sound) copy.sound->plays = copy.sound->stops = 0, copy.sound->playing = false;
+  copy.button = source.button;
   copy.animator = source.animator;
-  copy.placements = source.placements;
   for (const auto& b : source.behaviours_) attach(copy, b->class_->clone(*b), *b->class_);
   for (ObjectId child : source.children_) {
     if (const GameObject* c = get(child)) {
@@ -381,11 +377,7 @@ GameObject* World::build(const ObjectDesc& desc, ObjectId parent,
   o.localPosition = desc.position;
   o.localRotation = desc.rotation;
   o.localScale = desc.scale;
-  o.look = desc.look;
-  o.label = desc.label;
-  o.collider = desc.collider;
-  o.sound = desc.sound;
-  o.placements = desc.placements;
+  static_cast<ObjectParts&>(o) = desc;
   for (const BehaviourDesc& b : desc.behaviours) attach(o, b.cls->create(), *b.cls);
   for (const ObjectDesc& child : desc.children) {
     GameObject* c = build(child, o.id(), built);
