@@ -2,8 +2,9 @@
 #include "platform/scene_file.h"
 
 #include "platform/behaviour.h"
-#include "platform/field_values.h"
+#include "platform/field_json.h"
 #include "platform/json_input.h"
+#include "platform/scene_json.h"
 
 #include <algorithm>
 #include <map>
@@ -403,7 +404,7 @@ const Key<BehaviourDesc> kBehaviourKeys[] = {
          if (!field) c.fail(f.object, where, "unknown field");
          if (!field->sceneSettable) c.fail(f.object, where, "is set by the game, not by the scene");
          c.checkValue(*field, value, f.object, where);
-         b.values.emplace_back(field, value);
+         b.values.emplace_back(field, fieldValueOf(*field, value));
        }
      }},
 };
@@ -516,7 +517,7 @@ void Checker::checkValue(const FieldInfo& f, const json& v, const std::string& o
     vec(field);
     return;
   }
-  // Plain values follow the same rules as the runner's (field_values.h).
+  // Plain values follow the same rules as the runner's (field_json.h).
   if (!isReferenceKind(f.kind)) {
     if (const std::string fault = checkPlainValue(f, v); !fault.empty()) fail(field, fault);
     needsSlots();

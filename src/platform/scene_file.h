@@ -43,7 +43,6 @@
 //   for the arrows unless a button binds the letter itself).
 #pragma once
 
-#include <nlohmann/json.hpp>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -51,6 +50,7 @@
 #include <vector>
 
 #include "platform/components.h"
+#include "platform/field_value.h"
 #include "platform/log.h"
 #include "platform/reflection.h"
 
@@ -69,7 +69,7 @@ struct ButtonDesc {
 
 struct BehaviourDesc {
   const ClassInfo* cls = nullptr;
-  std::vector<std::pair<const FieldInfo*, nlohmann::json>> values;
+  std::vector<std::pair<const FieldInfo*, FieldValue>> values;
 };
 
 // The look, label, collider, sound and placements are its ObjectParts.
@@ -98,9 +98,5 @@ SceneDesc readSceneFile(const std::string& name, const std::string& file, const 
 // Checks the text of a scene file; `file` names it in the errors.
 SceneDesc checkSceneText(const std::string& name, const std::string& file, std::string_view text,
                          const ClassRegistry& classes);
-
-// Checks an already-parsed document (used by the reader and by tests).
-SceneDesc checkScene(const std::string& name, const std::string& file, const nlohmann::json& doc,
-                     const ClassRegistry& classes);
 
 }  // namespace gs

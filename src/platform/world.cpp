@@ -6,7 +6,7 @@
 #include <stdexcept>
 
 #include "platform/asset_paths.h"
-#include "platform/field_values.h"
+#include "platform/field_value.h"
 #include "platform/log.h"
 
 namespace gs {

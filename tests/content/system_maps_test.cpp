@@ -16,7 +16,7 @@ std::size_t bodyCount(const SceneDesc& scene) {
     for (const BehaviourDesc& b : o.behaviours)
       if (b.cls->name == "SelectBody")
         for (const auto& [field, value] : b.values)
-          if (field->name == "bodies") count = value.size();
+          if (field->name == "bodies") count = namesIn(value).size();
   });
   return count;
 }
