@@ -20,6 +20,15 @@ TEST_F(WorldTest, CollisionBeginsOnceAndTellsBothSidesTheOthersTag) {
   EXPECT_EQ(logCount("collision<Box/Untagged:Wall"), 1);
 }
 
+TEST_F(WorldTest, ContactsArriveInTheSceneOrderOfTheirObjects) {
+  world->step(kDt);
+  std::vector<std::string> contacts;
+  for (const std::string& entry : probeLog())
+    if (entry.find('<') != std::string::npos) contacts.push_back(entry);
+  EXPECT_EQ(contacts, (std::vector<std::string>{"triggerBegin<Visitor:Trigger", "triggerBegin<Trigger:Visitor",
+                                                "collision<Wall/Ground:Box", "collision<Box/Untagged:Wall"}));
+}
+
 TEST_F(WorldTest, SwitchedOffColliderGetsNoContacts) {
   for (int i = 0; i < 2; ++i) world->step(kDt);
   for (const std::string& entry : probeLog())

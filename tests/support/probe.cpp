@@ -20,6 +20,7 @@ void Probe::describe(ClassBuilder<Probe>& c) {
       .field("target", &Probe::target)
       .field("prefab", &Probe::prefab)
       .field("items", &Probe::items)
+      .field("toggles", &Probe::toggles)
       .privateField("frames", &Probe::frames)
       .op("Ping", &Probe::Ping)
       .op("Schedule", &Probe::Schedule)
@@ -32,6 +33,7 @@ void Probe::describe(ClassBuilder<Probe>& c) {
 void Probe::onFrame() {
   ++frames;
   record("frame");
+  if (GameObject* o = world().get(toggles)) o->setActive(!o->activeSelf());
 }
 
 void Probe::onCollisionBegin(GameObject& other) { record("collision<" + other.name + "/" + other.tag); }

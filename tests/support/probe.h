@@ -21,6 +21,7 @@ class Probe : public Behaviour {
   ObjectRef target;
   TemplateRef prefab;
   std::vector<ObjectRef> items;
+  ObjectRef toggles;  // switched on or off by each frame step of this probe
   int frames = 0;
   static int shared;
 
