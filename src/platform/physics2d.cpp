@@ -14,7 +14,7 @@ bool before(ObjectId a, ObjectId b) { return a.index != b.index ? a.index < b.in
 
 void Physics2D::step(World& world) {
   boxes_.clear();
-  for (ObjectId id : world.objects()) {
+  for (ObjectId id : world.colliderObjects()) {
     const GameObject* o = world.get(id);
     if (!o || !o->collider || !o->collider->enabled || !o->activeInHierarchy()) continue;
     const Vec3 s = o->worldScale();
