@@ -11,6 +11,7 @@
 #include "alloc_count.h"
 #include "game_classes.h"
 #include "platform/asset_paths.h"
+#include "platform/compact_scene.h"
 #include "platform/scene_catalog.h"
 
 namespace gs::bench {
@@ -23,6 +24,7 @@ BenchWorld::BenchWorld(const ClassRegistry* classes, std::uint64_t seed) {
   desc.classes = classes ? classes : &gameClasses();
   desc.dataDirectory = dir_;
   desc.seed = seed;
+  desc.compactScenes = true;  // as the game reads them
   world_ = std::make_unique<World>(desc);
 }
 
@@ -33,7 +35,7 @@ BenchWorld::~BenchWorld() {
 }
 
 bool sceneShipped(std::string_view name) {
-  return SceneCatalog(assetsDirectory() + "/scenes").fileOf(name) != nullptr;
+  return SceneCatalog(assetsDirectory() + "/scenes", kCompactSceneExtension).fileOf(name) != nullptr;
 }
 
 void timeFrames(benchmark::State& state, World& world, const std::function<void()>& keepUp) {

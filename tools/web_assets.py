@@ -1,10 +1,11 @@
 #!/usr/bin/env python3
 """web_assets.py: the files the browser build downloads, out of assets/.
 
-Only what the game reads at run time goes in: the atlas, the images, the scenes
-and the texts, the JSON without its indentation (the game reads the same
-values); not the font (the atlas holds its glyphs), its licence (served beside
-the page instead) or the notes.
+Only what the game reads at run time goes in: the atlas, the images, the
+scenes' compact forms and the texts, the JSON without its indentation (the game
+reads the same values); not the scenes' JSON (the compact forms are it,
+checked), the font (the atlas holds its glyphs), its licence (served beside the
+page instead) or the notes.
     tools/web_assets.py ASSETS_DIR OUT_DIR
 """
 
@@ -13,7 +14,7 @@ import shutil
 import sys
 from pathlib import Path
 
-KEPT = {"atlas": "*", "images": "*.png", "scenes": "*.json", "i18n": "*.json"}
+KEPT = {"atlas": "*", "images": "*.png", "scenes": "*.scene", "i18n": "*.json"}
 
 
 def main():

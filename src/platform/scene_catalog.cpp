@@ -6,10 +6,10 @@
 
 namespace gs {
 
-SceneCatalog::SceneCatalog(const std::string& directory) {
+SceneCatalog::SceneCatalog(const std::string& directory, std::string_view extension) {
   std::error_code ec;
   for (const auto& entry : std::filesystem::directory_iterator(directory, ec)) {
-    if (entry.path().extension() == ".json" && entry.is_regular_file(ec))
+    if (entry.path().extension() == extension && entry.is_regular_file(ec))
       files_.emplace(entry.path().stem().string(), entry.path().string());
   }
 }

@@ -16,10 +16,11 @@ using nlohmann::json;
 
 namespace {
 
-// Objects nest at most this deep; a file reaches the nesting limit of its JSON
-// first (every level of children is an object in an array), so only a document
-// built in memory meets this one.
-constexpr int kMaxObjectDepth = kMaxJsonDepth / 2;
+// A file reaches the nesting limit of its JSON before the objects' own (every
+// level of children is an object in an array), so only a document built in
+// memory meets this one.
+constexpr int kMaxObjectDepth = kMaxSceneDepth;
+static_assert(kMaxObjectDepth == kMaxJsonDepth / 2);
 
 struct PendingRef {
   std::string object;

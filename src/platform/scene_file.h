@@ -60,16 +60,21 @@ struct SceneError : LoadError {
   using LoadError::LoadError;
 };
 
+// Objects nest at most this deep (a root is at depth 1).
+inline constexpr int kMaxSceneDepth = 32;
+
 struct ButtonDesc {
   std::string target;  // object whose behaviours offer the operations; empty means the object itself
   std::string click, press, release;
   std::optional<int> arg;
   std::string key;
+  friend bool operator==(const ButtonDesc&, const ButtonDesc&) = default;
 };
 
 struct BehaviourDesc {
   const ClassInfo* cls = nullptr;
   std::vector<std::pair<const FieldInfo*, FieldValue>> values;
+  friend bool operator==(const BehaviourDesc&, const BehaviourDesc&) = default;
 };
 
 // The look, label, collider, sound and placements are its ObjectParts.
@@ -84,12 +89,14 @@ struct ObjectDesc : ObjectParts {
   std::optional<ButtonDesc> button;
   std::vector<BehaviourDesc> behaviours;
   std::vector<ObjectDesc> children;
+  friend bool operator==(const ObjectDesc&, const ObjectDesc&) = default;
 };
 
 struct SceneDesc {
   std::string name;
   std::string file;
   std::vector<ObjectDesc> objects;
+  friend bool operator==(const SceneDesc&, const SceneDesc&) = default;
 };
 
 // Reads and checks a scene file against the registered classes.

@@ -7,6 +7,7 @@
 #include <stdexcept>
 
 #include "platform/asset_paths.h"
+#include "platform/compact_scene.h"
 #include "platform/field_value.h"
 #include "platform/log.h"
 
@@ -26,7 +27,9 @@ void Behaviour::invoke(std::string_view operation, float seconds) { object_->wor
 
 World::World(const WorldDesc& desc)
     : classes_(desc.classes),
-      catalog_(desc.scenesDir.empty() ? assetsDirectory() + "/scenes" : desc.scenesDir),
+      compactScenes_(desc.compactScenes),
+      catalog_(desc.scenesDir.empty() ? assetsDirectory() + "/scenes" : desc.scenesDir,
+               desc.compactScenes ? kCompactSceneExtension : ".json"),
       dataDirectory_(desc.dataDirectory),
       settingsFile_(desc.settingsStore || desc.dataDirectory.empty() ? nullptr
                                                                       : std::make_unique<SettingsFile>(desc.dataDirectory)),
@@ -421,7 +424,8 @@ const SceneDesc& World::sceneDesc(std::string_view name) {
   if (it != sceneCache_.end()) return it->second;
   const std::string* file = catalog_.fileOf(name);
   if (!file) throw SceneError("no scene called '" + std::string(name) + "' is shipped with the game");
-  SceneDesc desc = readSceneFile(std::string(name), *file, *classes_);
+  SceneDesc desc = compactScenes_ ? readCompactSceneFile(std::string(name), *file, *classes_)
+                                 : readSceneFile(std::string(name), *file, *classes_);
   return sceneCache_.emplace(std::string(name), std::move(desc)).first->second;
 }
 

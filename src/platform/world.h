@@ -47,6 +47,7 @@ struct WorldDesc {
   std::string dataDirectory;               // persistent data directory; must exist
   std::uint64_t seed = 0;
   SettingsStore* settingsStore = nullptr;  // defaults to settings.json in dataDirectory (none without one)
+  bool compactScenes = false;              // read the scenes' pre-checked compact form (NAME.scene), not their JSON
 };
 
 class World {
@@ -128,7 +129,7 @@ class World {
   bool sceneLoadPending() const { return sceneRequest_.has_value(); }
   const std::string& currentScene() const { return currentScene_; }
   const SceneCatalog& scenes() const { return catalog_; }
-  // The checked description of a shipped scene (read once); throws SceneError.
+  // The checked description of a scene (read once, from its JSON or its compact form); throws SceneError.
   const SceneDesc& sceneDesc(std::string_view name);
 
   // ---- Services ----
@@ -203,6 +204,7 @@ class World {
   void activated(GameObject& object);
 
   const ClassRegistry* classes_;
+  bool compactScenes_;
   SceneCatalog catalog_;
   Translations translations_;
   std::string dataDirectory_;

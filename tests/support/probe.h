@@ -22,6 +22,12 @@ class Probe : public Behaviour {
   TemplateRef prefab;
   std::vector<ObjectRef> items;
   ObjectRef toggles;  // switched on or off by each frame step of this probe
+  // One field of each remaining kind, for the tests of the scene forms.
+  bool flag = false;
+  std::string note;
+  Vec3 aim;
+  std::vector<float> weights;
+  std::vector<std::string> words;
   int frames = 0;
   static int shared;
 
