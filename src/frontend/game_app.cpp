@@ -29,9 +29,9 @@ GameFiles readGameFiles(const ProgramOptions& options, std::string_view startSce
   // Every start in a window plays another game unless a seed is asked for.
   if (!options.seed) desc.seed = freshSeed();
   desc.settingsStore = settings;
-  GameFiles files{std::make_unique<World>(desc), loadAtlas(), std::string(startScene)};
+  GameFiles files{std::make_unique<World>(desc), loadAtlas(), std::string(startScene), {}};
   if (!warning.empty()) logFault(warning);
-  files.world->sceneDesc(startScene);
+  files.firstImages = decodeShippedImages(firstViewImages(files.world->sceneDesc(startScene)));
 #ifndef __EMSCRIPTEN__
   files.atlas.glyphBand();  // decoded here, off the thread that opens the window (the page's browser decodes it)
 #endif
@@ -47,7 +47,7 @@ GameApp::GameApp(GameFiles files, const ProgramOptions& options)
   // Scenes from elsewhere (tests, tryouts) may bring their own images beside them.
   std::vector<std::string> imageDirs;
   if (!options.scenesDirectory.empty()) imageDirs.push_back(options.scenesDirectory + "/images");
-  renderer_ = std::make_unique<GlRenderer>(atlas_, std::move(imageDirs));
+  renderer_ = std::make_unique<GlRenderer>(atlas_, std::move(imageDirs), std::move(files.firstImages));
   world_->setAudio(&audio_);
 }
 
