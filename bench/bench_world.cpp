@@ -38,7 +38,7 @@ bool sceneShipped(std::string_view name) {
   return SceneCatalog(assetsDirectory() + "/scenes", kCompactSceneExtension).fileOf(name) != nullptr;
 }
 
-void timeFrames(benchmark::State& state, World& world, const std::function<void()>& keepUp) {
+double timeFrames(benchmark::State& state, World& world, const std::function<void()>& keepUp) {
   using Clock = std::chrono::steady_clock;
   std::uint64_t allocations = 0;
   std::vector<double> seconds;
@@ -62,6 +62,9 @@ void timeFrames(benchmark::State& state, World& world, const std::function<void(
   }
   state.counters["objects"] = static_cast<double>(world.objects().size());
   state.counters["invokes"] = static_cast<double>(world.pendingInvokes());
+  double sum = 0;
+  for (double s : seconds) sum += s;
+  return seconds.empty() ? 0 : sum / static_cast<double>(seconds.size()) * 1e6;
 }
 
 }  // namespace gs::bench
