@@ -1,7 +1,7 @@
 # build_info.cmake: writes build_info.h with the text --version prints: the
 # project's version and, when the source is a git checkout, its commit. Run at
 # every build; the file is replaced only when the text changes.
-#   cmake -DVERSION=0.1 -DSOURCE_DIR=DIR [-DGIT=git] -DOUTPUT=FILE -P build_info.cmake
+#   cmake -DVERSION=X.Y -DSOURCE_DIR=DIR [-DGIT=git] -DOUTPUT=FILE -P build_info.cmake
 set(text "${VERSION}")
 if(GIT AND EXISTS "${SOURCE_DIR}/.git")
   execute_process(COMMAND "${GIT}" -C "${SOURCE_DIR}" rev-parse --short=12 HEAD

@@ -17,6 +17,7 @@ import argparse
 import json
 import pathlib
 import sys
+from typing import NamedTuple
 
 sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent))
 import game_tables  # noqa: E402
@@ -29,30 +30,60 @@ OUT = pathlib.Path(__file__).resolve().parent.parent / "assets" / "scenes"
 PLAYER_HURT_BY = ["Enemy", "EnemyShot", "Hazard"]      # collision -0.5, trigger -3, trigger -4
 CREATURE_HURT_BY = ["PlayerShot", "Hazard", "Hazard"]  # collision -2, trigger -1 and -3 (lava and blasts)
 
-MATERIALS = [  # (collect operation, short name), in RawResource order
-    ("ColetarCarbono", "Carbon"),
-    ("ColetarAgua", "Water"),
-    ("ColetarHidrogenio", "Hydrogen"),
-    ("ColetarMetal", "Metal"),
-    ("ColetarHelio3", "Helium3"),
-    ("ColetarUranio", "Uranium"),
-]
+
+
+class Material(NamedTuple):
+    """A material the astronaut collects: the Player's collect operation, and its name in the objects' names."""
+    collect: str
+    name: str
+
+
+MATERIALS = [Material("ColetarCarbono", "Carbon"), Material("ColetarAgua", "Water"),  # in RawResource order
+             Material("ColetarHidrogenio", "Hydrogen"), Material("ColetarMetal", "Metal"),
+             Material("ColetarHelio3", "Helium3"), Material("ColetarUranio", "Uranium")]
+MATERIAL_INDEX = {m.name: i for i, m in enumerate(MATERIALS)}
 ICONS = game_tables.RAW_ICONS[:6]  # by material: assets/images/icon_*, deposit_*
 ALWAYS = "always"  # no behaviour sets it (kSteadyParam): a reaction "above -1" holds for good
-REACH = 3.0
-EXPOSURES = ["Radiation", "Cold", "Heat"]  # the hazards that take health, as Hazard in src/surface/suit_monitor.h  # how near the astronaut must be for a deposit's collect button to show
+REACH = 3.0  # how near the astronaut must be for a deposit's collect button to show
+EXPOSURES = ["Radiation", "Cold", "Heat"]  # the hazards that take health, as Hazard in src/surface/suit_monitor.h
 HUD_FILL, TEXT, CONFLICT_FILL, NOTICE_FILL = "#0e1524", "#ffffff", "#8c2a2a", "#7a1f1f"
 
 # ---------------------------------------------------------------------------
 # The systems. Looks: "sky" beyond the ground (and behind the ship), "light" the
 # tint of its star's light on the ground, "sun" its star's picture, where it
 # stands behind the ship and how large, "galaxyAt" its place on the galaxy map (at
-# half the distances on a phone).
-# Deposits: (material index, x, y, gain bound, science bound or 0).
-# Creatures: (kind, x, y, speed, fire delay); aliens keep beyond the chase band of the
-# landing site (16 or more away) and only come for an astronaut who walks toward them.
-# Volcanoes: (x, y, quiet-phase bounds).
+# half the distances on a phone). A body's "costs" are its landing costs in the
+# order of kLandingCostSlots (src/state/landing_rules.h), its "temperature" cold
+# then heat; "asteroids" and "spawner" (an enemy nest) are places.
 # ---------------------------------------------------------------------------
+class Deposit(NamedTuple):
+    """A deposit of a body: its material (a name of MATERIALS), where it lies, the most one collect gains and
+    the most science data it also yields (0: none)."""
+    material: str
+    x: float
+    y: float
+    gain: int
+    science: int = 0
+
+
+class Creature(NamedTuple):
+    """A creature of a body: its kind (its tag: "Enemy", "Ally" or "alien"), where it starts, its speed and
+    the seconds between its shots. Aliens keep beyond the chase band of the landing site (16 or more away)
+    and only come for an astronaut who walks toward them."""
+    kind: str
+    x: float
+    y: float
+    speed: float
+    fire_delay: float
+
+
+class Volcano(NamedTuple):
+    """A volcano of a body: where it stands and the bounds of its quiet phase between eruptions, in seconds."""
+    x: float
+    y: float
+    quiet: list
+
+
 SYSTEMS = {
     # The home system: cheap, mild, small yields.
     "Rigel": {
@@ -62,16 +93,22 @@ SYSTEMS = {
         "bodies": [
             {"name": "Rigel I", "ground": "#8a6d4b", "costs": [5, 5, 0, 0, 0], "radiation": 0.02,
              "temperature": [0.01, 0.0], "necessario": 90, "outer": False,
-             "deposits": [(0, 5, 2, 4, 3), (1, -6, 3, 4, 0), (3, 8, -4, 3, 0)],
-             "creatures": [("alien", -14, -9, 1.2, 5.0)], "volcanoes": [], "asteroids": [], "spawner": None},
+             "deposits": [Deposit("Carbon", 5, 2, gain=4, science=3), Deposit("Water", -6, 3, gain=4),
+                          Deposit("Metal", 8, -4, gain=3)],
+             "creatures": [Creature("alien", -14, -9, speed=1.2, fire_delay=5.0)],
+             "volcanoes": [], "asteroids": [], "spawner": None},
             {"name": "Rigel II", "ground": "#7a3b2e", "costs": [8, 6, 1, 1, 0], "radiation": 0.03,
              "temperature": [0.0, 0.04], "necessario": 80, "outer": False,
-             "deposits": [(2, 6, 3, 4, 4), (4, -7, -3, 3, 0), (5, 9, 6, 3, 0)],
-             "creatures": [("Ally", -3, 5, 1.4, 2.0), ("Enemy", 12, -8, 1.5, 2.5)],
-             "volcanoes": [(-9, 6, [20, 35]), (4, -9, [25, 40])], "asteroids": [], "spawner": (22, 8)},
+             "deposits": [Deposit("Hydrogen", 6, 3, gain=4, science=4), Deposit("Helium3", -7, -3, gain=3),
+                          Deposit("Uranium", 9, 6, gain=3)],
+             "creatures": [Creature("Ally", -3, 5, speed=1.4, fire_delay=2.0),
+                           Creature("Enemy", 12, -8, speed=1.5, fire_delay=2.5)],
+             "volcanoes": [Volcano(-9, 6, quiet=[20, 35]), Volcano(4, -9, quiet=[25, 40])], "asteroids": [],
+             "spawner": (22, 8)},
             {"name": "Rigel Belt", "ground": "#101020", "costs": [10, 4, 0, 0, 2], "radiation": 0.08,
              "temperature": [0.02, 0.0], "necessario": 95, "outer": True,
-             "deposits": [(3, 6, -2, 5, 5), (5, -6, 4, 3, 0), (0, 2, 8, 3, 0)],
+             "deposits": [Deposit("Metal", 6, -2, gain=5, science=5), Deposit("Uranium", -6, 4, gain=3),
+                          Deposit("Carbon", 2, 8, gain=3)],
              "creatures": [], "volcanoes": [], "asteroids": [(4, 4), (-5, -3), (9, 2), (-2, 9)], "spawner": None},
         ],
     },
@@ -83,24 +120,31 @@ SYSTEMS = {
         "bodies": [
             {"name": "Mintaka I", "ground": "#5a4a3a", "costs": [15, 10, 3, 3, 3], "radiation": 0.12,
              "temperature": [0.05, 0.0], "necessario": 60, "outer": False,
-             "deposits": [(0, 5, 3, 8, 10), (1, -5, -4, 8, 0), (2, 8, -6, 7, 0), (3, -9, 5, 8, 0)],
-             "creatures": [("Enemy", 13, 6, 2.4, 1.5), ("alien", -13, -10, 2.0, 3.0)],
+             "deposits": [Deposit("Carbon", 5, 3, gain=8, science=10), Deposit("Water", -5, -4, gain=8),
+                          Deposit("Hydrogen", 8, -6, gain=7), Deposit("Metal", -9, 5, gain=8)],
+             "creatures": [Creature("Enemy", 13, 6, speed=2.4, fire_delay=1.5),
+                           Creature("alien", -13, -10, speed=2.0, fire_delay=3.0)],
              "volcanoes": [], "asteroids": [], "spawner": (20, -10)},
             {"name": "Mintaka II", "ground": "#8c2f1a", "costs": [20, 12, 2, 2, 4], "radiation": 0.1,
              "temperature": [0.0, 0.12], "necessario": 55, "outer": False,
-             "deposits": [(4, 6, 2, 8, 12), (5, -6, 5, 8, 0), (3, 3, -8, 7, 0)],
-             "creatures": [("alien", -16, 4, 2.2, 3.0), ("alien", 12, -11, 2.2, 3.0)],
-             "volcanoes": [(-4, -4, [10, 20]), (9, 7, [10, 20]), (-10, 8, [12, 22])], "asteroids": [],
-             "spawner": (-22, 0)},
+             "deposits": [Deposit("Helium3", 6, 2, gain=8, science=12), Deposit("Uranium", -6, 5, gain=8),
+                          Deposit("Metal", 3, -8, gain=7)],
+             "creatures": [Creature("alien", -16, 4, speed=2.2, fire_delay=3.0),
+                           Creature("alien", 12, -11, speed=2.2, fire_delay=3.0)],
+             "volcanoes": [Volcano(-4, -4, quiet=[10, 20]), Volcano(9, 7, quiet=[10, 20]),
+                           Volcano(-10, 8, quiet=[12, 22])],
+             "asteroids": [], "spawner": (-22, 0)},
             {"name": "Mintaka Drift", "ground": "#050510", "costs": [18, 8, 0, 0, 5], "radiation": 0.2,
              "temperature": [0.0, 0.0], "necessario": 70, "outer": True,
-             "deposits": [(5, 7, 3, 10, 15), (4, -7, -3, 9, 0)],
+             "deposits": [Deposit("Uranium", 7, 3, gain=10, science=15), Deposit("Helium3", -7, -3, gain=9)],
              "creatures": [], "volcanoes": [],
              "asteroids": [(3, 3), (-4, 2), (6, -4), (-2, -6), (8, 8), (-8, 7)], "spawner": None},
             {"name": "Mintaka IV", "ground": "#c8d8e8", "costs": [12, 10, 4, 0, 2], "radiation": 0.05,
              "temperature": [0.15, 0.0], "necessario": 65, "outer": False,
-             "deposits": [(1, 5, -3, 10, 8), (2, -6, 4, 9, 0), (0, 9, 7, 6, 0)],
-             "creatures": [("Ally", -3, -4, 2.0, 1.5), ("alien", 15, -6, 2.0, 3.0)],
+             "deposits": [Deposit("Water", 5, -3, gain=10, science=8), Deposit("Hydrogen", -6, 4, gain=9),
+                          Deposit("Carbon", 9, 7, gain=6)],
+             "creatures": [Creature("Ally", -3, -4, speed=2.0, fire_delay=1.5),
+                           Creature("alien", 15, -6, speed=2.0, fire_delay=3.0)],
              "volcanoes": [], "asteroids": [], "spawner": None},
         ],
     },
@@ -112,12 +156,16 @@ SYSTEMS = {
         "bodies": [
             {"name": "Alnilam I", "ground": "#6b7b4b", "costs": [8, 8, 2, 1, 1], "radiation": 0.05,
              "temperature": [0.03, 0.02], "necessario": 75, "outer": False,
-             "deposits": [(0, 5, 3, 5, 6), (1, -6, -3, 6, 0), (3, 8, -5, 5, 0)],
-             "creatures": [("alien", -14, 8.5, 1.6, 4.0), ("Ally", 3, -6, 1.8, 2.0), ("Enemy", 14, 4, 1.8, 2.0)],
-             "volcanoes": [(-5, -8, [18, 30])], "asteroids": [], "spawner": (21, -6)},
+             "deposits": [Deposit("Carbon", 5, 3, gain=5, science=6), Deposit("Water", -6, -3, gain=6),
+                          Deposit("Metal", 8, -5, gain=5)],
+             "creatures": [Creature("alien", -14, 8.5, speed=1.6, fire_delay=4.0),
+                           Creature("Ally", 3, -6, speed=1.8, fire_delay=2.0),
+                           Creature("Enemy", 14, 4, speed=1.8, fire_delay=2.0)],
+             "volcanoes": [Volcano(-5, -8, quiet=[18, 30])], "asteroids": [], "spawner": (21, -6)},
             {"name": "Alnilam Belt", "ground": "#0a0a18", "costs": [10, 6, 0, 0, 3], "radiation": 0.1,
              "temperature": [0.0, 0.0], "necessario": 85, "outer": True,
-             "deposits": [(4, 6, 2, 6, 8), (5, -5, 5, 5, 0), (2, 3, -7, 5, 0)],
+             "deposits": [Deposit("Helium3", 6, 2, gain=6, science=8), Deposit("Uranium", -5, 5, gain=5),
+                          Deposit("Hydrogen", 3, -7, gain=5)],
              "creatures": [], "volcanoes": [], "asteroids": [(4, -2), (-4, -4), (7, 6), (-7, 1), (1, 8)],
              "spawner": None},
         ],
@@ -130,17 +178,23 @@ SYSTEMS = {
         "bodies": [
             {"name": "Alnitak I", "ground": "#a04a20", "costs": [12, 8, 2, 2, 2], "radiation": 0.07,
              "temperature": [0.0, 0.08], "necessario": 70, "outer": False,
-             "deposits": [(5, 6, 3, 7, 8), (4, -6, -2, 6, 0), (3, 7, -7, 6, 0)],
-             "creatures": [("Enemy", 12, 9, 2.0, 1.8), ("alien", -14, -8.5, 1.8, 3.5)],
-             "volcanoes": [(-6, 6, [15, 25]), (9, -2, [15, 25])], "asteroids": [], "spawner": (-20, 10)},
+             "deposits": [Deposit("Uranium", 6, 3, gain=7, science=8), Deposit("Helium3", -6, -2, gain=6),
+                          Deposit("Metal", 7, -7, gain=6)],
+             "creatures": [Creature("Enemy", 12, 9, speed=2.0, fire_delay=1.8),
+                           Creature("alien", -14, -8.5, speed=1.8, fire_delay=3.5)],
+             "volcanoes": [Volcano(-6, 6, quiet=[15, 25]), Volcano(9, -2, quiet=[15, 25])], "asteroids": [],
+             "spawner": (-20, 10)},
             {"name": "Alnitak II", "ground": "#4b6b8a", "costs": [10, 10, 3, 2, 2], "radiation": 0.04,
              "temperature": [0.06, 0.0], "necessario": 72, "outer": False,
-             "deposits": [(0, 5, -3, 6, 6), (1, -6, 4, 7, 0), (2, 8, 6, 6, 0)],
-             "creatures": [("Ally", -4, -5, 1.8, 1.8), ("alien", 13, -10, 1.8, 3.5)],
+             "deposits": [Deposit("Carbon", 5, -3, gain=6, science=6), Deposit("Water", -6, 4, gain=7),
+                          Deposit("Hydrogen", 8, 6, gain=6)],
+             "creatures": [Creature("Ally", -4, -5, speed=1.8, fire_delay=1.8),
+                           Creature("alien", 13, -10, speed=1.8, fire_delay=3.5)],
              "volcanoes": [], "asteroids": [], "spawner": None},
             {"name": "Alnitak Reach", "ground": "#08080f", "costs": [14, 6, 0, 0, 4], "radiation": 0.15,
              "temperature": [0.0, 0.0], "necessario": 80, "outer": True,
-             "deposits": [(3, 6, 3, 8, 10), (5, -7, -2, 8, 0), (4, 2, -8, 7, 0)],
+             "deposits": [Deposit("Metal", 6, 3, gain=8, science=10), Deposit("Uranium", -7, -2, gain=8),
+                          Deposit("Helium3", 2, -8, gain=7)],
              "creatures": [], "volcanoes": [], "asteroids": [(3, -4), (-4, 4), (8, 1), (-8, -5), (0, 7)],
              "spawner": None},
         ],
@@ -160,7 +214,7 @@ def body_hazards(desc):
 
 def body_has_hostiles(desc):
     """Enemies come to this body in a conflict: it has a nest or an enemy of its own."""
-    return bool(desc["spawner"]) or any(kind == "Enemy" for kind, *_ in desc["creatures"])
+    return bool(desc["spawner"]) or any(c.kind == "Enemy" for c in desc["creatures"])
 
 
 def body_nature(desc):
@@ -281,13 +335,13 @@ def astronaut(system):
         "behaviours": [{"class": "Player", "fields": {
             "moveSpeed": system["moveSpeed"], "animator": "Astronaut",
             "botoes": ["FireButton", "AstronautAim", "ReturnButton"],
-            "playerStatus": ["Status" + m[1] for m in MATERIALS] + ["StatusScience", "StatusCargo", "StatusHealth"],
+            "playerStatus": ["Status" + m.name for m in MATERIALS] + ["StatusScience", "StatusCargo", "StatusHealth"],
             "objetos": ["AstronautBody", "AstronautLander", "ReturnView"],
             "nameObj": PLAYER_HURT_BY, "ativado": False,
             "sounds": ["AstronautHit", "AstronautSteps", "CollectDataSound", "CollectLiquidSound",
                        "CollectCarbonSound", "CollectOreSound"],
             "audioo": "evaWalk",
-            "particulas": [m[1] + "Effect" for m in MATERIALS] + ["ScienceEffect"],
+            "particulas": [m.name + "Effect" for m in MATERIALS] + ["ScienceEffect"],
             "spawnDistance": 2.0}}],
         "children": [
             {"name": "AstronautBody", "look": picture("astronaut", [0.9, 1.35], 4, reactions=[
@@ -326,11 +380,26 @@ def astronaut(system):
     }
 
 
+class HudSlot(NamedTuple):
+    """An item of the status display: its icon with its tip and its box, which shows the widest text the
+    astronaut writes there; regular (icon x, box x, box width) and compact (icon x, box x, box width, y)."""
+    name: str
+    icon: str
+    tip: str
+    placeholder: str
+    icon_x: float
+    box_x: float
+    width: int
+    small_icon_x: float
+    small_box_x: float
+    small_width: int
+    small_y: int
+
+
 def hud_slots():
-    """Where the status display's items stand: (name, icon, its tip, placeholder, regular [icon x, box x, box width],
-    compact [icon x, box x, box width, y]). Regular: one row under the top edge; compact: the six materials,
-    then science, cargo and health under them. Each placeholder is the widest text the astronaut writes there."""
-    names = ["Status" + m[1] for m in MATERIALS] + ["StatusScience", "StatusCargo", "StatusHealth"]
+    """Where the status display's items stand. Regular: one row under the top edge; compact: the six
+    materials, then science, cargo and health under them."""
+    names = ["Status" + m.name for m in MATERIALS] + ["StatusScience", "StatusCargo", "StatusHealth"]
     icons = ["icon_" + i for i in ICONS] + ["icon_science", "icon_cargo", "condition_well"]
     tips = [game_tables.icon_tip(i) for i in ICONS + ["science", "cargo"]] + ["tip.health"]
     texts = ["9999"] * 7 + ["999/999", "999"]
@@ -340,28 +409,56 @@ def hud_slots():
         if i == 6:
             cx = 8  # the second compact row
         cy = -22 if i < 6 else -58
-        out.append((name, icons[i], tips[i], texts[i], [x + 15, x + 34 + widths[i] / 2, widths[i]],
-                    [cx + 10, cx + 22 + cwidths[i] / 2, cwidths[i], cy]))
+        out.append(HudSlot(name, icons[i], tips[i], texts[i], x + 15, x + 34 + widths[i] / 2, widths[i],
+                           cx + 10, cx + 22 + cwidths[i] / 2, cwidths[i], cy))
         x += 34 + widths[i] + 10
         cx += 22 + cwidths[i] + 6
     return out
 
 
+class Arrow(NamedTuple):
+    """An arrow button of the astronaut: the Player's operations on press and release, its key, where it
+    stands (regular and compact) and its triangle, pointing its way."""
+    name: str
+    press: str
+    release: str
+    key: str
+    at: list
+    small_at: list
+    points: list
+
+
+# Regular 84 units and compact 60 apart by 8, in the bottom-left corner under the left thumb.
+ARROWS = [Arrow("ButtonLeft", "EsquerdaTrue", "EsquerdaFalse", "Left", [58, 142], [38, 106],
+                [[14, -20], [14, 20], [-18, 0]]),
+          Arrow("ButtonRight", "DireitaTrue", "DireitaFalse", "Right", [242, 142], [174, 106],
+                [[-14, -20], [-14, 20], [18, 0]]),
+          Arrow("ButtonUp", "CimaTrue", "CimaFalse", "Up", [150, 234], [106, 174], [[-20, -14], [20, -14], [0, 18]]),
+          Arrow("ButtonDown", "BaixoTrue", "BaixoFalse", "Down", [150, 50], [106, 38],
+                [[-20, 14], [20, 14], [0, -18]])]
+
+
+class CollectButton(NamedTuple):
+    """A collect button: the Player's operation, the button's name, its word's key and its icon."""
+    operation: str
+    name: str
+    key: str
+    icon: str
+
+
+COLLECT_BUTTONS = [CollectButton(m.collect, "Collect" + m.name + "Button", "surface.collect." + ICONS[i], ICONS[i])
+                   for i, m in enumerate(MATERIALS)] + [
+    CollectButton("ColetarDadosCientificos", "CollectScienceButton", "surface.science", "science")]
+
+
 def hud():
     objs = []
-    # Each arrow: (name, press, release, key, regular and compact position, triangle pointing its way).
-    # Regular 84 units and compact 60 apart by 8, in the bottom-left corner under the left thumb.
-    arrows = [("ButtonLeft", "EsquerdaTrue", "EsquerdaFalse", "Left", [58, 142], [38, 106], [[14, -20], [14, 20], [-18, 0]]),
-              ("ButtonRight", "DireitaTrue", "DireitaFalse", "Right", [242, 142], [174, 106],
-               [[-14, -20], [-14, 20], [18, 0]]),
-              ("ButtonUp", "CimaTrue", "CimaFalse", "Up", [150, 234], [106, 174], [[-20, -14], [20, -14], [0, 18]]),
-              ("ButtonDown", "BaixoTrue", "BaixoFalse", "Down", [150, 50], [106, 38], [[-20, 14], [20, 14], [0, -18]])]
-    for name, press, release, key, pos, cpos, points in arrows:
-        objs.append({"name": name, "position": pos, "look": screen([84, 84], "#1b2740e6", "bottomLeft"),
-                     "layout": compact(position=cpos, size=[60, 60], radius=8),
-                     "button": {"target": "Astronaut", "press": press, "release": release, "key": key},
-                     "children": [dict(world_decor(name + "Arrow", [0, 0], {
-                         "shape": "polygon", "points": points, "color": TEXT, "space": "screen", "layer": 11}),
+    for a in ARROWS:
+        objs.append({"name": a.name, "position": a.at, "look": screen([84, 84], "#1b2740e6", "bottomLeft"),
+                     "layout": compact(position=a.small_at, size=[60, 60], radius=8),
+                     "button": {"target": "Astronaut", "press": a.press, "release": a.release, "key": a.key},
+                     "children": [dict(world_decor(a.name + "Arrow", [0, 0], {
+                         "shape": "polygon", "points": a.points, "color": TEXT, "space": "screen", "layer": 11}),
                          layout=compact(scale=[0.75, 0.75]))]})
     # Fire under the right thumb, the collect buttons above and beside it.
     objs.append({"name": "FireButton", "position": [-90, 90],
@@ -373,32 +470,30 @@ def hud():
                  "label": text(20, [186, 48], "surface.return"),
                  "layout": compact(position=[-124, -30], size=[128, 44], radius=8, text=15, box=[120, 40]),
                  "button": {"target": "Astronaut", "click": "ReturnToGenerationShip", "key": "R"}})
-    collect = [(m[0], "Collect" + m[1] + "Button", "surface.collect." + ICONS[i], ICONS[i])
-               for i, m in enumerate(MATERIALS)]
-    collect.append(("ColetarDadosCientificos", "CollectScienceButton", "surface.science", "science"))
-    for i, (op, name, key, icon) in enumerate(collect):
+    for i, b in enumerate(COLLECT_BUTTONS):
         # Regular: two columns of three above the fire button, the science data on top of the first.
         # Compact: three columns of two above it, the science data beside it.
         at = [-100 - 190 * (i // 3), 240 + 70 * (i % 3)] if i < 6 else [-100, 450]
         cat = [-70 - 132 * (i % 3), 122 + 52 * (i // 3)] if i < 6 else [-162, 50]
-        objs.append({"name": name, "active": False, "position": at,
+        objs.append({"name": b.name, "active": False, "position": at,
                      "look": screen([180, 60], "#2a5a8c", "bottomRight"),
                      "layout": compact(position=cat, size=[124, 44], radius=8),
                      # One collect key for all: only the deposits in reach show their button and
                      # the key takes the topmost (letters of their own clashed with WASD and M).
-                     "button": {"target": "Astronaut", "click": op, "key": "E"},
-                     "children": [dict(world_decor(name + "Icon", [-62, 0], dict(picture("icon_" + icon, [38, 38], 11),
-                                                                                  space="screen")),
+                     "button": {"target": "Astronaut", "click": b.operation, "key": "E"},
+                     "children": [dict(world_decor(b.name + "Icon", [-62, 0],
+                                                   dict(picture("icon_" + b.icon, [38, 38], 11), space="screen")),
                                        layout=compact(position=[-46, 0], size=[24, 24])),
-                                  {"name": name + "Caption", "position": [22, 0], "label": text(18, [118, 50], key),
+                                  {"name": b.name + "Caption", "position": [22, 0], "label": text(18, [118, 50], b.key),
                                    "layout": compact(position=[14, 0], text=15, box=[88, 40])}]})
-    for name, icon, tip, placeholder, (ix, bx, w), (cix, cbx, cw, cy) in hud_slots():
-        objs.append({"name": name + "Caption", "position": [ix, -32],
-                     "look": dict(picture(icon, [30, 30], 11), space="screen", anchor="topLeft", tip=tip),
-                     "layout": compact(position=[cix, cy], size=[20, 20])})
-        objs.append({"name": name, "position": [bx, -32], "look": screen([w, 44], HUD_FILL, "topLeft"),
-                     "label": text(18, [w - 4, 40], literal=placeholder),
-                     "layout": compact(position=[cbx, cy], size=[cw, 30], radius=6, text=15, box=[cw - 2, 28])})
+    for h in hud_slots():
+        objs.append({"name": h.name + "Caption", "position": [h.icon_x, -32],
+                     "look": dict(picture(h.icon, [30, 30], 11), space="screen", anchor="topLeft", tip=h.tip),
+                     "layout": compact(position=[h.small_icon_x, h.small_y], size=[20, 20])})
+        objs.append({"name": h.name, "position": [h.box_x, -32], "look": screen([h.width, 44], HUD_FILL, "topLeft"),
+                     "label": text(18, [h.width - 4, 40], literal=h.placeholder),
+                     "layout": compact(position=[h.small_box_x, h.small_y], size=[h.small_width, 30], radius=6,
+                                       text=15, box=[h.small_width - 2, 28])})
     objs.append({"name": "HudStrip", "position": [0, -32], "look": screen([2600, 64], "#0e1524b0", "top", "rect", 9),
                  "layout": compact(position=[0, -40], size=[2600, 80])})
     # The riot's kill counter under the status display, shown by ConflictNotice during a conflict only.
@@ -460,10 +555,10 @@ def expedition_cards():
         icons = []
         for i, material in enumerate(ICONS):
             x = -375 + 150 * i
-            icons.append({"name": "%s%sIcon" % (prefix, MATERIALS[i][1]), "position": [x - 40, 20],
+            icons.append({"name": "%s%sIcon" % (prefix, MATERIALS[i].name), "position": [x - 40, 20],
                           "look": dict(picture("icon_" + material, [40, 40], 22), space="screen",
                                        tip=game_tables.icon_tip(material))})
-            icons.append({"name": "%s%s" % (prefix, MATERIALS[i][1]), "position": [x + 26, 20],
+            icons.append({"name": "%s%s" % (prefix, MATERIALS[i].name), "position": [x + 26, 20],
                           "look": screen([84, 44], HUD_FILL, "center", layer=22),
                           "label": text(24, [80, 40], literal=amounts)})
         rows = [{"name": name + "Title", "position": [0, 150], "label": text(36, [900, 52], title)},
@@ -477,9 +572,9 @@ def expedition_cards():
     back = card("ReturnCard", "#05101e", "surface.return.title", "surface.return.hold", "ReturnBrought", "+999.5",
                 [("ReturnScience", -60, "surface.return.science")])
     report = {"name": "ExpeditionReport", "behaviours": [{"class": "ExpeditionReport", "fields": {
-        "astronaut": "Astronaut", "deathCard": "DeathCard", "lost": ["DeathLost" + m[1] for m in MATERIALS],
+        "astronaut": "Astronaut", "deathCard": "DeathCard", "lost": ["DeathLost" + m.name for m in MATERIALS],
         "science": "DeathScience", "colonists": "DeathColonists", "returnCard": "ReturnCard",
-        "brought": ["ReturnBrought" + m[1] for m in MATERIALS], "broughtScience": "ReturnScience"}}]}
+        "brought": ["ReturnBrought" + m.name for m in MATERIALS], "broughtScience": "ReturnScience"}}]}
     return [death, back, report]
 
 
@@ -494,7 +589,7 @@ def templates(system):
                             {"class": "SoundOnCreate"}],
              "children": [world_decor("ExplosionCore", [0, 0], {"shape": "circle", "size": [3, 3], "color": "#ffe070",
                                                                "layer": 7})]}]
-    objs += [effect_template(m[1] + "Effect", ICONS[i]) for i, m in enumerate(MATERIALS)]
+    objs += [effect_template(m.name + "Effect", ICONS[i]) for i, m in enumerate(MATERIALS)]
     objs.append(effect_template("ScienceEffect", "science"))
     objs.append(creature("EnemyPrefab", "Enemy", 0, 0, system["enemySpeed"], system["enemyFireDelay"], True))
     return objs
@@ -561,24 +656,24 @@ def body(number, desc, system, star):
         if rate:
             symbol["behaviours"] = rate
         children.append(symbol)
-    for i, (material, x, y, bound, science) in enumerate(desc["deposits"]):
-        short = MATERIALS[material][1]
+    for i, d in enumerate(desc["deposits"]):
+        material = MATERIAL_INDEX[d.material]
         extra = [world_decor("%sDeposit%dData" % (p, i + 1), [0.7, 0.7], picture("icon_science", [0.7, 0.7], 2))] \
-            if science > 0 else []
+            if d.science > 0 else []
         deposit = "%sDeposit%d" % (p, i + 1)
         # The ring shows the reach within which its collect button shows (CollectResources' dist);
         # a tap on the deposit says what it holds and whether it is in reach (DepositSign).
         ring = world_decor(deposit + "Reach", [0, 0], {"shape": "circle", "size": [2 * REACH, 2 * REACH],
                                                        "color": "#ffffff40", "filled": False, "lineWidth": 0.06,
                                                        "layer": 0})
-        children.append({"name": deposit, "position": [x, y],
+        children.append({"name": deposit, "position": [d.x, d.y],
                          "look": picture("deposit_" + ICONS[material], [1.8, 1.8], 1),
                          "button": {"target": deposit, "click": "Tapped"},
                          "children": [ring] + extra,
                          "behaviours": [{"class": "CollectResources", "fields": {
-                             "player": "Astronaut", "botao": "Collect" + short + "Button", "dist": REACH,
-                             "valorEstatico": bound, "botaoDadoC": "CollectScienceButton",
-                             "dadoCValorEstatico": max(science, 2), "clicked": science > 0}},
+                             "player": "Astronaut", "botao": "Collect" + d.material + "Button", "dist": REACH,
+                             "valorEstatico": d.gain, "botaoDadoC": "CollectScienceButton",
+                             "dadoCValorEstatico": max(d.science, 2), "clicked": d.science > 0}},
                                         {"class": "DepositSign", "fields": {"name": "surface.collect." + ICONS[material]}}]})
     children.append(world_decor(p + "LandingPad", [0, -2.5], {"shape": "circle", "size": [3, 1.4],
                                                                "color": "#d8dde680", "layer": 0}))
@@ -596,13 +691,13 @@ def body(number, desc, system, star):
                                       "shape": "polygon", "points": [[-0.25, -0.2], [0.35, 0], [-0.25, 0.2]],
                                       "color": "#ffd23c", "layer": 1,
                                       "reactions": [{"param": ALWAYS, "above": -1, "bob": 0.05}]})]})
-    for i, (x, y, bounds) in enumerate(desc["volcanoes"]):
+    for i, volcano in enumerate(desc["volcanoes"]):
         v = "%sVolcano%d" % (p, i + 1)
-        children.append({"name": v, "position": [x, y],
+        children.append({"name": v, "position": [volcano.x, volcano.y],
                          "look": {"shape": "polygon", "points": [[-1.6, -1], [1.6, -1], [0.4, 1.2], [-0.4, 1.2]],
                                   "color": "#4a2418", "layer": 2},
                          "behaviours": [{"class": "Vulcao", "fields": {
-                             "vulcao": v + "Lava", "timer": [0.0, 0.0], "valorRandomico": bounds}}],
+                             "vulcao": v + "Lava", "timer": [0.0, 0.0], "valorRandomico": volcano.quiet}}],
                          "children": [world_decor(v + "Crater", [0, 1.1], {"shape": "circle", "size": [0.9, 0.35],
                                                                           "color": "#ff7020", "layer": 3}),
                                       {"name": v + "Lava", "active": False, "tag": "Hazard",
@@ -622,8 +717,8 @@ def body(number, desc, system, star):
                          "behaviours": [{"class": "Asteroid", "fields": {"explosion": "Explosion",
                                                                          "distanceBetween": 3.0}},
                                         {"class": "Spin", "fields": {"speed": 20.0 + 10 * i}}]})
-    for i, (kind, x, y, speed, delay) in enumerate(desc["creatures"]):
-        children.append(creature("%s%s%d" % (p, kind.capitalize(), i + 1), kind, x, y, speed, delay))
+    for i, c in enumerate(desc["creatures"]):
+        children.append(creature("%s%s%d" % (p, c.kind.capitalize(), i + 1), c.kind, c.x, c.y, c.speed, c.fire_delay))
     if desc["spawner"]:
         x, y = desc["spawner"]
         children.append({"name": p + "Nest", "position": [x, y],

@@ -2,7 +2,7 @@
 // from (the star systems, the upgrade catalogue and the stocks' names) as JSON on standard
 // output, so that the tables stay written once, in the game's code.
 //   build/dev/gs_print_tables > tables.json
-//   python3 tools/style_ship_scene.py --tables tables.json
+//   python3 tools/make_ship_scene.py --tables tables.json
 // ./dev scenes does both (assets/scenes/README.md).
 #include <iostream>
 #include <nlohmann/json.hpp>

@@ -1,8 +1,9 @@
 """The controls every scene shares, apart from the game's rules: the pause
 button with its "Saved" mark, the pause card, the settings panel, the card
-that says why a save failed; on the ship also the note of a new version and
-the exit button's "Save and quit?" card. Both scene generators add them
-(tools/style_ship_scene.py, tools/make_surface_scenes.py).
+that says why a save failed, the card that says a save that could not be read
+was kept aside; on the ship also the note of a new version and the exit
+button's "Save and quit?" card. Both scene generators add them
+(tools/make_ship_scene.py, tools/make_surface_scenes.py).
 
 The behaviours (src/platform/pause_control.h, settings_panel.h,
 save_file_panel.h, session_notices.h) sit on one object, "SessionControls";
@@ -56,6 +57,9 @@ TRANSFER_NEWS = ["Downloaded", "Copied", "ExportFailed", "Imported", "ImportedWi
 # The widest paths the card writes: an export's copy and the data folder.
 WIDEST_COPY = "/home/a-longer-name/Downloads/generation-ship-2025-12-31-10.dat"
 WIDEST_FOLDER = "/home/a-longer-name/.local/share/generation-ship"
+# The widest name a refused save is kept under, and a long reason of the save's reader.
+WIDEST_SET_ASIDE = "playerInfo.dat.unreadable-20251231-235959-99"
+LONG_REASON = "cut short inside the class record: string length past the end of the data"
 
 
 def _button(name, position, size, colour, layer, key, click, bound=None, target="SessionControls"):
@@ -181,6 +185,22 @@ def save_failed_card():
                    "DismissFailure")
 
 
+def set_aside_card():
+    """A save file the game could not read was kept aside: why, under which name, how to bring it back."""
+    layer = NOTICE_LAYER + 2
+    return _card("SaveSetAsideCard", [900, 520], NOTICE_LAYER, [
+        _caption("SetAsideTitle", [0, 210], [820, 52], "session.setAside.title", layer, text_size=32),
+        _caption("SetAsideWhy", [0, 148], [820, 40], "session.setAside.why", layer),
+        _caption("SetAsideReason", [0, 100], [820, 56], None, layer, text_size=20, text=LONG_REASON),
+        _caption("SetAsideWhere", [0, 46], [820, 40], "session.setAside.where", layer),
+        _caption("SetAsideName", [0, 6], [820, 40], None, layer, text_size=20, text=WIDEST_SET_ASIDE),
+        _caption("SetAsideHint", [0, -76], [820, 96], "session.setAside.hint", layer),
+        _button("ExportSetAsideButton", [-190, -200], [340, 72], BUTTON, layer, "session.setAside.export",
+                "ExportSetAside"),
+        _button("DismissSetAsideButton", [190, -200], [340, 72], GO, layer, "session.ok", "DismissSetAside",
+                "Enter")])
+
+
 def update_note():
     line = _caption("UpdateNoteText", [0, 10], [620, 84], "session.update", NOTICE_LAYER + 2)
     return _notice("UpdateNote", "session.update.title", [line], "DismissUpdateButton", "DismissUpdate", 300)
@@ -206,7 +226,8 @@ def exit_opens_card(obj):
 def controls(place):
     """Every object these controls add to a scene of `place` ("ship" or "surface"), in drawing order."""
     notices = {"savedMark": "SavedMark", "failedCard": "SaveFailedCard",
-               "failureReasons": ["SaveFailed" + p for p in SAVE_PROBLEMS]}
+               "failureReasons": ["SaveFailed" + p for p in SAVE_PROBLEMS],
+               "setAsideCard": "SaveSetAsideCard", "setAsideReason": "SetAsideReason", "setAsideName": "SetAsideName"}
     if place == "ship":
         notices["updateNote"] = "UpdateNote"  # told on the ship, not in the middle of an expedition
     behaviours = [
@@ -224,8 +245,8 @@ def controls(place):
             pause_button(place), pause_card(), settings_card(), save_file_card()]
     if place == "ship":
         objs += [exit_card(), update_note()]
-    return objs + [save_failed_card()]
+    return objs + [save_failed_card(), set_aside_card()]
 
 
 ROOTS = {"SessionControls", "PauseButton", "PauseCard", "SettingsCard", "SaveFileCard", "ExitConfirmCard",
-         "UpdateNote", "SaveFailedCard"}
+         "UpdateNote", "SaveFailedCard", "SaveSetAsideCard"}

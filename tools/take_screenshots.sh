@@ -13,7 +13,6 @@ cd "$(dirname "$0")/.."
 game=${1:-build/dev/generation-ship}
 out=docs/screens
 mkdir -p "$out"
-export ASAN_OPTIONS=detect_leaks=0  # the GL driver's own allocations are not ours
 
 # The runner script for one language: $1 is the file suffix, $2 the language, $3 its localInt.
 script() {

@@ -67,10 +67,13 @@ var gsStorage = {
   store: function (file, tell) {
     if (tell) gsStorage.askToKeep();  // a save of the game's, not the start putting a left copy back
     try {
-      var bytes = FS.readFile(file), text = '';
-      for (var i = 0; i < bytes.length; ++i) text += String.fromCharCode(bytes[i]);
-      localStorage.setItem(gsStorage.journalKey, btoa(text));
-      gsStorage.journalNumber++;
+      // No save file (a refused one was just renamed): the directory alone goes to IndexedDB.
+      if (FS.analyzePath(file).exists) {
+        var bytes = FS.readFile(file), text = '';
+        for (var i = 0; i < bytes.length; ++i) text += String.fromCharCode(bytes[i]);
+        localStorage.setItem(gsStorage.journalKey, btoa(text));
+        gsStorage.journalNumber++;
+      }
     } catch (e) {
       gsStorage.warnOnce('keeping the save in local storage failed', e);
     }

@@ -14,6 +14,7 @@
 #include "frontend/game_app.h"
 #include "frontend/gl_window.h"
 #include "frontend/key_names.h"
+#include "frontend/leaving_save.h"
 #include "frontend/web_page.h"
 #include "platform/directory_lock.h"
 #include "platform/log.h"
@@ -43,6 +44,7 @@ struct DesktopSession {
   long frames = 0;
   int status = 0;
   bool done = false;
+  bool ready = false;  // the first frame is on the screen
   int windowedX = 0, windowedY = 0, windowedW = 1280, windowedH = 720;
 };
 
@@ -147,11 +149,30 @@ void writeScreenshot(DesktopSession& s) {
 }
 #endif
 
-// Set by SIGINT and SIGTERM (Ctrl-C, logging out): the game leaves as if the window closed.
+// Set by SIGINT, SIGTERM and SIGHUP (Ctrl-C, logging out, the terminal closed): the game
+// leaves as if the window closed, at whatever moment the signal came.
 volatile std::sig_atomic_t stopSignal = 0;
 
 #ifndef __EMSCRIPTEN__
 void onStopSignal(int) { stopSignal = 1; }
+
+// Taken before anything else starts, so that no moment of the start lets a stop kill the
+// game outright; a signal the game was started to ignore (nohup) stays ignored.
+void catchStopSignals() {
+  for (int signal : {SIGINT, SIGTERM, SIGHUP}) {
+    struct sigaction action {};
+    if (::sigaction(signal, nullptr, &action) == 0 && action.sa_handler == SIG_IGN) continue;
+    action = {};
+    action.sa_handler = onStopSignal;
+    sigemptyset(&action.sa_mask);
+    action.sa_flags = SA_RESTART;
+    ::sigaction(signal, &action, nullptr);
+  }
+}
+
+// The window's title while the game gets ready; once it takes input the title is the
+// game's name alone (GameWindowDesc's), which tests and tools that play the window wait for.
+constexpr const char* kLoadingTitle = "Generation Ship (loading)";
 #endif
 
 // Ends the session on a fault the game cannot go on from: no start, or a damaged scene file.
@@ -167,7 +188,12 @@ bool frame(DesktopSession& s) {
   if (stopSignal) glfwPollEvents();
   if (glfwWindowShouldClose(s.window) || s.app->quitRequested() || stopSignal) {
     // The save on leaving: closing the window keeps every tap made on the ship.
-    s.app->saveIfSafe();
+    const LeavingSave left = s.app->saveIfSafe();
+#ifndef __EMSCRIPTEN__
+    logNote(leavingLine(s.app->world(), left));
+#else
+    (void)left;
+#endif
     return false;
   }
   const double now = glfwGetTime();
@@ -193,6 +219,12 @@ bool frame(DesktopSession& s) {
     return false;
   }
   if (drawn) glfwSwapBuffers(s.window);
+#ifndef __EMSCRIPTEN__
+  if (drawn && !s.ready) {
+    s.ready = true;
+    glfwSetWindowTitle(s.window, GameWindowDesc{}.title);
+  }
+#endif
   glfwPollEvents();
   return true;
 }
@@ -271,6 +303,7 @@ int runDesktop(const ProgramOptions& options, const DesktopOptions& desktop) {
   s.options = options;
   s.desktop = desktop;
 #ifndef __EMSCRIPTEN__
+  catchStopSignals();
   // The game's files are read while the display opens the window, which takes longest.
   s.files = std::async(std::launch::async, [&o = s.options] { return readGameFiles(o, startSceneOf(o)); });
 #endif
@@ -278,7 +311,12 @@ int runDesktop(const ProgramOptions& options, const DesktopOptions& desktop) {
     logFault("no display to open a window on; play in a browser with ./dev web, or run --headless");
     return 2;
   }
+#ifdef __EMSCRIPTEN__
   s.window = openGameWindow({.width = desktop.width, .height = desktop.height, .resizable = true});
+#else
+  s.window = openGameWindow(
+      {.width = desktop.width, .height = desktop.height, .title = kLoadingTitle, .resizable = true});
+#endif
   if (!s.window) {
     logFault("cannot open an OpenGL ES 2 window");
     glfwTerminate();
@@ -292,8 +330,6 @@ int runDesktop(const ProgramOptions& options, const DesktopOptions& desktop) {
   emscripten_set_main_loop_arg(browserFrame, &s, 0, 1);
   return 0;
 #else
-  std::signal(SIGINT, onStopSignal);
-  std::signal(SIGTERM, onStopSignal);
   if (start(s))
     while (frame(s)) {
       // Paused, the screen changes only on input; the timeout still notices a stop signal.

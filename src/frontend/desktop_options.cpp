@@ -13,8 +13,8 @@ constexpr HelpLine kDesktopOptionHelp[] = {
     {"--screenshot FILE", "with --frames, write the last frame to FILE as a PNG"},
     {"--max-pixel-ratio RATIO", "in a browser, draw at most RATIO pixels per CSS pixel (default 2)"},
     {"--import FILE",
-     "in a window, bring in a save file exported elsewhere, as dropping it onto the window does: checked, the old "
-     "save kept as playerInfo.dat.bak"},
+     "in a window, bring in a save file exported elsewhere, as dropping it onto the window does: checked, the "
+     "colony being played kept as playerInfo.dat.bak"},
 };
 
 }  // namespace

@@ -11,12 +11,24 @@
 
 namespace gs {
 
+namespace {
+
+constexpr const char* kNoDownloads = "no downloads folder: HOME is not an absolute path";
+
+}  // namespace
+
 TransferOutcome DesktopSaveCarrier::exportSave() {
   if (const std::optional<TransferOutcome> refused = saveBeforeExport(world_)) return *refused;
   if (world_.dataDirectory().empty()) return {TransferNews::ExportFailed, "the game has no data directory"};
   const std::string folder = downloadsDirectory();
-  if (folder.empty()) return {TransferNews::ExportFailed, "no downloads folder: HOME is not an absolute path"};
+  if (folder.empty()) return {TransferNews::ExportFailed, kNoDownloads};
   return copySaveInto(saveFileIn(world_.dataDirectory()), folder, std::time(nullptr));
+}
+
+TransferOutcome DesktopSaveCarrier::handOut(const std::string& file) {
+  const std::string folder = downloadsDirectory();
+  if (folder.empty()) return {TransferNews::ExportFailed, kNoDownloads};
+  return copyKeptFileInto(file, folder);
 }
 
 }  // namespace gs

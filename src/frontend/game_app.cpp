@@ -3,7 +3,6 @@
 
 #include <algorithm>
 
-#include "frontend/leaving_save.h"
 #include "platform/log.h"
 #include "platform/pause_control.h"
 #include "runner/command_line.h"
@@ -125,7 +124,7 @@ void GameApp::key(std::string_view name, bool down) {
 
 void GameApp::releaseAll() { input_.releaseAll(); }
 
-bool GameApp::saveIfSafe() { return saveOnLeaving(*world_); }
+LeavingSave GameApp::saveIfSafe() { return saveAsLeaving(*world_); }
 
 TransferOutcome GameApp::importSave(const std::string& path) {
   input_.releaseAll();

@@ -17,6 +17,7 @@
 #include "frontend/screen_placement.h"
 #include "platform/save_transfer.h"
 #include "platform/world.h"
+#include "state/game_manager.h"
 
 namespace gs {
 
@@ -74,8 +75,8 @@ class GameApp {
   void releaseAll();
   void resumeAudio() { audio_.resume(); }
 
-  // The save on leaving (leaving_save.h); true when it saved.
-  bool saveIfSafe();
+  // The save on leaving (saveAsLeaving, state/game_manager.h): what it did.
+  LeavingSave saveIfSafe();
   // Brings in the save file at `path` (save_exchange.h): imported, the ship plays from it.
   TransferOutcome importSave(const std::string& path);
   bool quitRequested() const { return world_->quitRequested(); }

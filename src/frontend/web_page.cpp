@@ -14,6 +14,7 @@
 #include "frontend/game_app.h"
 #include "frontend/leaving_save.h"
 #include "platform/app_paths.h"
+#include "platform/file_io.h"
 #include "platform/save_file_panel.h"
 #include "platform/session.h"
 #include "platform/settings.h"
@@ -41,6 +42,7 @@ void storeSaves(bool tell) {
 class BrowserSaveKeeper : public SaveKeeper {
  public:
   void keep() override { storeSaves(true); }
+  void keepRenamed() override { storeSaves(false); }
 };
 
 BrowserSaveKeeper keeper;
@@ -70,17 +72,22 @@ class BrowserSaveCarrier : public SaveCarrier {
   TransferOutcome exportSave() override {
     if (const std::optional<TransferOutcome> refused = saveBeforeExport(page->world())) return *refused;
     if (!fileExists(saveFile)) return {TransferNews::ExportFailed, "there is no save yet"};
-    const std::string name = exportFileName(std::time(nullptr));
-    EM_ASM({ gsStorage.text = gsStorage.download(UTF8ToString($0), UTF8ToString($1)) || null; }, saveFile.c_str(),
-           name.c_str());
-    const std::optional<std::string> error = webHandedText();
-    if (error) return {TransferNews::ExportFailed, *error};
-    return {TransferNews::Downloaded, name};
+    return downloaded(saveFile, exportFileName(std::time(nullptr)));
   }
+  TransferOutcome handOut(const std::string& file) override { return downloaded(file, nameOf(file)); }
   // The chooser opens only inside the tap's own event, which is where buttons are clicked (onTouch).
   std::optional<TransferOutcome> pickImport() override {
     EM_ASM({ gsStorage.pickFile(UTF8ToString($0), $1); }, kPickedFile, static_cast<int>(kMaxSaveFileBytes));
     return std::nullopt;
+  }
+
+ private:
+  // Downloads `file` as `name`.
+  static TransferOutcome downloaded(const std::string& file, const std::string& name) {
+    EM_ASM({ gsStorage.text = gsStorage.download(UTF8ToString($0), UTF8ToString($1)) || null; }, file.c_str(),
+           name.c_str());
+    if (const std::optional<std::string> error = webHandedText()) return {TransferNews::ExportFailed, *error};
+    return {TransferNews::Downloaded, name};
   }
 };
 

@@ -3,15 +3,13 @@
 // A save must never destroy the previous one, so writeFileAtomically puts the
 // new bytes in a temporary file next to the target, flushes it to disk and
 // renames it over the target: the file on disk is always the old one or the
-// new one. The temporary file has a fresh name and is created exclusively for
-// the user alone, so no link, pipe or other process's file standing at a name
-// in the directory is ever written through. Writers of several processes take
-// turns through the directory's save lock (directory_lock.h), which also makes
-// it safe to remove the temporary files that a killed writer left behind.
-// The system calls go through FileOps so that tests can make them fail.
+// new one (directory_change.h does the work, and changes several files of a
+// directory together the same way). The system calls go through FileOps so
+// that tests can make them fail.
 //
 //   std::string reason;
-//   if (!writeFileAtomically(path, bytes, reason)) logFault("cannot save " + path + ": " + reason);
+//   if (!writeFileAtomically(path, bytes, reason, nullptr, {.dataDirectory = true}))
+//     logFault("cannot save " + path + ": " + reason);
 #pragma once
 
 #include <cstddef>
@@ -23,7 +21,7 @@
 
 namespace gs {
 
-// The system calls behind writeFileAtomically; each has the POSIX contract
+// The system calls behind the changes of files; each has the POSIX contract
 // (-1 with errno on failure). Tests derive from it to simulate a full disk.
 class FileOps {
  public:
@@ -32,7 +30,14 @@ class FileOps {
   virtual ssize_t write(int fd, const void* data, std::size_t size);
   virtual int fsync(int fd);
   virtual int rename(int dirFd, const char* from, const char* to);
+  // A rename that fails with EEXIST instead of replacing a file at `to`.
+  virtual int renameNoReplace(int dirFd, const char* from, const char* to);
+  // Swaps the files at two names in one step; EINVAL where the file system cannot.
+  virtual int exchange(int dirFd, const char* a, const char* b);
 };
+
+// The calls in use: the real ones, or a test's.
+FileOps& fileOps();
 
 // Puts `ops` in place of the real system calls for its lifetime (tests only).
 class ScopedFileOps {
@@ -53,13 +58,27 @@ class ScopedFileOps {
 bool readWholeFile(const std::string& path, std::size_t maxBytes, std::vector<std::uint8_t>& out,
                    std::string& reason, bool* tooLarge = nullptr);
 
+// Where a file is written, and so what else the write may touch.
+struct WriteDesc {
+  // The game's own data directory: writes take turns through its save lock
+  // (directory_lock.h), and the temporary files of the same target that a
+  // killed writer left there are removed first. Elsewhere (an export into the
+  // downloads folder) nothing but the new file is ever touched.
+  bool dataDirectory = false;
+  // Fails with EEXIST instead of replacing a file already at the path.
+  bool keepExisting = false;
+};
+
 // Replaces the file at `path` with `bytes` through a temporary file
-// "<name>.tmp-XXXXXX" in the same directory, after removing the ones of that
-// pattern (and the older "<name>.tmp") that a crashed writer left. On failure
-// the previous file is untouched, the temporary file is removed, `reason`
-// says what went wrong and `systemError` (when given) gets the errno of the
-// call that failed (0 when none set one).
+// "<name>.tmp-XXXXXX" in the same directory. On failure the previous file is
+// untouched, the temporary file is removed, `reason` says what went wrong and
+// `systemError` (when given) gets the errno of the call that failed (0 when
+// none set one).
 bool writeFileAtomically(const std::string& path, std::span<const std::uint8_t> bytes, std::string& reason,
-                         int* systemError = nullptr);
+                         int* systemError = nullptr, const WriteDesc& desc = {});
+
+// The directory part of a path ("." for a bare name) and its last part.
+std::string directoryOf(const std::string& path);
+std::string nameOf(const std::string& path);
 
 }  // namespace gs

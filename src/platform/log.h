@@ -33,7 +33,11 @@ struct LoadError : std::runtime_error {
 // Writes "generation-ship: MESSAGE" and a line break to standard error.
 void logFault(std::string_view message);
 
-// The same line on another stream (the headless run's error stream).
+// The same line for news that is no fault but that a person at a terminal should have:
+// what leaving did to the save file.
+void logNote(std::string_view message);
+
+// The fault's line on another stream (the headless run's error stream).
 void logFault(std::ostream& out, std::string_view message);
 
 }  // namespace gs

@@ -5,6 +5,13 @@
 
 namespace gs {
 
+namespace {
+
+// Where no front end carries files (the headless runner).
+constexpr const char* kCannotHandOut = "this version of the game cannot hand out files";
+
+}  // namespace
+
 void SaveFilePanel::describe(ClassBuilder<SaveFilePanel>& c) {
   c.field("panel", &SaveFilePanel::panel)
       .field("keepingStates", &SaveFilePanel::keepingStates, kStorageKeepingCount)
@@ -40,7 +47,7 @@ void SaveFilePanel::Export() {
   world().playSound(sound);
   SaveCarrier* carrier = world().session().saveCarrier();
   tell(carrier ? carrier->exportSave()
-               : TransferOutcome{TransferNews::ExportFailed, "this version of the game cannot hand out files"});
+               : TransferOutcome{TransferNews::ExportFailed, kCannotHandOut});
 }
 
 void SaveFilePanel::Import() {
@@ -51,6 +58,13 @@ void SaveFilePanel::Import() {
     return;
   }
   if (const std::optional<TransferOutcome> now = carrier->pickImport()) tell(*now);
+}
+
+void SaveFilePanel::handOut(const std::string& file) {
+  world().playSound(sound);
+  SaveCarrier* carrier = world().session().saveCarrier();
+  tell(carrier ? carrier->handOut(file)
+               : TransferOutcome{TransferNews::ExportFailed, kCannotHandOut});
 }
 
 void SaveFilePanel::tell(const TransferOutcome& outcome) {

@@ -36,6 +36,8 @@ class SaveFilePanel : public Behaviour {
   // Asks the player for a save file to bring in.
   void Import();
 
+  // Hands the player a file kept in the data directory (a refused save) and tells how it went.
+  void handOut(const std::string& file);
   // Opens the card with what an export or import did (the front end's answer to Import).
   void tell(const TransferOutcome& outcome);
   // Shows where the colony is kept now (the browser answers after the first save).

@@ -59,6 +59,8 @@ class SaveCarrier {
   virtual ~SaveCarrier() = default;
   // Saves when the game may (as on leaving), then hands the save file to the player.
   virtual TransferOutcome exportSave() = 0;
+  // Hands the player a file the game keeps in its data directory, as it is (a refused save).
+  virtual TransferOutcome handOut(const std::string& file) = 0;
   // Asks the player for a file to import: nullopt while the answer is to come (the front end
   // then imports what was chosen), else what to tell the player at once.
   virtual std::optional<TransferOutcome> pickImport() = 0;

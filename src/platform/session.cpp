@@ -50,6 +50,7 @@ void Session::changeSettings(const Settings& settings) {
 
 void Session::saveWritten(const SaveOutcome& outcome) {
   lastWrite_ = outcome;
+  if (!outcome.ok()) ++failedWrites_;
   if (outcome.ok() && keeper_) keeper_->keep();
   else saveSettled(outcome);
 }
@@ -59,6 +60,18 @@ void Session::saveSettled(const SaveOutcome& outcome) { saveNews_ = outcome; }
 std::optional<SaveOutcome> Session::takeSaveNews() {
   std::optional<SaveOutcome> news;
   news.swap(saveNews_);
+  return news;
+}
+
+void Session::saveSetAside(const SetAsideSave& save) {
+  setAside_ = save;
+  setAsideNews_ = true;
+  if (keeper_) keeper_->keepRenamed();
+}
+
+bool Session::takeSetAsideNews() {
+  const bool news = setAsideNews_;
+  setAsideNews_ = false;
   return news;
 }
 

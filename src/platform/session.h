@@ -1,7 +1,8 @@
 // session.h: what one play session keeps beside the scenes: the player's
 // settings (read from their store once, stored again at every change), the
-// pause the player asked for, how the last save went, and whether a new
-// version of the game waits for the next start. The world owns one; the
+// pause the player asked for, how the last save went, a save file that could
+// not be read and was set aside, and whether a new version of the game waits
+// for the next start. The world owns one; the
 // scene's controls reach it as world().session(), the front end reads it.
 //
 //   Settings s = world().session().settings();
@@ -41,6 +42,15 @@ class SaveKeeper {
   virtual ~SaveKeeper() = default;
   // The save file has just been written.
   virtual void keep() = 0;
+  // A file of the data directory was renamed (a refused save set aside); nothing to settle.
+  virtual void keepRenamed() {}
+};
+
+// A save file that the game could not read, renamed so that no save replaces it.
+struct SetAsideSave {
+  std::string name;    // its name now, in the data directory (the browser keeps it under it too)
+  std::string path;    // its full path
+  std::string reason;  // why the game could not read it, in the reader's words
 };
 
 class Session {
@@ -67,6 +77,15 @@ class Session {
   void saveSettled(const SaveOutcome& outcome);
   // The last settled save's outcome, once: nullopt until another one settles.
   std::optional<SaveOutcome> takeSaveNews();
+  // Writes of the save file that failed so far in this session.
+  std::uint64_t failedWrites() const { return failedWrites_; }
+
+  // The save manager set a refused save file aside; the keeper keeps the new name.
+  void saveSetAside(const SetAsideSave& save);
+  // The last save set aside this session, if any (its card offers it for export).
+  const std::optional<SetAsideSave>& setAsideSave() const { return setAside_; }
+  // True once after saveSetAside.
+  bool takeSetAsideNews();
 
   // Where the colony is kept; `where` is the folder's path when there is one to show.
   StorageKeeping storageKeeping() const { return keeping_; }
@@ -93,6 +112,9 @@ class Session {
   SaveKeeper* keeper_ = nullptr;
   SaveOutcome lastWrite_;
   std::optional<SaveOutcome> saveNews_;
+  std::uint64_t failedWrites_ = 0;
+  std::optional<SetAsideSave> setAside_;
+  bool setAsideNews_ = false;
   StorageKeeping keeping_ = StorageKeeping::Nowhere;
   std::string keepingWhere_;
   SaveCarrier* carrier_ = nullptr;

@@ -1,8 +1,9 @@
-// session_notices.cpp: the saved mark, the failed save card and the update note.
+// session_notices.cpp: the saved mark, the failed save card, the card of a save kept aside and the update note.
 #include "platform/session_notices.h"
 
 #include <algorithm>
 
+#include "platform/save_file_panel.h"
 #include "platform/world.h"
 
 namespace gs {
@@ -11,9 +12,14 @@ void SessionNotices::describe(ClassBuilder<SessionNotices>& c) {
   c.field("savedMark", &SessionNotices::savedMark)
       .field("failedCard", &SessionNotices::failedCard)
       .field("failureReasons", &SessionNotices::failureReasons, kSaveFailureCount)
+      .field("setAsideCard", &SessionNotices::setAsideCard)
+      .field("setAsideReason", &SessionNotices::setAsideReason)
+      .field("setAsideName", &SessionNotices::setAsideName)
       .field("updateNote", &SessionNotices::updateNote)
       .field("markSeconds", &SessionNotices::markSeconds)
       .op("DismissFailure", &SessionNotices::DismissFailure)
+      .op("DismissSetAside", &SessionNotices::DismissSetAside)
+      .op("ExportSetAside", &SessionNotices::ExportSetAside)
       .op("DismissUpdate", &SessionNotices::DismissUpdate);
 }
 
@@ -29,12 +35,27 @@ void SessionNotices::onFrame() {
       w.setActive(failedCard.id, true);
     }
   }
+  if (w.get(setAsideCard) && w.session().takeSetAsideNews()) {
+    const SetAsideSave& kept = *w.session().setAsideSave();
+    w.setText(setAsideReason, kept.reason);
+    w.setText(setAsideName, kept.name);
+    w.setActive(setAsideCard.id, true);
+  }
   if (w.get(updateNote) && w.session().takeUpdateNews()) w.setActive(updateNote.id, true);
   markLeft_ = std::max(0.0f, markLeft_ - deltaTime());
   w.setActive(savedMark.id, markLeft_ > 0.0f);
 }
 
 void SessionNotices::DismissFailure() { world().setActive(failedCard.id, false); }
+
+void SessionNotices::DismissSetAside() { world().setActive(setAsideCard.id, false); }
+
+void SessionNotices::ExportSetAside() {
+  DismissSetAside();
+  const std::optional<SetAsideSave>& kept = world().session().setAsideSave();
+  SaveFilePanel* panel = world().findBehaviour<SaveFilePanel>();
+  if (kept && panel) panel->handOut(kept->path);
+}
 
 void SessionNotices::DismissUpdate() { world().setActive(updateNote.id, false); }
 

@@ -73,7 +73,8 @@ std::optional<std::string> SettingsFile::read(std::string& problem) {
 
 bool SettingsFile::write(const std::string& text, std::string& reason) {
   const auto* data = reinterpret_cast<const std::uint8_t*>(text.data());
-  return writeFileAtomically(path_, std::span<const std::uint8_t>(data, text.size()), reason);
+  return writeFileAtomically(path_, std::span<const std::uint8_t>(data, text.size()), reason, nullptr,
+                             {.dataDirectory = true});
 }
 
 }  // namespace gs

@@ -5,12 +5,14 @@
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <optional>
 
 #include "game_classes.h"
 #include "platform/app_paths.h"
 #include "platform/log.h"
 #include "platform/world.h"
 #include "runner/runner.h"
+#include "runner/scratch_directory.h"
 
 namespace gs {
 
@@ -23,10 +25,13 @@ constexpr HelpLine kOptionHelp[] = {
     {"--scenes DIR", "read the scenes from DIR instead of the shipped ones"},
     {"--seed N", "seed the game's random numbers with N (default: 0 with --headless, a fresh seed at every start in a window)"},
     {"--dt SECONDS", "game time of one fixed frame step (default 1/60)"},
-    {"--soak HOURS", "press random buttons for HOURS of game time, checking the game after every frame"},
+    {"--soak HOURS",
+     "press random buttons for HOURS of game time, checking the game after every frame (a --data-dir for it must be "
+     "empty or missing)"},
     {"--data-dir DIR",
-     "keep the save file playerInfo.dat in DIR (default $XDG_DATA_HOME/generation-ship, else "
-     "$HOME/.local/share/generation-ship, each only when absolute)"},
+     "keep the save file playerInfo.dat in DIR (default in a window $XDG_DATA_HOME/generation-ship, else "
+     "$HOME/.local/share/generation-ship, each only when absolute; --headless and --soak play in a fresh temporary "
+     "directory, removed at the end, so that they never touch your save)"},
     {"--assets DIR", "read the game's own files from DIR (default $GENERATION_SHIP_ASSETS, else found beside the program)"},
 };
 
@@ -108,15 +113,24 @@ WorldDesc gameWorldDesc(const ProgramOptions& options, std::string& warning) {
 int runHeadless(const ProgramOptions& options, std::istream& in, std::ostream& out, std::ostream& err,
                 const RunnerSetup& setup) {
   try {
+    // A replayed script never touches the player's save: without --data-dir it plays in
+    // a fresh directory of its own, removed at the end.
+    ProgramOptions o = options;
+    std::optional<ScratchDirectory> scratch;
+    if (o.dataDirectory.empty()) {
+      scratch.emplace("gs_headless_");
+      if (scratch->path().empty()) throw LoadError(scratch->error());
+      o.dataDirectory = scratch->path();
+    }
     std::string warning;
-    World world(gameWorldDesc(options, warning));
+    World world(gameWorldDesc(o, warning));
     if (!warning.empty()) logFault(err, warning);
     // Every shipped scene is checked up front, so a broken file stops the game before play starts.
     for (const std::string& name : world.scenes().names()) world.sceneDesc(name);
     Runner runner(world, options.dt, out);
     if (setup) setup(runner, world);
-    if (!options.startScene.empty()) runner.execute("scene " + options.startScene);
-    if (options.script.empty()) return runner.run(in, "stdin", err);
+    if (!o.startScene.empty()) runner.execute("scene " + o.startScene);
+    if (o.script.empty()) return runner.run(in, "stdin", err);
     // A directory opens as a stream that reads nothing, so it is refused by name.
     std::error_code ec;
     std::ifstream file;

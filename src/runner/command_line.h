@@ -53,7 +53,9 @@ WorldDesc gameWorldDesc(const ProgramOptions& options, std::string& warning);
 using RunnerSetup = std::function<void(Runner&, World&)>;
 
 // Runs the game without a window and returns the process exit status (a soak,
-// --soak, is the soak library's own program: runSoakProgram in soak.h).
+// --soak, is the soak library's own program: runSoakProgram in soak.h). Without
+// a data directory in the options it plays in a fresh temporary one, removed at
+// the end: a replayed script never touches the player's save.
 int runHeadless(const ProgramOptions& options, std::istream& in, std::ostream& out, std::ostream& err,
                 const RunnerSetup& setup = {});
 

@@ -144,8 +144,8 @@ constexpr HelpLine kCommandHelp[] = {
     {"save", "write the save file as the save manager's Save does"},
     {"load", "read the save file as the save manager's Load does"},
     {"import FILE",
-     "bring in a save file as the save file card does: checked, the old save kept as playerInfo.dat.bak, the ship "
-     "loaded from it; prints import=imported or why it was refused"},
+     "bring in a save file as the save file card does: checked, the colony being played kept as "
+     "playerInfo.dat.bak, the ship loaded from it; prints import=imported or why it was refused"},
 };
 
 }  // namespace

@@ -12,13 +12,14 @@
 #include <ostream>
 #include <set>
 #include <sstream>
-#include <unistd.h>
 
 #include "game_classes.h"
 #include "platform/log.h"
 #include "platform/random.h"
 #include "platform/world.h"
+#include "platform/app_paths.h"
 #include "runner/command_line.h"
+#include "runner/scratch_directory.h"
 #include "runner/soak_checks.h"
 #include "runner/soak_play.h"
 #include "state/colony_state.h"
@@ -107,6 +108,7 @@ class Soak {
   void markLeaving();
   void compareHalves();
   void restart(const std::string& why);
+  void noteFailedSaves();
   void fault(const std::string& what);
 
   SoakOptions o_;
@@ -143,6 +145,7 @@ class Soak {
   double lastButtonsSeen_ = 0.0;
   double nextSave_ = 0.0;
   double nextProgress_ = 0.0;
+  std::uint64_t failedSaves_ = 0;  // of the world now playing, reported already
 };
 
 // The world of one leg: a program start with its own seed.
@@ -257,7 +260,9 @@ void Soak::startProgram(LegStart start) {
   lastScene_.clear();
   lastButtonsSeen_ = elapsed_;
   newVisit();
+  noteFailedSaves();
   world_.reset();
+  failedSaves_ = 0;
   resetColonyToNewGame();
   if (start != LegStart::FromSave) checks_.removeSave();
   try {
@@ -306,6 +311,7 @@ void Soak::frame() {
       ++report_.saves;
     }
     world_->step(o_.dt);
+    noteFailedSaves();
     countKills();
     if (world_->quitRequested()) {
       markLeaving();
@@ -452,6 +458,14 @@ void Soak::restart(const std::string& why) {
   lastKills_ = colony().npc.inimigosMortos;
 }
 
+// A save that could not be written is a fault: the run saves where it may.
+void Soak::noteFailedSaves() {
+  const Session& session = world_->session();
+  if (session.failedWrites() == failedSaves_) return;
+  failedSaves_ = session.failedWrites();
+  fault("a save could not be written: " + session.lastWrite().detail);
+}
+
 // Records a fault once, with where and when it first showed.
 void Soak::fault(const std::string& what) {
   if (!faultKeys_.insert(what).second || report_.faults.size() >= kMostFaults) return;
@@ -499,8 +513,25 @@ void printSoakReport(const SoakReport& r, std::ostream& out) {
   for (const std::string& f : r.faults) out << "soak: fault: " << f << "\n";
 }
 
-int runSoakProgram(const ProgramOptions& options, std::ostream& out, std::ostream& err) {
+namespace {
+
+// Why the soak will not play in `directory`, or empty: it plays only in an empty or missing one,
+// so that it never replaces a player's save or settings.
+std::string refusedDataDirectory(const std::string& directory) {
   namespace fs = std::filesystem;
+  std::error_code ec;
+  if (!fs::exists(directory, ec)) return "";
+  if (!fs::is_directory(directory, ec)) return directory + " is not a directory";
+  for (const char* name : {kSaveFileName.data(), "settings.json"})
+    if (fs::exists(fs::path(directory) / name, ec))
+      return directory + " holds " + name + ", which the soak would replace";
+  if (!fs::is_empty(directory, ec)) return directory + " is not empty";
+  return "";
+}
+
+}  // namespace
+
+int runSoakProgram(const ProgramOptions& options, std::ostream& out, std::ostream& err) {
   SoakOptions o;
   o.gameSeconds = options.soakHours * 3600.0;
   o.seed = options.seed.value_or(0);
@@ -510,28 +541,29 @@ int runSoakProgram(const ProgramOptions& options, std::ostream& out, std::ostrea
   o.dataDirectory = options.dataDirectory;
   o.requireEveryOutcome = options.soakHours >= 10.0;
   // A fresh directory unless one is given, so a soak never touches the player's save.
-  std::string temporary;
+  std::optional<ScratchDirectory> scratch;
   if (o.dataDirectory.empty()) {
-    temporary = (fs::temp_directory_path() / "gs_soak_XXXXXX").string();
-    if (!::mkdtemp(temporary.data())) {
-      logFault(err, "cannot create a data directory for the soak");
+    scratch.emplace("gs_soak_");
+    if (scratch->path().empty()) {
+      logFault(err, "cannot create a data directory for the soak: " + scratch->error());
       return 2;
     }
-    o.dataDirectory = temporary;
+    o.dataDirectory = scratch->path();
+  } else if (const std::string refused = refusedDataDirectory(o.dataDirectory); !refused.empty()) {
+    logFault(err, "the soak plays only in an empty or missing data directory: " + refused);
+    return 2;
+  } else if (std::string reason; !ensureDirectory(o.dataDirectory, reason)) {
+    logFault(err, "cannot use the data directory " + o.dataDirectory + ": " + reason);
+    return 2;
   }
-  int status = 2;
   try {
     const SoakReport report = runSoak(o, out);
     printSoakReport(report, out);
-    status = report.ok() ? 0 : 1;
+    return report.ok() ? 0 : 1;
   } catch (const std::exception& e) {
     logFault(err, e.what());
+    return 2;
   }
-  if (!temporary.empty()) {
-    std::error_code ec;
-    fs::remove_all(temporary, ec);
-  }
-  return status;
 }
 
 }  // namespace gs

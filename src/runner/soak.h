@@ -85,8 +85,10 @@ std::vector<std::string> missingOutcomes(const SoakOutcomes& outcomes, const std
 // Writes the report's figures and faults, a few lines.
 void printSoakReport(const SoakReport& report, std::ostream& out);
 
-// The --soak program: options.soakHours of game time in a fresh data directory unless one is
-// given; status 0 when no fault was found.
+// The --soak program: options.soakHours of game time in a fresh data directory, removed at the
+// end, unless one is given, which must be empty or missing (a directory holding a player's save
+// or settings is refused with one line, status 2); status 0 when no fault was found, and a save
+// that could not be written is a fault.
 int runSoakProgram(const ProgramOptions& options, std::ostream& out, std::ostream& err);
 
 }  // namespace gs

@@ -1,7 +1,12 @@
 // game_manager.cpp: registration of the save manager and its Save and Load.
 #include "state/game_manager.h"
 
+#include <ctime>
+#include <filesystem>
+#include <system_error>
+
 #include "platform/app_paths.h"
+#include "platform/directory_change.h"
 #include "platform/file_io.h"
 #include "platform/game_object.h"
 #include "platform/log.h"
@@ -74,7 +79,7 @@ void GameManager::Save() {
   if (filePath.empty()) {
     logFault("cannot save: the game has no data directory");
     outcome = {SaveProblem::Other, "the game has no data directory"};
-  } else if (!encodeSave(colony(), bytes, reason) || !writeFileAtomically(filePath, bytes, reason, &error)) {
+  } else if (!encodeSave(colony(), bytes, reason) || !writeFileAtomically(filePath, bytes, reason, &error, {.dataDirectory = true})) {
     reportFailure("save", filePath, reason);
     outcome = {saveProblemOf(error), reason};
   }
@@ -88,10 +93,48 @@ void GameManager::Load() {
   std::string reason;
   // Reading and every check finish before the first field of the colony changes.
   if (!readWholeFile(filePath, kMaxSaveFileBytes, bytes, reason) || !readSaveStream(bytes, data, reason)) {
-    reportFailure("load", filePath, reason);
+    setAsideRefused(reason);
     return;
   }
   applyPlayerData(data, colony());
+}
+
+void GameManager::setAsideRefused(const std::string& reason) {
+  // Only a file can hold a colony: a folder or a pipe at the name stays, and saves say they cannot replace it.
+  std::error_code ec;
+  if (!std::filesystem::is_regular_file(filePath, ec)) {
+    reportFailure("load", filePath, reason);
+    return;
+  }
+  DirectoryChange change(directoryOf(filePath), {.dataDirectory = true});
+  // Read again under the lock: another game may have saved a good file meanwhile.
+  std::vector<std::uint8_t> bytes;
+  PlayerData data;
+  std::string again;
+  if (change.ok() && readWholeFile(filePath, kMaxSaveFileBytes, bytes, again) && readSaveStream(bytes, data, again)) {
+    applyPlayerData(data, colony());
+    return;
+  }
+  const std::string aside = change.setAside(nameOf(filePath), kRefusedSaveTag, std::time(nullptr), kRefusedSavesKept);
+  if (aside.empty()) {
+    reportFailure("load", filePath, reason + "; it cannot be moved out of the way of the next save either: " +
+                                        change.reason());
+    return;
+  }
+  reportFailure("load", filePath, reason + "; it is kept as " + change.pathOf(aside) + " and the game plays on without it");
+  world().session().saveSetAside({aside, change.pathOf(aside), reason});
+}
+
+LeavingSave saveAsLeaving(World& world) {
+  if (world.currentScene().empty()) return LeavingSave::NotStarted;
+  if (world.currentScene() != kShipScene) return LeavingSave::Expedition;
+  // Journeys, landings and resets wait as delayed operations; a save now would land
+  // between their steps. Feedback effects waiting to expire change nothing saved.
+  if (world.sceneChangePending()) return LeavingSave::SceneChanging;
+  GameManager* manager = world.findBehaviour<GameManager>();
+  if (!manager) return LeavingSave::NoSaveManager;
+  manager->Save();
+  return world.session().lastWrite().ok() ? LeavingSave::Saved : LeavingSave::Failed;
 }
 
 }  // namespace gs

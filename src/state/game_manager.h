@@ -5,16 +5,26 @@
 // destroys itself. Everything else saves through the registered manager:
 //
 //   if (GameManager::gm) GameManager::gm->Save();
+//
+// A save file that Load refuses (cut short, written by a newer version, too
+// large, damaged) would be replaced by the next save, so it is renamed within
+// the data directory first, to "playerInfo.dat.unreadable-YYYYMMDD-HHMMSS"
+// (the last kRefusedSavesKept of them are kept), and the session tells the
+// player where it is and how to bring it back.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/behaviour.h"
 #include "platform/reflection.h"
 
 namespace gs {
+
+class World;
 
 class GameManager : public Behaviour {
  public:
@@ -37,9 +47,35 @@ class GameManager : public Behaviour {
   // Writes the record of the current colony state to filePath; a failure is reported, never thrown.
   void Save();
 
-  // Reads filePath into the colony state; a damaged file changes nothing and is reported.
+  // Reads filePath into the colony state; a refused file changes nothing, is reported and set aside.
   void Load();
+
+ private:
+  // Renames the refused save out of the way of the next save and says so in one line (a file
+  // that reads whole by now, another game's save, is loaded instead).
+  void setAsideRefused(const std::string& reason);
 };
+
+// Refused save files kept in the data directory at most; older ones go.
+inline constexpr std::size_t kRefusedSavesKept = 5;
+
+// The mark in the name of a refused save file that was set aside.
+inline constexpr std::string_view kRefusedSaveTag = "unreadable";
+
+// What a save made on leaving (closing the window, a stop signal, the page hidden) or
+// before the save file is moved (an export, an import) did.
+enum class LeavingSave {
+  Saved,          // the save file holds the colony as it is now
+  NotStarted,     // no scene has played yet: nothing is newer than the file
+  Expedition,     // on a surface: its gains are saved only by the return
+  SceneChanging,  // a journey, landing, reset, colony loss or scene load waits to run
+  NoSaveManager,  // the scene has no save manager to save with
+  Failed,         // the save could not be written; the file is as it was
+};
+
+// Saves as the exit button does, but only on the ship scene with no journey, landing,
+// reset, colony loss or scene load pending: a save then would land between their steps.
+LeavingSave saveAsLeaving(World& world);
 
 // The save file of a data directory: the directory followed by "/playerInfo.dat".
 std::string saveFileIn(const std::string& dataDirectory);

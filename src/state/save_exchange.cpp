@@ -1,10 +1,14 @@
 // save_exchange.cpp: exports copied, imports checked, backed up and loaded.
 #include "state/save_exchange.h"
 
+#include <algorithm>
+#include <cerrno>
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "platform/app_paths.h"
+#include "platform/directory_change.h"
 #include "platform/file_io.h"
 #include "platform/localization_service.h"
 #include "platform/log.h"
@@ -23,9 +27,6 @@ namespace {
 constexpr const char* kExportPrefix = "generation-ship-";
 constexpr const char* kExportSuffix = ".dat";
 constexpr int kExportNamesTried = 100;  // one day's exports
-
-// The last part of a path.
-std::string fileNameOf(const std::string& path) { return path.substr(path.rfind('/') + 1); }
 
 }  // namespace
 
@@ -46,49 +47,102 @@ TransferOutcome copySaveInto(const std::string& saveFile, const std::string& fol
   if (!readWholeFile(saveFile, kMaxSaveFileBytes, bytes, reason))
     return {TransferNews::ExportFailed, "cannot read " + saveFile + ": " + reason};
   const std::string name = exportFileName(now);
-  const std::string stem = folder + "/" + name.substr(0, name.size() - std::char_traits<char>::length(kExportSuffix));
-  for (int n = 1; n <= kExportNamesTried; ++n) {
-    // Built by appending, which keeps GCC 12's false overlap warning quiet at -O3.
-    std::string path = stem;
-    if (n > 1) path.append("-").append(std::to_string(n));
-    path += kExportSuffix;
-    if (fileExists(path)) continue;
-    if (!writeFileAtomically(path, bytes, reason)) return {TransferNews::ExportFailed, reason};
-    return {TransferNews::Copied, path};
-  }
-  return {TransferNews::ExportFailed, "every name for today's export is taken in " + folder};
+  return copyInto(bytes, folder, name.substr(0, name.size() - std::char_traits<char>::length(kExportSuffix)),
+                  kExportSuffix);
 }
 
-TransferOutcome replaceSave(const std::string& candidate, const std::string& saveFile) {
+TransferOutcome copyInto(std::span<const std::uint8_t> bytes, const std::string& folder, const std::string& stem,
+                         const std::string& suffix) {
+  for (int n = 1; n <= kExportNamesTried; ++n) {
+    // Built by appending, which keeps GCC 12's false overlap warning quiet at -O3.
+    std::string path = folder + "/" + stem;
+    if (n > 1) path.append("-").append(std::to_string(n));
+    path += suffix;
+    if (fileExists(path)) continue;
+    // Nothing else in the folder is touched, and a file that appears at the name meanwhile stays.
+    std::string reason;
+    int error = 0;
+    if (writeFileAtomically(path, bytes, reason, &error, {.keepExisting = true}))
+      return {TransferNews::Copied, path};
+    if (error != EEXIST) return {TransferNews::ExportFailed, reason};
+  }
+  return {TransferNews::ExportFailed, "every name for " + stem + suffix + " is taken in " + folder};
+}
+
+TransferOutcome copyKeptFileInto(const std::string& file, const std::string& folder) {
   std::vector<std::uint8_t> bytes;
+  std::string reason;
+  if (!readWholeFile(file, kMaxHandedOutBytes, bytes, reason))
+    return {TransferNews::ExportFailed, "cannot read " + file + ": " + reason};
+  return copyInto(bytes, folder, nameOf(file), "");
+}
+
+namespace {
+
+// The candidate's bytes as Load would take them; a refusal when they are no save.
+std::optional<TransferOutcome> readCandidate(const std::string& candidate, std::vector<std::uint8_t>& bytes) {
   std::string reason;
   bool tooLarge = false;
   // The save manager's own reading: the same limit and the same strict reader.
   if (!readWholeFile(candidate, kMaxSaveFileBytes, bytes, reason, &tooLarge))
-    return {tooLarge ? TransferNews::ImportTooLarge : TransferNews::ImportUnreadable, reason};
-  if (bytes.empty()) return {TransferNews::ImportEmpty, ""};
+    return TransferOutcome{tooLarge ? TransferNews::ImportTooLarge : TransferNews::ImportUnreadable, reason};
+  if (bytes.empty()) return TransferOutcome{TransferNews::ImportEmpty, ""};
   PlayerData data;
-  if (!readSaveStream(bytes, data, reason)) return {TransferNews::ImportDamaged, reason};
+  if (!readSaveStream(bytes, data, reason)) return TransferOutcome{TransferNews::ImportDamaged, reason};
+  return std::nullopt;
+}
 
-  // The save it replaces goes to the backup first; a save that cannot be kept stays in place.
-  std::vector<std::uint8_t> previous;
+// Makes `imported` the save and the save it replaces the backup, as one change of the data
+// directory: both are written in full before either name changes, and the backup's name
+// changes first, so that the previous save and the imported bytes are each whole under a
+// known name at every moment. Bytes already in the backup swap places with the save.
+TransferOutcome storeImport(std::span<const std::uint8_t> imported, const std::string& saveFile) {
+  DirectoryChange change(directoryOf(saveFile), {.dataDirectory = true});
+  if (!change.ok()) return {TransferNews::ImportNotKept, change.reason()};
+  const std::string save = nameOf(saveFile), backup = nameOf(backupPathOf(saveFile));
+  std::vector<std::uint8_t> previous, kept;
+  std::string reason;
+  // Read under the lock, so that no other game's save comes between.
   const bool hadSave = fileExists(saveFile);
   if (hadSave && !readWholeFile(saveFile, kMaxSaveFileBytes, previous, reason))
     return {TransferNews::ImportNotKept, "the save in place cannot be read for its backup: " + reason};
+  const auto holds = [&](const std::vector<std::uint8_t>& bytes) {
+    return std::equal(bytes.begin(), bytes.end(), imported.begin(), imported.end());
+  };
   // The same file again leaves the backup of the one it first replaced.
-  const bool sameSave = hadSave && previous == bytes;
-  if (hadSave && !sameSave && !writeFileAtomically(backupPathOf(saveFile), previous, reason))
-    return {TransferNews::ImportNotKept, "cannot keep the backup: " + reason};
-  if (!sameSave && !writeFileAtomically(saveFile, bytes, reason)) return {TransferNews::ImportNotKept, reason};
-  if (!hadSave || sameSave) return {TransferNews::Imported, ""};
-  return {TransferNews::ImportedWithBackup, fileNameOf(backupPathOf(saveFile))};
+  if (hadSave && holds(previous)) return {TransferNews::Imported, ""};
+  const bool restoring = readWholeFile(backupPathOf(saveFile), kMaxSaveFileBytes, kept, reason) && holds(kept);
+  if (hadSave && restoring) {
+    change.exchange(save, backup, kMaxSaveFileBytes);
+  } else {
+    // A failed step makes every later one do nothing.
+    if (hadSave) change.stage(backup, previous);
+    change.stage(save, imported);
+    change.commit();
+  }
+  if (!change.ok()) return {TransferNews::ImportNotKept, "cannot write the save and its backup: " + change.reason()};
+  if (!hadSave) return {TransferNews::Imported, ""};
+  return {TransferNews::ImportedWithBackup, backup};
+}
+
+}  // namespace
+
+TransferOutcome replaceSave(const std::string& candidate, const std::string& saveFile) {
+  std::vector<std::uint8_t> bytes;
+  if (const std::optional<TransferOutcome> refused = readCandidate(candidate, bytes)) return *refused;
+  return storeImport(bytes, saveFile);
 }
 
 TransferOutcome importSave(World& world, const std::string& candidate) {
   const std::string& dir = world.dataDirectory();
-  const TransferOutcome outcome = dir.empty()
-                                      ? TransferOutcome{TransferNews::ImportNotKept, "the game has no data directory"}
-                                      : replaceSave(candidate, saveFileIn(dir));
+  std::vector<std::uint8_t> bytes;
+  std::optional<TransferOutcome> refused = readCandidate(candidate, bytes);
+  if (dir.empty()) refused = TransferOutcome{TransferNews::ImportNotKept, "the game has no data directory"};
+  // The backup keeps the colony as it is being played, not only its last save.
+  if (!refused && saveAsLeaving(world) == LeavingSave::Failed)
+    refused = TransferOutcome{TransferNews::ImportNotKept,
+                              "the colony being played could not be saved first: " + world.session().lastWrite().detail};
+  const TransferOutcome outcome = refused ? *refused : storeImport(bytes, saveFileIn(dir));
   if (outcome.imported()) {
     world.session().saveWritten({});
     world.session().setPaused(false);

@@ -84,7 +84,8 @@ std::size_t bodyCount(const std::string& star) {
 }
 
 // The session's cards and marks over a scene (`after` sets the scene up first): paused, the
-// settings over the pause card, the "Saved" mark, and the failed save with each reason.
+// settings over the pause card, the "Saved" mark, the failed save with each reason and the
+// refused save kept aside.
 std::vector<View> sessionViews(const std::string& scene, const std::vector<std::string>& after,
                                const std::vector<std::string>& before = {}) {
   auto then = [&](std::vector<std::string> more) {
@@ -101,6 +102,7 @@ std::vector<View> sessionViews(const std::string& scene, const std::vector<std::
   for (const char* reason : {"Full", "ReadOnly", "Denied", "Other"})
     v.push_back({scene + ", save failed (" + reason + ")", scene, before, after,
                  {"SaveFailedCard", std::string("SaveFailed") + reason}, "SaveFailedCard"});
+  v.push_back({scene + ", a refused save kept aside", scene, before, after, {"SaveSetAsideCard"}, "SaveSetAsideCard"});
   // The save file card with every text it shows: each outcome beside one of the places the colony is kept.
   const char* keeping[] = {"OnThisComputer", "Nowhere", "NotAskedYet", "Kept", "MayBeCleared"};
   const char* news[] = {"Downloaded",       "Copied",       "ExportFailed",   "Imported",

@@ -41,16 +41,17 @@ class DesktopWindowTest : public ::testing::Test {
   }
 
   // Starts the game in a 1280 x 720 window with `options` and `environment` (NAME=VALUE ...),
-  // plays `hand` on it (x_window commands; none: the options end the game), then runs `after`
-  // in the shell (the game's process id is $game) and waits for the game to end. Returns the
-  // game's exit status and leaves its output in `out`.
+  // plays `hand` on it once the window is called `title` (x_window commands; none: the options
+  // end the game), then runs `after` in the shell (the game's process id is $game) and waits for
+  // the game to end. Returns the game's exit status and leaves its output in `out`. The game
+  // gives its window the title "Generation Ship" once it takes input.
   int play(const std::string& hand, const std::string& after = "", const std::string& options = "",
-           const std::string& environment = "") {
+           const std::string& environment = "", const std::string& title = "Generation Ship") {
     const std::string script = dir + "/play.sh";
     std::ofstream(script) << environment << " " GS_EXECUTABLE " --size 1280x720 --data-dir " << dir << "/data "
                           << options << " >" << dir << "/out.txt 2>&1 &\n"
                           << "game=$!\n"
-                          << (hand.empty() ? "" : GS_X_WINDOW " 'Generation Ship' wait 30" + hand +
+                          << (hand.empty() ? "" : GS_X_WINDOW " '" + title + "' wait 60" + hand +
                                                       " || { kill $game; exit 90; }")
                           << "\n"
                           << after << "\n"
@@ -73,6 +74,16 @@ class DesktopWindowTest : public ::testing::Test {
     std::string reason;
     if (!readSaveStream(bytesOf(dir + "/data/playerInfo.dat"), data, reason)) return std::nullopt;
     return data;
+  }
+
+  // The game's lines in its output that say what leaving did to the save.
+  std::vector<std::string> leavingLines() const {
+    std::vector<std::string> lines;
+    std::istringstream in(out);
+    for (std::string line; std::getline(in, line);)
+      if (line.rfind("generation-ship: ", 0) == 0 && line.find(" on leaving") != std::string::npos)
+        lines.push_back(line);
+    return lines;
   }
 
   std::string dir, out;

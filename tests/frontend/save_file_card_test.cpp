@@ -3,8 +3,9 @@
 // first and puts a copy in the downloads folder (the desktop's way), or only
 // copies the last save where leaving would not save (a surface); Import says
 // how the desktop takes a file; an import made while the card is open loads
-// the ship from the new save and says so, and a refused one changes nothing
-// and says why.
+// the ship from the new save and says so, keeping the colony as it was being
+// played as the backup, and a refused one changes nothing and says why. A save
+// refused at the start is shown on its own card, which hands it out.
 #include <gtest/gtest.h>
 
 #include <cerrno>
@@ -16,6 +17,7 @@
 #include "platform/save_file_panel.h"
 #include "state/game_manager.h"
 #include "state/save_exchange.h"
+#include "state/save_stream.h"
 #include "support/refused_create.h"
 #include "support/scoped_env.h"
 #include "support/write_bytes.h"
@@ -40,6 +42,21 @@ class SaveFileCard : public SessionControls {
     homeVar.reset();
     configVar.reset();
     SessionControls::TearDown();
+  }
+  // The ship, a save (the interior view) and two energy taps that are in no file yet; the energy after them.
+  float tapsAfterASave() {
+    startShip();
+    press("VisaoInterior");
+    tap("ObterEnergiaButton");
+    tap("ObterEnergiaButton");
+    return s().resourcesQuant[1];
+  }
+  // The ship at a program start that finds the save file there (its line goes unseen).
+  void startWithTheSaveThere() {
+    ::testing::internal::CaptureStderr();
+    world_->loadSceneNow("GenerationShip");
+    step();
+    ::testing::internal::GetCapturedStderr();
   }
   // The card as the player reaches it: pause, settings, save file.
   void openCard() {
@@ -92,11 +109,7 @@ TEST_F(SaveFileCard, OpensFromTheSettingsAndSaysWhereTheColonyIsKept) {
 }
 
 TEST_F(SaveFileCard, ExportSavesFirstAndPutsTheCopyInTheDownloadsFolder) {
-  startShip();
-  press("VisaoInterior");  // a save; the taps after it are in no file yet
-  tap("ObterEnergiaButton");
-  tap("ObterEnergiaButton");
-  const float energy = s().resourcesQuant[1];
+  const float energy = tapsAfterASave();
   openCard();
   tap("ExportButton");
   EXPECT_EQ(newsShown(), "TransferCopied");
@@ -191,6 +204,54 @@ TEST_F(SaveFileCard, AnImportLoadsTheShipFromTheNewSaveAndSaysSo) {
   step();
   EXPECT_TRUE(shownByName("SavedMark"));
   EXPECT_EQ(world_->currentLanguage(), "Portuguese");
+}
+
+TEST_F(SaveFileCard, AnImportKeepsTheColonyAsItWasBeingPlayedAsTheBackup) {
+  const float energy = tapsAfterASave();
+  const std::string other = dataDir_ + "/other.dat";
+  writeBytes(other, writeSaveStream(capturePlayerData(ColonyState{})));
+  ASSERT_EQ(importSave(*world_, other).news, TransferNews::ImportedWithBackup);
+  PlayerData backup;
+  std::string reason;
+  ASSERT_TRUE(readSaveStream(bytesOf(saveFile() + ".bak"), backup, reason)) << reason;
+  EXPECT_EQ(backup.resourcesQuantSave[1], energy) << "the taps since the last save are in the backup";
+}
+
+TEST_F(SaveFileCard, ARefusedSaveAtTheStartIsShownKeptAndHandedOut) {
+  const std::vector<std::uint8_t> whole = writeSaveStream(capturePlayerData(ColonyState{}));
+  const std::vector<std::uint8_t> cut(whole.begin(), whole.begin() + 500);
+  writeBytes(saveFile(), cut);
+  startWithTheSaveThere();
+  ASSERT_TRUE(shownByName("SaveSetAsideCard"));
+  const std::optional<SetAsideSave>& kept = world_->session().setAsideSave();
+  ASSERT_TRUE(kept);
+  EXPECT_EQ(text(LabelRef{object("SetAsideName").id()}), kept->name);
+  EXPECT_EQ(text(LabelRef{object("SetAsideReason").id()}), kept->reason);
+  EXPECT_NE(kept->reason.find("cut short"), std::string::npos) << kept->reason;
+  // Export it: a copy in the downloads folder, told on the save file card.
+  tap("ExportSetAsideButton");
+  EXPECT_FALSE(shownByName("SaveSetAsideCard"));
+  EXPECT_EQ(newsShown(), "TransferCopied");
+  ASSERT_EQ(downloads().size(), 1u);
+  EXPECT_EQ(detail(), home + "/Downloads/" + kept->name);
+  EXPECT_EQ(bytesOf(detail()), cut);
+  EXPECT_EQ(bytesOf(kept->path), cut);
+  // A colony played on is saved beside it, and the card does not come back.
+  tap("CloseSaveFileButton");
+  press("VisaoInterior");
+  step();
+  EXPECT_TRUE(savedFile());
+  EXPECT_EQ(bytesOf(kept->path), cut);
+  EXPECT_FALSE(shownByName("SaveSetAsideCard"));
+}
+
+TEST_F(SaveFileCard, TheCardOfARefusedSaveGoesWithOk) {
+  writeBytes(saveFile(), std::vector<std::uint8_t>(10, 0x00));
+  startWithTheSaveThere();
+  ASSERT_TRUE(shownByName("SaveSetAsideCard"));
+  key("Enter");
+  EXPECT_FALSE(shownByName("SaveSetAsideCard"));
+  EXPECT_TRUE(downloads().empty());
 }
 
 TEST_F(SaveFileCard, ARefusedImportChangesNothingAndSaysWhy) {

@@ -1,7 +1,8 @@
 // static_server_check.cjs: the site server (web/static_server.cjs) serves the
 // files at the top of its folder and nothing else, whatever the request's path
-// says, compressed where the browser accepts it, revalidated by ETag, and
-// from a subfolder when given one.
+// says, compressed where the browser accepts it (never in an encoding it gives
+// a weight of 0), revalidated by ETag, and from a subfolder when given one; a
+// file it cannot read, or one that is gone, is refused and it goes on.
 //   node tests/frontend/static_server_check.cjs SCRATCH_DIR   (exit status 0 when it holds)
 const fs = require('fs');
 const http = require('http');
@@ -57,6 +58,43 @@ function get(port, url, headers = {}) {
     expect(`game.js for '${accepted}': ${r.body.length} bytes of ${size}`, sent ? r.body.length < size : r.body.length === size);
     expect(`game.js for '${accepted}': no Vary`, r.headers.vary === 'Accept-Encoding');
   }
+  // A weight of 0 refuses an encoding, by its name or by "*".
+  for (const [accepted, sent] of [['br;q=0, gzip;q=0', undefined], ['br;q=0, gzip', 'gzip'], ['br; q=0.0, *', 'gzip'],
+                                  ['gzip;q=0.5, br;q=1', 'br'], ['*;q=0', undefined], ['*', 'br'], ['BR', 'br'],
+                                  ['br;q=0.001', 'br'], ['br;q=x', undefined]]) {
+    const r = await get(port, '/game.js', { 'Accept-Encoding': accepted });
+    expect(`game.js for '${accepted}': sent as ${r.headers['content-encoding']}`, r.headers['content-encoding'] === sent);
+  }
+  // A file the server cannot read is refused; the server goes on serving the others.
+  fs.writeFileSync(path.join(site, 'locked.txt'), 'locked');
+  const readFileSync = fs.readFileSync;
+  fs.readFileSync = (file, ...rest) => {
+    if (path.basename(String(file)) === 'locked.txt') throw Object.assign(new Error('EACCES: permission denied'), { code: 'EACCES' });
+    return readFileSync(file, ...rest);
+  };
+  try {
+    const locked = await get(port, '/locked.txt');
+    expect(`an unreadable file: ${locked.status}`, locked.status === 403);
+  } finally {
+    fs.readFileSync = readFileSync;
+  }
+  // One whose reads fail (the kernel's own memory file refuses them), and one gone between its look and its read.
+  fs.symlinkSync('/proc/self/mem', path.join(site, 'failing.txt'));
+  expect('a file whose read fails', (await get(port, '/failing.txt')).status === 404);
+  const statSync = fs.statSync;
+  fs.statSync = (file, ...rest) => {
+    const st = statSync(file, ...rest);
+    if (path.basename(String(file)) === 'going.txt') fs.unlinkSync(file);
+    return st;
+  };
+  fs.writeFileSync(path.join(site, 'going.txt'), 'going');
+  try {
+    expect('a file gone before its read', (await get(port, '/going.txt')).status === 404);
+  } finally {
+    fs.statSync = statSync;
+  }
+  expect('the server goes on after them', (await get(port, '/ok.txt')).status === 200);
+  expect('a file readable again is served', (await get(port, '/locked.txt')).body.toString() === 'locked');
   const first = await get(port, '/game.js');
   const again = await get(port, '/game.js', { 'If-None-Match': first.headers.etag });
   expect(`an unchanged file is not sent again: ${again.status}`, again.status === 304);

@@ -464,8 +464,7 @@ async function importFile(game, file) {
 
 // Runs the desktop game headless on `script` in a data directory of its own.
 function desktopRun(dataDir, script) {
-  return execFileSync(desktop, ['--headless', '--data-dir', dataDir], {
-    input: script, env: { ...process.env, ASAN_OPTIONS: 'detect_leaks=0' } }).toString();
+  return execFileSync(desktop, ['--headless', '--data-dir', dataDir], { input: script }).toString();
 }
 
 const moveCases = {
@@ -532,7 +531,8 @@ const moveCases = {
     check(await saveBytes(other) === null, 'a fresh profile already has a save file');
     await openSaveFileCard(other);
     await importFile(other, file);
-    await told(other, 'Imported');
+    // The new colony it was playing is saved first, and kept as the backup.
+    await told(other, 'ImportedWithBackup');
     check(JSON.stringify(await saveBytes(other)) === JSON.stringify(exported), 'the imported save is not the file');
     check(await colonyOf(other) === colony, `the fresh profile plays ${await colonyOf(other)}, not ${colony}`);
     check(!(await shown(other, 'PauseCard')), 'the import left the game paused');

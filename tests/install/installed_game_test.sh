@@ -19,9 +19,12 @@ mv "$work/installed" "$work/moved"
 bin="$work/moved/bin/generation-ship"
 share="$work/moved/share"
 
-# The program, every shipped file, the desktop entry, the icon and the man page.
+# The program, every shipped file, the desktop entry, the icon, the man page, the
+# AppStream metadata, the copyright file and the changelog.
+metainfo=$(ls "$share"/metainfo/*.metainfo.xml 2>/dev/null | head -1)
+[ -n "$metainfo" ] || fail "share/metainfo holds no metainfo file"
 for f in applications/generation-ship.desktop icons/hicolor/scalable/apps/generation-ship.svg \
-  man/man6/generation-ship.6; do
+  man/man6/generation-ship.6.gz doc/generation-ship/copyright doc/generation-ship/changelog.gz; do
   [ -s "$share/$f" ] || fail "share/$f is missing"
 done
 (cd "$source/assets" && find . -type f | sort) >"$work/shipped"
@@ -32,9 +35,31 @@ if command -v desktop-file-validate >/dev/null; then
   desktop-file-validate "$share/applications/generation-ship.desktop" || fail "the desktop entry is not valid"
 fi
 if command -v groff >/dev/null; then
-  groff -man -Tutf8 -ww -z "$share/man/man6/generation-ship.6" 2>"$work/man-warnings"
+  gzip -dc "$share/man/man6/generation-ship.6.gz" | groff -man -Tutf8 -ww -z 2>"$work/man-warnings"
   [ ! -s "$work/man-warnings" ] || fail "the man page has faults: $(head -3 "$work/man-warnings")"
 fi
+
+# The licence: the copyright file holds LICENSE's terms line by line, and the font's licence
+# is installed beside the font.
+sed 1,3d "$source/LICENSE" | while IFS= read -r line; do
+  [ -z "$line" ] || grep -qxF " $line" "$share/doc/generation-ship/copyright" ||
+    fail "the copyright file lacks LICENSE's line: $line"
+done
+[ -s "$share/generation-ship/fonts/DejaVuSans-LICENSE.txt" ] || fail "the font's licence is not installed"
+gzip -dc "$share/doc/generation-ship/changelog.gz" | head -1 | grep -q "^generation-ship ($version) " ||
+  fail "the changelog does not start with version $version"
+
+# AppStream: valid (no network here), this version's release first, every screenshot one of docs/screens.
+if command -v appstreamcli >/dev/null; then
+  appstreamcli validate --no-net "$metainfo" >"$work/appstream" 2>&1 ||
+    fail "appstreamcli validate failed: $(cat "$work/appstream")"
+fi
+grep -m1 '<release ' "$metainfo" | grep -q "version=\"$version\"" || fail "the metainfo's newest release is not $version"
+screenshots=$(sed -n 's|.*<image>.*/\([^/]*\)</image>.*|\1|p' "$metainfo")
+[ -n "$screenshots" ] || fail "the metainfo shows no screenshot"
+for shot in $screenshots; do
+  [ -s "$source/docs/screens/$shot" ] || fail "the metainfo's screenshot $shot is not in docs/screens"
+done
 
 # No folder of the source or build tree is written into the program.
 for tree in "$source/assets" "$build/assets"; do

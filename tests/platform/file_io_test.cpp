@@ -10,11 +10,16 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "platform/directory_lock.h"
+
 namespace gs {
 namespace {
 
 namespace fs = std::filesystem;
 using Bytes = std::vector<std::uint8_t>;
+
+// Writes as the game's saves do, in its data directory.
+constexpr WriteDesc kInData{.dataDirectory = true};
 
 // A fresh directory per test, removed afterwards.
 class FileIoTest : public ::testing::Test {
@@ -29,10 +34,11 @@ class FileIoTest : public ::testing::Test {
 
   std::string path(const char* name) const { return (dir_ / name).string(); }
 
-  // Every name in the test's directory, sorted.
+  // Every name in the test's directory but the save lock's queue, sorted.
   std::vector<std::string> names() const {
     std::vector<std::string> out;
-    for (const auto& e : fs::directory_iterator(dir_)) out.push_back(e.path().filename().string());
+    for (const auto& e : fs::directory_iterator(dir_))
+      if (e.path().filename() != kSaveQueueFile) out.push_back(e.path().filename().string());
     std::sort(out.begin(), out.end());
     return out;
   }
@@ -185,16 +191,16 @@ TEST_F(FileIoTest, LinksAndPipesAtTemporaryNamesAreNeverWrittenThrough) {
     std::string reason;
     // At the fixed name of earlier versions, left before the save.
     plant(t.trap, path("a.dat.tmp"), outside);
-    ASSERT_TRUE(writeFileAtomically(path("a.dat"), save, reason)) << reason;
+    ASSERT_TRUE(writeFileAtomically(path("a.dat"), save, reason, nullptr, kInData)) << reason;
     EXPECT_EQ(names(), std::vector<std::string>{"a.dat"});
     // At the name the writer picks, put there while it saves.
     TrapAtTheChosenName trap(t.trap, dir_.string(), outside);
     {
       ScopedFileOps racing(trap);
-      ASSERT_TRUE(writeFileAtomically(path("a.dat"), save, reason)) << reason;
+      ASSERT_TRUE(writeFileAtomically(path("a.dat"), save, reason, nullptr, kInData)) << reason;
     }
     EXPECT_EQ(names().size(), 2u);  // the trap stays until the next save
-    ASSERT_TRUE(writeFileAtomically(path("a.dat"), save, reason)) << reason;
+    ASSERT_TRUE(writeFileAtomically(path("a.dat"), save, reason, nullptr, kInData)) << reason;
     EXPECT_EQ(names(), std::vector<std::string>{"a.dat"});
     EXPECT_EQ(contents(path("a.dat")), save);
     EXPECT_EQ(contents(outside), precious);
@@ -209,7 +215,7 @@ TEST_F(FileIoTest, OnlyTemporaryFilesOfTheTargetArePutAway) {
     std::ofstream(path(name)) << "x";
   fs::create_directory(path("a.dat.tmp-Dir000"));
   std::string reason;
-  ASSERT_TRUE(writeFileAtomically(path("a.dat"), Bytes{1}, reason)) << reason;
+  ASSERT_TRUE(writeFileAtomically(path("a.dat"), Bytes{1}, reason, nullptr, kInData)) << reason;
   EXPECT_EQ(names(), (std::vector<std::string>{"a.dat", "a.dat.old", "a.dat.tmp-", "a.dat.tmp-Ab3xY9z", "a.dat.tmp-Ab3x_9",
                                                 "a.dat.tmp-Dir000", "a.dat.tmpx", "b.dat.tmp-Ab3xY9"}));
 }

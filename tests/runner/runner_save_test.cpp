@@ -117,7 +117,8 @@ TEST(RunnerSaveTest, ImportBringsInAGoodSaveAndSaysWhyItRefusesAnother) {
             0)
       << err;
   const std::string faults = ::testing::internal::GetCapturedStderr();
-  EXPECT_EQ(out.substr(0, out.find('\n')), "import=imported");
+  // The colony being played was saved first, and is the backup.
+  EXPECT_EQ(out.substr(0, out.find('\n')), "import=imported with backup: playerInfo.dat.bak");
   EXPECT_EQ(out.rfind("import=damaged: ", out.find('\n') + 1), out.find('\n') + 1) << out;
   EXPECT_NE(out.find("scene=GenerationShip"), std::string::npos) << out;
   EXPECT_NE(faults.find("cannot import " + files + "/damaged.dat"), std::string::npos) << faults;

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <sstream>
 
 #include "runner/runner.h"
@@ -166,17 +167,25 @@ TEST(ProgramTest, AScriptThatIsADirectoryOrMissingIsRefusedWithOneLine) {
   }
 }
 
-TEST(ProgramTest, WithoutHomeOrXdgDataHomeItSaysSoAndSavesNowhere) {
-  const std::string dir = ::testing::TempDir() + "/no-home";
+TEST(ProgramTest, WithoutADataDirectoryAReplayNeverTouchesThePlayersSave) {
+  // A player's colony where the window keeps it, and a script that saves, as a bug report's would.
+  const std::string dir = ::testing::TempDir() + "/replay";
   std::filesystem::remove_all(dir);
+  std::filesystem::create_directories(dir + "/home/.local/share/generation-ship");
+  std::filesystem::create_directories(dir + "/tmp");
   std::filesystem::create_directories(dir + "/cwd");
-  std::ofstream(dir + "/save.script") << "save\n";
-  const ProgramRun run =
-      runProgram("--headless --script " + dir + "/save.script", "cd " + dir + "/cwd && env -u HOME XDG_DATA_HOME=relative");
-  EXPECT_EQ(run.status, 0);
-  EXPECT_EQ(run.err,
-            "generation-ship: no data directory: neither XDG_DATA_HOME nor HOME is an absolute path; the game will "
-            "not be saved\ngeneration-ship: cannot save: the game has no data directory\n");
+  const std::string save = dir + "/home/.local/share/generation-ship/playerInfo.dat";
+  std::ofstream(save) << "the player's colony";
+  std::ofstream(dir + "/save.script") << "scene GenerationShip\nset SpaceShipManager.resourcesQuant[1] 3\nsave\n";
+  const ProgramRun run = runProgram("--headless --seed 5 --script " + dir + "/save.script",
+                                    "cd " + dir + "/cwd && env -u XDG_DATA_HOME HOME=" + dir + "/home TMPDIR=" + dir + "/tmp");
+  EXPECT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(run.err, "") << "the save went somewhere";
+  std::ifstream in(save);
+  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "the player's colony");
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir + "/home/.local/share/generation-ship"), {}), 1);
+  // It played in a directory of its own, gone at the end.
+  EXPECT_TRUE(std::filesystem::is_empty(dir + "/tmp"));
   EXPECT_TRUE(std::filesystem::is_empty(dir + "/cwd"));
 }
 

@@ -1,17 +1,23 @@
 // soak_test.cpp: a short soak of the shipped game under the sanitizers, and
-// the soak's own checks, each shown to catch the fault it is there for.
+// the soak's own checks, each shown to catch the fault it is there for; a save
+// it cannot write fails the run, and it never plays in a data directory that
+// holds a player's files.
 #include "runner/soak.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
+#include <optional>
 #include <sstream>
 #include <stdexcept>
 #include <unistd.h>
 
 #include "platform/behaviour.h"
+#include "platform/file_io.h"
 #include "platform/game_object.h"
 #include "platform/reflection.h"
 #include "platform/scene_catalog.h"
@@ -20,6 +26,7 @@
 #include "state/colony_fields.h"
 #include "state/colony_state.h"
 #include "state/state_classes.h"
+#include "support/refused_create.h"
 
 namespace gs::test {
 namespace {
@@ -138,6 +145,69 @@ TEST_F(SoakTest, EachCheckCatchesItsFault) {
     ASSERT_FALSE(r.ok());
     EXPECT_NE(r.faults.front().find(c.fault), std::string::npos) << faultText(r);
     EXPECT_NE(r.faults.front().find("Break"), std::string::npos) << faultText(r);
+  }
+}
+
+TEST_F(SoakTest, ASaveThatCannotBeWrittenFailsTheRun) {
+  RefusedCreate full(ENOSPC);
+  std::ostringstream log;
+  ::testing::internal::CaptureStderr();
+  std::optional<SoakReport> r;
+  {
+    ScopedFileOps failing(full);
+    r = runSoak(breakerRun("Nothing"), log);
+  }
+  ::testing::internal::GetCapturedStderr();
+  ASSERT_FALSE(r->ok());
+  EXPECT_NE(r->faults.front().find("a save could not be written"), std::string::npos) << faultText(*r);
+  EXPECT_NE(r->faults.front().find("No space left on device"), std::string::npos) << faultText(*r);
+}
+
+// The soak program on a data directory given with --data-dir.
+struct SoakDirectory {
+  const char* name;
+  std::vector<const char*> files;  // what the directory holds before
+  int status;
+  const char* refusal;  // part of the one line; empty when it plays
+};
+
+TEST_F(SoakTest, ItPlaysOnlyInAnEmptyOrMissingDataDirectory) {
+  std::ofstream(root_ / "scenes" / "Break.json") << R"({"objects": [
+    {"name": "Saver", "behaviours": [{"class": "GameManager"}]},
+    {"name": "Button", "button": {"target": "Saver", "click": "Save"}}]})";
+  const SoakDirectory cases[] = {
+      {"missing", {}, 0, ""},
+      {"empty", {}, 0, ""},
+      {"a player's save", {"playerInfo.dat"}, 2, "holds playerInfo.dat"},
+      {"a player's settings", {"settings.json"}, 2, "holds settings.json"},
+      {"something else", {"notes.txt"}, 2, "is not empty"},
+  };
+  for (const SoakDirectory& c : cases) {
+    SCOPED_TRACE(c.name);
+    const fs::path dir = root_ / "given";
+    fs::remove_all(dir);
+    if (std::string(c.name) != "missing") fs::create_directories(dir);
+    for (const char* file : c.files) std::ofstream(dir / file) << "the player's";
+    ProgramOptions o;
+    o.soakHours = 0.002;
+    o.seed = 3;
+    o.scenesDirectory = (root_ / "scenes").string();
+    o.dataDirectory = dir.string();
+    std::ostringstream out, err;
+    EXPECT_EQ(runSoakProgram(o, out, err), c.status) << out.str() << err.str();
+    const std::string said = err.str();
+    if (*c.refusal == '\0') {
+      EXPECT_EQ(said, "");
+      EXPECT_TRUE(fs::exists(dir / "playerInfo.dat")) << "the soak saved in the directory it was given";
+      continue;
+    }
+    EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << said;
+    EXPECT_NE(said.find(c.refusal), std::string::npos) << said;
+    for (const char* file : c.files) {
+      std::ifstream in(dir / file);
+      EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "the player's") << file;
+    }
+    EXPECT_EQ(out.str(), "") << "nothing was played";
   }
 }
 

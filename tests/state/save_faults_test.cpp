@@ -12,29 +12,19 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "platform/directory_lock.h"
 #include "platform/file_io.h"
 #include "platform/world.h"
 #include "save_test_support.h"
 #include "state/colony_state.h"
 #include "state/game_manager.h"
 #include "state/player_data.h"
-#include "state/state_classes.h"
 #include "support/refused_create.h"
 
 namespace gs::test {
 namespace {
 
 namespace fs = std::filesystem;
-
-// The save manager alone, without the rest of the game.
-const ClassRegistry& managerClasses() {
-  static const ClassRegistry registry = [] {
-    ClassRegistry r;
-    registerStateClasses(r);
-    return r;
-  }();
-  return registry;
-}
 
 constexpr const char* kManagerScene = R"({"objects": [{"name": "Saver", "behaviours": [{"class": "GameManager"}]}]})";
 
@@ -76,7 +66,7 @@ class SaveFaultTest : public ::testing::Test {
   std::string start() {
     ::testing::internal::CaptureStderr();
     world_ = std::make_unique<World>(
-        WorldDesc{&managerClasses(), (root_ / "scenes").string(), {}, (root_ / "data").string(), 3});
+        WorldDesc{&saveManagerClasses(), (root_ / "scenes").string(), {}, (root_ / "data").string(), 3});
     world_->loadSceneNow("Manager");
     return ::testing::internal::GetCapturedStderr();
   }
@@ -124,10 +114,12 @@ class SaveFaultTest : public ::testing::Test {
     EXPECT_EQ(news->problem, problem) << news->detail;
   }
 
-  // The temporary file of a failed save is gone: the save file is all there is.
+  // The temporary file of a failed save is gone: the save file (and the save lock's queue) is all there is.
   void expectNoTemporaryFile() const {
     for (const auto& e : fs::directory_iterator(root_ / "data"))
-      EXPECT_EQ(e.path().filename(), "playerInfo.dat");
+      if (e.path().filename() != kSaveQueueFile) {
+        EXPECT_EQ(e.path().filename(), "playerInfo.dat");
+      }
   }
 
   fs::path root_;
@@ -241,7 +233,7 @@ TEST_F(SaveFaultTest, AStateThatLoadWouldRefuseIsNotWritten) {
 
 TEST_F(SaveFaultTest, WithoutADataDirectoryNothingIsReadOrWritten) {
   ::testing::internal::CaptureStderr();
-  world_ = std::make_unique<World>(WorldDesc{&managerClasses(), (root_ / "scenes").string(), {}, "", 3});
+  world_ = std::make_unique<World>(WorldDesc{&saveManagerClasses(), (root_ / "scenes").string(), {}, "", 3});
   world_->loadSceneNow("Manager");
   EXPECT_EQ(::testing::internal::GetCapturedStderr(), "");
   EXPECT_EQ(GameManager::gm->filePath, "");

@@ -11,13 +11,25 @@
 #include <string>
 #include <vector>
 
+#include "platform/reflection.h"
 #include "state/colony_state.h"
 #include "state/player_data.h"
 #include "state/save_stream.h"
+#include "state/state_classes.h"
 
 namespace gs::test {
 
 using Bytes = std::vector<std::uint8_t>;
+
+// The save manager alone, without the rest of the game.
+inline const ClassRegistry& saveManagerClasses() {
+  static const ClassRegistry registry = [] {
+    ClassRegistry r;
+    registerStateClasses(r);
+    return r;
+  }();
+  return registry;
+}
 
 // Reads a commented hex listing: two hex digits per byte, '#' to end of line ignored.
 inline Bytes loadHexFixture(const std::string& name) {

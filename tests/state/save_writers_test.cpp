@@ -1,9 +1,11 @@
-// save_writers_test.cpp: two game processes saving into one data directory at
-// once, and both killed with SIGKILL at random moments. The file on disk must
-// always be a whole save of one of them that the game loads, and no save of a
-// running writer may fail because the other one is saving too.
+// save_writers_test.cpp: game processes saving into one data directory at
+// once: two, and both killed with SIGKILL at random moments; five, each
+// saving without pause. The file on disk must always be a whole save of one of
+// them that the game loads, and no save of a running writer may fail because
+// the others are saving too.
 //
-// GS_SAVE_KILL_ROUNDS sets the number of kill rounds (20 by default; `./dev fuzz` runs 200).
+// GS_SAVE_KILL_ROUNDS sets the number of kill rounds (20 by default), GS_SAVE_WRITER_SAVES the
+// saves of each of the five (60 by default); `./dev fuzz` runs 200 and 3,000.
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -16,7 +18,9 @@
 #include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
+#include <vector>
 
+#include "platform/directory_lock.h"
 #include "platform/file_io.h"
 #include "game_classes.h"
 #include "platform/world.h"
@@ -29,13 +33,16 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// The state that `writer` (1 or 2) holds at its `n`th save. The writers differ in
-// the length of both strings, so a save torn between them would show in its size;
-// the kill count and the enemy count carry the writer and the save number.
+constexpr int kMostWriters = 5;
+
+// The state that `writer` (1 to kMostWriters) holds at its `n`th save. Writers 1 and 2
+// differ in the length of both strings, so a save torn between them would show in its
+// size; the kill count and the enemy count carry the writer and the save number.
 ColonyState writerState(int writer, int n) {
+  constexpr const char* kSystems[] = {"Rigel", "Mintaka", "Alnilam", "Alnitak", "Rigel"};
   ColonyState s = changedColony();
-  s.ship.nomeDoSistema = writer == 1 ? "Rigel" : "Mintaka";
-  s.ship.language = writer == 1 ? "English" : "Portuguese";
+  s.ship.nomeDoSistema = kSystems[writer - 1];
+  s.ship.language = writer % 2 == 1 ? "English" : "Portuguese";
   s.npc.inimigosMortos = writer;
   s.spawner.maximo = n;
   return s;
@@ -44,8 +51,14 @@ ColonyState writerState(int writer, int n) {
 // True when `record` is exactly a state that one of the writers saved.
 bool isAWritersSave(const PlayerData& record) {
   const int writer = record.inimigosMortosSave;
-  return (writer == 1 || writer == 2) && record.maximoSave >= 0 &&
+  return writer >= 1 && writer <= kMostWriters && record.maximoSave >= 0 &&
          record == capturePlayerData(writerState(writer, record.maximoSave));
+}
+
+// A count from the environment, or `otherwise`.
+int countFromEnvironment(const char* name, int otherwise) {
+  const char* env = std::getenv(name);
+  return env ? std::atoi(env) : otherwise;
 }
 
 class TwoWritersTest : public ::testing::Test {
@@ -67,8 +80,8 @@ class TwoWritersTest : public ::testing::Test {
     resetColonyToNewGame();
     World world({&gameClasses(), std::string(GS_TEST_DATA_DIR) + "/game_scenes", {}, dir_, 1});
     world.loadSceneNow("SaveRoom");
-    // An orphaned writer stops by itself: when the test is gone, or after a while.
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    // An orphaned writer stops by itself: when the test is gone, or (saving until killed) after a while.
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(saves < 0 ? 30 : 3600);
     for (int n = 0; (saves < 0 || n < saves) && ::getppid() == parent && std::chrono::steady_clock::now() < deadline;
          ++n) {
       colony() = writerState(writer, n);
@@ -97,11 +110,12 @@ class TwoWritersTest : public ::testing::Test {
     return ::testing::AssertionSuccess();
   }
 
-  // Names in the data directory other than the save file.
+  // Names in the data directory other than the save file and the save lock's queue.
   std::vector<std::string> otherNames() const {
     std::vector<std::string> names;
     for (const auto& e : fs::directory_iterator(dir_))
-      if (e.path().filename() != "playerInfo.dat") names.push_back(e.path().filename().string());
+      if (e.path().filename() != "playerInfo.dat" && e.path().filename() != kSaveQueueFile)
+        names.push_back(e.path().filename().string());
     return names;
   }
 
@@ -127,9 +141,26 @@ TEST_F(TwoWritersTest, EverySaveOfBothGoesThroughWhole) {
   EXPECT_EQ(otherNames(), std::vector<std::string>{});
 }
 
+TEST_F(TwoWritersTest, FiveWritersSavingWithoutPauseLoseNoSave) {
+  // Each save waits in turn behind the others; none may wait so long that it gives up.
+  const int saves = countFromEnvironment("GS_SAVE_WRITER_SAVES", 60);
+  const auto start = std::chrono::steady_clock::now();
+  std::vector<pid_t> writers;
+  for (int w = 1; w <= kMostWriters; ++w) writers.push_back(startWriter(w, saves));
+  for (pid_t pid : writers) waitFor(pid);
+  const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  std::size_t failed = 0;
+  for (int w = 1; w <= kMostWriters; ++w) failed += failedSaves(w);
+  std::printf("%d writers x %d saves in %.1f s: %zu failed\n", kMostWriters, saves, seconds, failed);
+  EXPECT_EQ(failed, 0u);
+  PlayerData last;
+  ASSERT_TRUE(theGameLoadsAWritersSave(last));
+  EXPECT_EQ(last.maximoSave, saves - 1);
+  EXPECT_EQ(otherNames(), std::vector<std::string>{});
+}
+
 TEST_F(TwoWritersTest, KilledAtRandomMomentsTheyLeaveAWholeSaveOfOne) {
-  const char* env = std::getenv("GS_SAVE_KILL_ROUNDS");
-  const int rounds = env ? std::atoi(env) : 20;
+  const int rounds = countFromEnvironment("GS_SAVE_KILL_ROUNDS", 20);
   waitFor(startWriter(1, 1));
   std::mt19937 random(16);
   std::uniform_int_distribution<int> delayMs(0, 60);

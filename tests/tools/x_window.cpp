@@ -3,7 +3,8 @@
 // a file onto the window as a file manager does and closes the window the way
 // a window manager asks an application to close.
 //   x_window TITLE wait SECONDS | click X Y | key NAME | drop PATH | close | sleep SECONDS ...
-// The commands run in order on the first window called TITLE; X and Y are
+// The commands run in order on the first window called TITLE (a TITLE ending in
+// '*' takes any title that begins so); wait waits for it to appear; X and Y are
 // window pixels from the top left; NAME is an X key name (Escape, m, Left);
 // PATH is an absolute path. Exits 1 with a line on stderr when a command fails.
 #include <X11/Xatom.h>
@@ -20,11 +21,18 @@
 
 namespace {
 
-// The first window below `parent` (itself included) whose name is `title`, or 0.
+// True when `name` is `title`, or begins with it when the title ends in '*'.
+bool titled(const char* name, const char* title) {
+  const std::size_t length = std::strlen(title);
+  if (length > 0 && title[length - 1] == '*') return std::strncmp(name, title, length - 1) == 0;
+  return std::strcmp(name, title) == 0;
+}
+
+// The first window below `parent` (itself included) with that title, or 0.
 Window findWindow(Display* d, Window parent, const char* title) {
   char* name = nullptr;
   if (XFetchName(d, parent, &name) && name) {
-    const bool same = std::strcmp(name, title) == 0;
+    const bool same = titled(name, title);
     XFree(name);
     if (same) return parent;
   }
@@ -178,12 +186,11 @@ int main(int argc, char** argv) {
     const std::string command = argv[i];
     auto number = [&](int at) { return at < argc ? std::atof(argv[at]) : 0.0; };
     if (command == "wait") {
-      // The window exists and the game has had a moment to build its first frame.
+      // The game names its window so once it takes input: no guess of how long it needs.
       const double seconds = number(++i);
-      for (double waited = 0; !(w = findWindow(d, DefaultRootWindow(d), title)) && waited < seconds; waited += 0.1)
-        pause(0.1);
+      for (double waited = 0; !(w = findWindow(d, DefaultRootWindow(d), title)) && waited < seconds; waited += 0.02)
+        pause(0.02);
       if (!w) return fail(std::string("no window called '") + title + "'");
-      pause(0.5);
     } else if (command == "sleep") {
       pause(number(++i));
     } else if (!w) {
