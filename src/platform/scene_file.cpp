@@ -319,6 +319,16 @@ const Key<Look> kLookKeys[] = {
      }},
 };
 
+// The placement being read, for a key that only an object with a look (or a label) has.
+Placement& ofLook(Checker& c, const Field& f, PlacementPart& p) {
+  if (!p.object.look) c.fail(f, "only an object with a look has one");
+  return p.placement;
+}
+Placement& ofLabel(Checker& c, const Field& f, PlacementPart& p) {
+  if (!p.object.label) c.fail(f, "only an object with a label has one");
+  return p.placement;
+}
+
 // A placement's keys: "layout" holds the regular one's paging, the object's row and
 // "compact", which changes some of the object's own values for small screens.
 const Key<PlacementPart> kPlacementKeys[] = {
@@ -345,36 +355,15 @@ const Key<PlacementPart> kPlacementKeys[] = {
      kCompact},
     {"scale", [](Checker& c, const Field& f, PlacementPart& p) { p.placement.scale = c.vec(f, 1.0f); }, nullptr,
      kCompact},
-    {"size",
-     [](Checker& c, const Field& f, PlacementPart& p) {
-       if (!p.object.look) c.fail(f, "only an object with a look has one");
-       p.placement.size = c.vec(f);
-     },
+    {"size", [](Checker& c, const Field& f, PlacementPart& p) { ofLook(c, f, p).size = c.vec(f); }, nullptr, kCompact},
+    {"anchor", [](Checker& c, const Field& f, PlacementPart& p) { ofLook(c, f, p).anchor = c.choice(f, kAnchors); },
      nullptr, kCompact},
-    {"anchor",
-     [](Checker& c, const Field& f, PlacementPart& p) {
-       if (!p.object.look) c.fail(f, "only an object with a look has one");
-       p.placement.anchor = c.choice(f, kAnchors);
-     },
+    {"radius", [](Checker& c, const Field& f, PlacementPart& p) { ofLook(c, f, p).radius = c.number(f); }, nullptr,
+     kCompact},
+    {"textSize", [](Checker& c, const Field& f, PlacementPart& p) { ofLabel(c, f, p).textSize = c.number(f); },
      nullptr, kCompact},
-    {"radius",
-     [](Checker& c, const Field& f, PlacementPart& p) {
-       if (!p.object.look) c.fail(f, "only an object with a look has one");
-       p.placement.radius = c.number(f);
-     },
-     nullptr, kCompact},
-    {"textSize",
-     [](Checker& c, const Field& f, PlacementPart& p) {
-       if (!p.object.label) c.fail(f, "only an object with a label has one");
-       p.placement.textSize = c.number(f);
-     },
-     nullptr, kCompact},
-    {"textBox",
-     [](Checker& c, const Field& f, PlacementPart& p) {
-       if (!p.object.label) c.fail(f, "only an object with a label has one");
-       p.placement.textBox = c.vec(f);
-     },
-     nullptr, kCompact},
+    {"textBox", [](Checker& c, const Field& f, PlacementPart& p) { ofLabel(c, f, p).textBox = c.vec(f); }, nullptr,
+     kCompact},
     {"hidden", [](Checker& c, const Field& f, PlacementPart& p) { p.placement.hidden = c.boolean(f); }, nullptr,
      kCompact},
 };
