@@ -99,7 +99,8 @@ class Checker {
       if (auto it = j.find(k.name); it != j.end()) k.read(*this, {*it, object, where}, part);
       else if (k.missing) fail(object, where, k.missing);
     }
-    for (auto& [key, value] : j.items()) {
+    for (const auto& item : j.items()) {
+      const std::string& key = item.key();
       const bool known = std::any_of(std::begin(keys), std::end(keys),
                                      [&](const Key<Part>& k) { return allowed(k) && key == k.name; });
       if (!known) fail(object, path.empty() ? key : path + "." + key, "unknown key");
