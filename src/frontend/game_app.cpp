@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "frontend/web_page.h"
 #include "platform/log.h"
 #include "platform/pause_control.h"
 #include "runner/command_line.h"
@@ -25,14 +26,20 @@ Atlas loadAtlas() {
 GameFiles readGameFiles(const ProgramOptions& options, std::string_view startScene, SettingsStore* settings) {
   std::string warning;
   WorldDesc desc = gameWorldDesc(options, warning);
+#ifdef __EMSCRIPTEN__
+  if (options.scenesDirectory.empty()) desc.scenesToCome = webScenesToCome();
+#endif
   // Every start in a window plays another game unless a seed is asked for.
   if (!options.seed) desc.seed = freshSeed();
   desc.settingsStore = settings;
   GameFiles files{std::make_unique<World>(desc), loadAtlas(), std::string(startScene), {}};
   if (!warning.empty()) logFault(warning);
-  files.firstImages = decodeShippedImages(firstViewImages(files.world->sceneDesc(startScene)));
-#ifndef __EMSCRIPTEN__
-  files.atlas.glyphBand();  // decoded here, off the thread that opens the window (the page's browser decodes it)
+  const std::vector<std::string> firstView = firstViewImages(files.world->sceneDesc(startScene));
+#ifdef __EMSCRIPTEN__
+  webDecodeImages(firstView);  // by the page's browser, off the page's thread
+#else
+  files.firstImages = decodeShippedImages(firstView);
+  files.atlas.glyphBand();  // decoded here, off the thread that opens the window
 #endif
   return files;
 }

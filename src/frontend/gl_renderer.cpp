@@ -191,6 +191,7 @@ ImageRegion GlRenderer::image(const std::string& name) {
   if (r) {
     glBindTexture(GL_TEXTURE_2D, textures_[0]);
     if (webUploadImage(file, r->x, r->y, true)) return images_.emplace(name, regionOf(*r)).first->second;
+    if (webImagePending(file)) return {};  // drawn once the page's browser has decoded it
   }
   // Read already, or read now.
   std::vector<unsigned char> kept;

@@ -15,11 +15,14 @@ namespace gs {
 class SceneCatalog {
  public:
   SceneCatalog(const std::string& directory, std::string_view extension);
+  // Lists the directory again (files arrive in it later in the browser's page).
+  void refresh();
   // The file of the scene called `name`, or null when the game ships no such scene.
   const std::string* fileOf(std::string_view name) const;
   std::vector<std::string> names() const;
 
  private:
+  std::string directory_, extension_;
   std::map<std::string, std::string, std::less<>> files_;
 };
 

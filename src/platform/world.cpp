@@ -30,6 +30,7 @@ World::World(const WorldDesc& desc)
       compactScenes_(desc.compactScenes),
       catalog_(desc.scenesDir.empty() ? assetsDirectory() + "/scenes" : desc.scenesDir,
                desc.compactScenes ? kCompactSceneExtension : ".json"),
+      scenesToCome_(desc.scenesToCome),
       dataDirectory_(desc.dataDirectory),
       settingsFile_(desc.settingsStore || desc.dataDirectory.empty() ? nullptr
                                                                       : std::make_unique<SettingsFile>(desc.dataDirectory)),
@@ -409,6 +410,9 @@ void World::step(float dt) {
   flushDestroyed();
 
   if (sceneRequest_) {
+    // A scene still to come keeps its request, and the current scene plays on, until its file is here.
+    if (!catalog_.fileOf(*sceneRequest_)) catalog_.refresh();
+    if (!catalog_.fileOf(*sceneRequest_)) return;
     const std::string name = std::move(*sceneRequest_);
     sceneRequest_.reset();
     performSceneLoad(sceneDesc(name));
@@ -435,7 +439,8 @@ void World::loadSceneNow(std::string_view name) {
 }
 
 void World::requestSceneLoad(std::string_view name) {
-  if (!catalog_.fileOf(name)) {
+  const bool toCome = std::find(scenesToCome_.begin(), scenesToCome_.end(), name) != scenesToCome_.end();
+  if (!catalog_.fileOf(name) && !toCome) {
     logFault("no scene called '" + std::string(name) + "'; staying in '" + currentScene_ + "'");
     return;
   }

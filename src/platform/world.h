@@ -48,6 +48,9 @@ struct WorldDesc {
   std::uint64_t seed = 0;
   SettingsStore* settingsStore = nullptr;  // defaults to settings.json in dataDirectory (none without one)
   bool compactScenes = false;              // read the scenes' pre-checked compact form (NAME.scene), not their JSON
+  // Scenes whose files are not there yet but will be (the browser's page fetches the star
+  // systems' after its first frame): a load of one waits until its file has come.
+  std::vector<std::string> scenesToCome = {};
 };
 
 class World {
@@ -123,7 +126,8 @@ class World {
   std::uint64_t sceneFrames() const { return sceneFrames_; }
   // Loads a scene now, as at program start: objects created, one-time steps run.
   void loadSceneNow(std::string_view name);
-  // Requests a load that takes effect after the current frame's work.
+  // Requests a load that takes effect after the current frame's work (or, for a scene
+  // still to come, after the work of the frame its file has come by).
   void requestSceneLoad(std::string_view name);
   void requestSceneReload() { requestSceneLoad(currentScene_); }
   bool sceneLoadPending() const { return sceneRequest_.has_value(); }
@@ -206,6 +210,7 @@ class World {
   const ClassRegistry* classes_;
   bool compactScenes_;
   SceneCatalog catalog_;
+  std::vector<std::string> scenesToCome_;
   Translations translations_;
   std::string dataDirectory_;
   std::unique_ptr<SettingsFile> settingsFile_;  // before the session, which reads it
