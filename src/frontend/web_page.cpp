@@ -197,17 +197,33 @@ bool laterPackageHere() {
                     std::string(kCompactSceneExtension));
 }
 
-// Adds the star systems' package loader (generation-ship-systems.js, which the build writes
-// with its .data) to the page, once, or again when the last try is 5 s old.
+// Fetches the star systems' package (generation-ship-systems.data, which the build writes
+// with its loader, generation-ship-systems.js), then hands it to the loader, which puts its
+// files in place. Fetched once; again, 5 s after a failed try, while a landing waits for it.
 void fetchLaterPackage() {
   EM_ASM({
-    if (Module.gsLaterAsked && performance.now() - Module.gsLaterAsked < 5000) return;
-    Module.gsLaterAsked = performance.now();
-    // Its download's progress is not the start card's words.
+    if (Module.gsLaterFetching || performance.now() - (Module.gsLaterFailedAt || -1e9) < 5000) return;
+    Module.gsLaterFetching = true;
+    // Its progress is not the start card's words.
     Module.setStatus = function() {};
-    var script = document.createElement('script');
-    script.src = 'generation-ship-systems.js';
-    document.body.appendChild(script);
+    var failed = function(e) {
+      console.warn('generation-ship: the star systems could not be fetched (' + e + '); trying again later');
+      Module.gsLaterFetching = false;
+      Module.gsLaterFailedAt = performance.now();
+    };
+    fetch('generation-ship-systems.data')
+        .then(function(r) {
+          if (!r.ok) throw new Error('status ' + r.status);
+          return r.arrayBuffer();
+        })
+        .then(function(data) {
+          Module.getPreloadedPackage = function(name) { return name == 'generation-ship-systems.data' ? data : null; };
+          var loader = document.createElement('script');
+          loader.src = 'generation-ship-systems.js';
+          loader.onerror = failed;
+          document.body.appendChild(loader);
+        })
+        .catch(failed);
   });
 }
 
