@@ -20,7 +20,7 @@ set(GS_APPSTREAM_ID invalid.generation_ship.GenerationShip)
 string(CONCAT GS_LONG_DESCRIPTION
   "A 2D game for touch screens and the desktop: keep the colony aboard a\n"
   "generation ship supplied, spend what it gathers on upgrades, travel between\n"
-  "four star systems, land an astronaut on their planets for materials, and\n"
+  "star systems, land an astronaut on their planets for materials, and\n"
   "fight the creatures there when the colony riots.")
 set(GS_PACKAGE_FILES ${CMAKE_BINARY_DIR}/packaging)
 set(GS_INSTALL_DOC_DIR ${CMAKE_INSTALL_DATADIR}/doc/${GS_PACKAGE})

@@ -33,7 +33,7 @@ void printLines(std::ostream& out, std::initializer_list<std::span<const HelpLin
 
 void printUsage(std::ostream& out) {
   out << "Usage: generation-ship [OPTION]...\n"
-         "Keep a colony alive aboard a generation ship travelling between four star systems.\n"
+         "Keep a colony alive aboard a generation ship travelling between star systems.\n"
          "Without --headless it opens a window: arrows or WASD walk, space fires, E collects,\n"
          "Escape backs out of a panel, M mutes, F11 switches full screen.\n"
          "\n"

@@ -4,8 +4,8 @@
 //   space_ship_manager.cpp     shared helpers (switching objects, sounds, saving)
 //   space_ship_simulation.cpp  the frame step, unrest clearing and colony loss
 //   space_ship_actions.cpp     the resource buttons
-//   upgrade_catalog.cpp        the eleven upgrades and their one purchase rule
-//   upgrade_panel.cpp          the 53 price and effect lines of the upgrade panel
+//   upgrade_catalog.cpp        the upgrades and their one purchase rule
+//   upgrade_panel.cpp          the price and effect lines of the upgrade panel
 //   space_ship_views.cpp       views, panels, language toggle and exit
 //   space_ship_travel.cpp      star travel and landing
 //   space_ship_start.cpp       the scene start
@@ -26,6 +26,7 @@
 namespace gs {
 
 struct GainAction;
+struct StockRule;
 
 class SpaceShipManager : public Behaviour {
  public:
@@ -39,8 +40,8 @@ class SpaceShipManager : public Behaviour {
   std::vector<ObjectRef> PopulacaoSttsStts;    // well, sick, in conflict
   std::vector<ObjectRef> PopulationSpawner;    // 1 normal crowd, 2 crowded
   std::vector<ObjectRef> interiorStatus;       // well, sick, in conflict
-  std::vector<LabelRef> UpgradeQuantTexts;     // 42 price lines
-  std::vector<LabelRef> UpgratedStatus;        // 11 effect lines
+  std::vector<LabelRef> UpgradeQuantTexts;     // one price line per price part of the catalogue
+  std::vector<LabelRef> UpgratedStatus;        // one effect line per upgrade
   std::vector<ObjectRef> estrela;              // galaxy-map marker per star index
   // Body highlights of each system map, by star index; the scene names them
   // after their star: RigelSelected, MintakaSelected, ...
@@ -119,6 +120,9 @@ class SpaceShipManager : public Behaviour {
   // Copies an effect template of essesObjetos at spawnDistance from the anchor.
   void showEffect(ShipEffect effect, ObjectRef anchor);
 
+  // The frame step's judgement of one stock against its capacity (space_ship_simulation.cpp).
+  void judgeStock(const StockRule& rule, float dt);
+  void showCrowd(ResourceStatus verdict);
   // The rule of the five gain buttons (space_ship_actions.cpp).
   void obter(const GainAction& action);
   // The purchase rule of every upgrade, for one row of the catalogue.

@@ -10,6 +10,43 @@
 
 namespace gs {
 
+// What a verdict on a stock costs the others, per second.
+struct StockCost {
+  float energy = 0.0f;
+  float consumables = 0.0f;
+  void (SpaceShipManager::*population)() = nullptr;  // the colonists it costs, except in a conflict
+};
+
+// How the frame step judges one stock: the verdict (normal, low or over
+// capacity) shows on its status list and sets its dissatisfaction point, and
+// a low or over stock costs the others.
+struct StockRule {
+  ShipResource stock;
+  std::vector<ObjectRef> SpaceShipManager::*status;  // one object per verdict
+  int statusSlots;
+  Dissatisfaction point;
+  bool heldAtCapacity;  // at its capacity it is clamped there, its status and point left as they were
+  StockCost whenOver;
+  StockCost whenLow;
+  bool showsCrowd;      // the crowd pictures of PopulationSpawner follow the verdict
+};
+
+namespace {
+
+using M = SpaceShipManager;
+
+constexpr StockRule kStockRules[] = {
+    {Carga, &M::CargaStts, kResourceStatusSlots, kCargoPoint, false, {.energy = 1.0f}, {}, false},
+    {Energia, &M::EnergiaStts, kEnergyStatusSlots, kEnergyPoint, true, {},
+     {.consumables = 1.0f, .population = &M::diminuirPopulacao}, false},
+    {Consumivel, &M::ConsumivelStts, kResourceStatusSlots, kConsumablesPoint, false, {.energy = 1.0f},
+     {.population = &M::diminuirOutraPopulacao}, false},
+    {Populacao, &M::PopulacaoQuantStts, kResourceStatusSlots, kPopulationPoint, false,
+     {.energy = 1.0f, .consumables = 2.0f}, {}, true},
+};
+
+}  // namespace
+
 // One simulation step of the colony, in a fixed order of sub-steps.
 void SpaceShipManager::onFrame() {
   const float dt = deltaTime();
@@ -39,64 +76,9 @@ void SpaceShipManager::onFrame() {
   // 4. Panel, then the repair of negatives.
   UpgradeGenerationShipStrings();
 
-  // 5. Cargo.
-  if (overCapacity(q[Carga], cap[Carga])) {
-    q[Energia] -= dt;
-    showOnly(CargaStts, kResourceStatusSlots, kStatusOver);
-    points[kCargoPoint] = 1;
-  } else if (lowAmount(q[Carga], cap[Carga])) {
-    showOnly(CargaStts, kResourceStatusSlots, kStatusLow);
-    points[kCargoPoint] = 1;
-  } else {
-    showOnly(CargaStts, kResourceStatusSlots, kStatusNormal);
-    points[kCargoPoint] = 0;
-  }
-
-  // 6. Energy; at capacity it is clamped and its status left as it was.
-  if (q[Energia] >= static_cast<float>(cap[Energia])) {
-    q[Energia] = static_cast<float>(cap[Energia]);
-  } else if (lowAmount(q[Energia], cap[Energia])) {
-    q[Consumivel] -= dt;
-    diminuirPopulacao();
-    showOnly(EnergiaStts, kEnergyStatusSlots, kStatusLow);
-    points[kEnergyPoint] = 1;
-  } else {
-    showOnly(EnergiaStts, kEnergyStatusSlots, kStatusNormal);
-    points[kEnergyPoint] = 0;
-  }
-
-  // 7. Consumables.
-  if (overCapacity(q[Consumivel], cap[Consumivel])) {
-    q[Energia] -= dt;
-    showOnly(ConsumivelStts, kResourceStatusSlots, kStatusOver);
-    points[kConsumablesPoint] = 1;
-  } else if (lowAmount(q[Consumivel], cap[Consumivel])) {
-    diminuirOutraPopulacao();
-    showOnly(ConsumivelStts, kResourceStatusSlots, kStatusLow);
-    points[kConsumablesPoint] = 1;
-  } else {
-    showOnly(ConsumivelStts, kResourceStatusSlots, kStatusNormal);
-    points[kConsumablesPoint] = 0;
-  }
-
-  // 8. Population amount.
-  if (overCapacity(q[Populacao], cap[Populacao])) {
-    setShown(PopulationSpawner[kCrowdOvercrowded], true);
-    q[Energia] -= dt;
-    q[Consumivel] -= 2 * dt;
-    showOnly(PopulacaoQuantStts, kResourceStatusSlots, kStatusOver);
-    points[kPopulationPoint] = 1;
-  } else if (lowAmount(q[Populacao], cap[Populacao])) {
-    setShown(PopulationSpawner[kCrowdNormal], false);
-    setShown(PopulationSpawner[kCrowdOvercrowded], false);
-    showOnly(PopulacaoQuantStts, kResourceStatusSlots, kStatusLow);
-    points[kPopulationPoint] = 1;
-  } else {
-    setShown(PopulationSpawner[kCrowdNormal], true);
-    setShown(PopulationSpawner[kCrowdOvercrowded], false);
-    showOnly(PopulacaoQuantStts, kResourceStatusSlots, kStatusNormal);
-    points[kPopulationPoint] = 0;
-  }
+  // 5. Cargo. 6. Energy. 7. Consumables. 8. Population amount. One judgement
+  // each, in this order: each reads what the ones before it left.
+  for (const StockRule& rule : kStockRules) judgeStock(rule, dt);
 
   // 9. Sickness wastes the colony away, but pauses during a conflict.
   if (!s.populationIsInConflict && !s.populationIsHealthy) {
@@ -162,6 +144,40 @@ void SpaceShipManager::onFrame() {
     timerBotao = -1.0f;
     setShown(objects[kLanguageHint], false);
   }
+}
+
+// Judges one stock against its capacity and applies the verdict.
+void SpaceShipManager::judgeStock(const StockRule& rule, float dt) {
+  ShipState& s = colony().ship;
+  std::vector<float>& q = s.resourcesQuant;
+  const int capacity = s.maxResourcesQuant[rule.stock];
+  if (rule.heldAtCapacity && q[rule.stock] >= static_cast<float>(capacity)) {
+    q[rule.stock] = static_cast<float>(capacity);
+    return;
+  }
+  const ResourceStatus verdict = overCapacity(q[rule.stock], capacity) ? kStatusOver
+                                 : lowAmount(q[rule.stock], capacity)  ? kStatusLow
+                                                                       : kStatusNormal;
+  if (verdict != kStatusNormal) {
+    const StockCost& cost = verdict == kStatusOver ? rule.whenOver : rule.whenLow;
+    q[Energia] -= cost.energy * dt;
+    q[Consumivel] -= cost.consumables * dt;
+    if (cost.population) (this->*cost.population)();
+  }
+  if (rule.showsCrowd) showCrowd(verdict);
+  showOnly(this->*rule.status, rule.statusSlots, verdict);
+  s.pontosDeInsatifacao[rule.point] = verdict == kStatusNormal ? 0 : 1;
+}
+
+// The crowd pictures: a normal crowd while the population is in order, the
+// overcrowded one added while it is over capacity, none while it is low.
+void SpaceShipManager::showCrowd(ResourceStatus verdict) {
+  if (verdict == kStatusOver) {
+    setShown(PopulationSpawner[kCrowdOvercrowded], true);
+    return;
+  }
+  setShown(PopulationSpawner[kCrowdNormal], verdict == kStatusNormal);
+  setShown(PopulationSpawner[kCrowdOvercrowded], false);
 }
 
 // An energy shortage costs half a colonist per second, except in a conflict.

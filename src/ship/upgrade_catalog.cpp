@@ -115,21 +115,15 @@ const CostPart* firstShortPart(const UpgradeRow& row, ColonyState& state) {
   return nullptr;
 }
 
-// The purchase rule of every upgrade, applied to one row of the table.
-void SpaceShipManager::comprar(const UpgradeRow& row) {
-  ColonyState& state = colony();
+bool buyUpgrade(const UpgradeRow& row, ColonyState& state) {
   const CostPart* const begin = row.parts.data();
   const CostPart* const end = begin + row.partCount;
 
   // Every part in order, the first short stock ends the testing; then the population's health.
-  if (firstShortPart(row, state) || !state.ship.populationIsHealthy) {
-    playSound(kSoundRefused);
-    Notice::tell(world(), row.operation, upgradeRefusal(row, state));
-    return;
-  }
+  if (firstShortPart(row, state) || !state.ship.populationIsHealthy) return false;
 
   for (const CostPart* p = begin; p != end; ++p) stockOf(state, *p) -= static_cast<float>(costOf(state, *p));
-  AtualizarCarga();
+  AtualizarCarga(state.ship);
 
   // Saved ints may stand anywhere, INT_MAX included: the rises wrap as 32-bit ints do.
   if (row.effect == EffectKind::Capacity) {
@@ -144,7 +138,18 @@ void SpaceShipManager::comprar(const UpgradeRow& row) {
     int& bound = state.ship.cargaRandom[row.cargaRandomSlot];
     bound = wrappingAdd(bound, 1);
   }
-  playSound(kSoundUpgradeBought);
+  return true;
+}
+
+// The purchase rule applied to one row of the table, heard and, when refused, told.
+void SpaceShipManager::comprar(const UpgradeRow& row) {
+  ColonyState& state = colony();
+  if (buyUpgrade(row, state)) {
+    playSound(kSoundUpgradeBought);
+    return;
+  }
+  playSound(kSoundRefused);
+  Notice::tell(world(), row.operation, upgradeRefusal(row, state));
 }
 
 }  // namespace gs

@@ -1,4 +1,4 @@
-// upgrade_catalog.h: the eleven upgrades of the ship as one table of rows.
+// upgrade_catalog.h: the upgrades of the ship as one table of rows.
 //
 // Each row names the button operation that buys it, lists the parts of its
 // price in the order they are tested (the stock that pays, the cost entry and
@@ -66,6 +66,12 @@ inline bool canPay(ColonyState& state, const CostPart& part) {
 
 // The first price part the stocks cannot pay (the purchase rule tests no further), or null.
 const CostPart* firstShortPart(const UpgradeRow& row, ColonyState& state);
+
+// The purchase rule of every upgrade, on the colony: each price part tested in
+// order, then the colony's health; when all hold, each part paid, the cargo
+// recomputed, the effect applied and each cost entry raised by its step. False,
+// and nothing changed, when a part is short or the colony is sick.
+bool buyUpgrade(const UpgradeRow& row, ColonyState& state);
 
 // The panel shows the cargo materials with their fractions; science data, energy and consumables whole.
 inline bool stockShownWithFraction(const CostPart& part) {

@@ -45,7 +45,7 @@ void appendEffectText(std::string& out, const UpgradeRow& row, ColonyState& stat
 
 }  // namespace
 
-// Writes the 53 lines in panel order, then repairs negative amounts.
+// Writes the price and effect lines in panel order, then repairs negative amounts.
 void SpaceShipManager::UpgradeGenerationShipStrings() {
   ColonyState& state = colony();
   std::size_t priceSlot = 0;

@@ -1,7 +1,6 @@
 // colony_fields.cpp: the table of the colony's class-wide fields.
 #include "state/colony_fields.h"
 
-#include <algorithm>
 #include <array>
 #include <string>
 #include <type_traits>
@@ -55,30 +54,38 @@ void captureField(const C& state, D& record) {
   record.*Record = fieldIn<Group, Member>(state);
 }
 
-// Copies the record member into its field; a string the record lacks leaves the field as it is.
+// Copies the record member into its field; a string the record lacks leaves the field as it is,
+// and an array shorter than the new game's takes its missing entries from there.
 template <auto Group, auto Member, auto Record>
-void applyField(const D& record, C& state) {
+void applyField(const D& record, C& state, const C& newGame) {
   const auto& value = record.*Record;
-  if constexpr (std::is_same_v<std::decay_t<decltype(value)>, std::optional<std::string>>) {
-    if (value) fieldIn<Group, Member>(state) = *value;
+  auto& field = fieldIn<Group, Member>(state);
+  using Stored = std::decay_t<decltype(value)>;
+  if constexpr (std::is_same_v<Stored, std::optional<std::string>>) {
+    if (value) field = *value;
+  } else if constexpr (std::is_same_v<Stored, std::vector<float>> || std::is_same_v<Stored, std::vector<int>>) {
+    field = value;
+    const Stored& fresh = fieldIn<Group, Member>(newGame);
+    if (field.size() < fresh.size()) field.insert(field.end(), fresh.begin() + std::ssize(field), fresh.end());
   } else {
-    fieldIn<Group, Member>(state) = value;
+    field = value;
   }
 }
 
 enum class OnColonyLoss { Reset, Keep };
+enum class Length { Fixed, GrownByCatalogue };
 
 // A field the save does not keep; a lost colony keeps it too.
 template <auto Group, auto Member>
 constexpr ColonyField unsaved(const char* owner, const char* name) {
-  return {owner,   name, nullptr, {}, true, &slotsOf<Group, Member>, &registerField<Group, Member>,
+  return {owner,   name, nullptr, {}, true, &slotsOf<Group, Member>, false, &registerField<Group, Member>,
           &resetField<Group, Member>, nullptr, nullptr};
 }
 
 // A field the save keeps as record member `saveName`.
 template <auto Group, auto Member, auto Record>
 constexpr ColonyField saved(const char* owner, const char* name, const char* saveName,
-                            OnColonyLoss loss = OnColonyLoss::Reset) {
+                            OnColonyLoss loss = OnColonyLoss::Reset, Length length = Length::Fixed) {
   using Field = std::decay_t<decltype(fieldIn<Group, Member>(std::declval<const C&>()))>;
   using Stored = std::decay_t<decltype(std::declval<const D&>().*Record)>;
   static_assert(std::is_same_v<Field, Stored> || std::is_same_v<std::optional<Field>, Stored>,
@@ -89,6 +96,7 @@ constexpr ColonyField saved(const char* owner, const char* name, const char* sav
           Record,
           loss == OnColonyLoss::Keep,
           &slotsOf<Group, Member>,
+          length == Length::GrownByCatalogue,
           &registerField<Group, Member>,
           &resetField<Group, Member>,
           &captureField<Group, Member, Record>,
@@ -96,6 +104,12 @@ constexpr ColonyField saved(const char* owner, const char* name, const char* sav
 }
 
 constexpr const char* kShip = "SpaceShipManager";
+
+// A price array of SpaceShipManager: one entry per price part of the upgrades it pays for.
+template <auto Member, auto Record>
+constexpr ColonyField prices(const char* name, const char* saveName) {
+  return saved<&C::ship, Member, Record>(kShip, name, saveName, OnColonyLoss::Reset, Length::GrownByCatalogue);
+}
 constexpr const char* kPlayer = "Player";
 constexpr const char* kCollect = "CollectResources";
 using S = ShipState;
@@ -110,25 +124,25 @@ constexpr std::array kFields = {
     saved<&C::ship, &S::increasedPerSecondConsumivel, &D::increasedPerSecondConsumivelSave>(
         kShip, "increasedPerSecondConsumivel", "increasedPerSecondConsumivelSave"),
     saved<&C::ship, &S::rawResources, &D::rawResourcesSave>(kShip, "rawResources", "rawResourcesSave"),
-    saved<&C::ship, &S::HowMuchRawResourcesCarbono, &D::HowMuchRawResourcesCarbonoSave>(
-        kShip, "HowMuchRawResourcesCarbono", "HowMuchRawResourcesCarbonoSave"),
-    saved<&C::ship, &S::HowMuchRawResourcesAgua, &D::HowMuchRawResourcesAguaSave>(
-        kShip, "HowMuchRawResourcesAgua", "HowMuchRawResourcesAguaSave"),
-    saved<&C::ship, &S::HowMuchRawResourcesHidrogenio, &D::HowMuchRawResourcesHidrogenioSave>(
-        kShip, "HowMuchRawResourcesHidrogenio", "HowMuchRawResourcesHidrogenioSave"),
-    saved<&C::ship, &S::HowMuchRawResourcesMetal, &D::HowMuchRawResourcesMetalSave>(
-        kShip, "HowMuchRawResourcesMetal", "HowMuchRawResourcesMetalSave"),
-    saved<&C::ship, &S::HowMuchRawResourcesHelio3, &D::HowMuchRawResourcesHelio3Save>(
-        kShip, "HowMuchRawResourcesHelio3", "HowMuchRawResourcesHelio3Save"),
-    saved<&C::ship, &S::HowMuchRawResourcesUranio, &D::HowMuchRawResourcesUranioSave>(
-        kShip, "HowMuchRawResourcesUranio", "HowMuchRawResourcesUranioSave"),
+    prices<&S::HowMuchRawResourcesCarbono, &D::HowMuchRawResourcesCarbonoSave>(
+        "HowMuchRawResourcesCarbono", "HowMuchRawResourcesCarbonoSave"),
+    prices<&S::HowMuchRawResourcesAgua, &D::HowMuchRawResourcesAguaSave>(
+        "HowMuchRawResourcesAgua", "HowMuchRawResourcesAguaSave"),
+    prices<&S::HowMuchRawResourcesHidrogenio, &D::HowMuchRawResourcesHidrogenioSave>(
+        "HowMuchRawResourcesHidrogenio", "HowMuchRawResourcesHidrogenioSave"),
+    prices<&S::HowMuchRawResourcesMetal, &D::HowMuchRawResourcesMetalSave>(
+        "HowMuchRawResourcesMetal", "HowMuchRawResourcesMetalSave"),
+    prices<&S::HowMuchRawResourcesHelio3, &D::HowMuchRawResourcesHelio3Save>(
+        "HowMuchRawResourcesHelio3", "HowMuchRawResourcesHelio3Save"),
+    prices<&S::HowMuchRawResourcesUranio, &D::HowMuchRawResourcesUranioSave>(
+        "HowMuchRawResourcesUranio", "HowMuchRawResourcesUranioSave"),
     // The reset makes science dearer after it (applyColonyLoss).
-    saved<&C::ship, &S::HowMuchDadosCientificos, &D::HowMuchDadosCientificosSave>(
-        kShip, "HowMuchDadosCientificos", "HowMuchDadosCientificosSave"),
-    saved<&C::ship, &S::HowMuchResourcesEnergia, &D::HowMuchResourcesEnergiaSave>(
-        kShip, "HowMuchResourcesEnergia", "HowMuchResourcesEnergiaSave"),
-    saved<&C::ship, &S::HowMuchResourcesConsumivel, &D::HowMuchResourcesConsumivelSave>(
-        kShip, "HowMuchResourcesConsumivel", "HowMuchResourcesConsumivelSave"),
+    prices<&S::HowMuchDadosCientificos, &D::HowMuchDadosCientificosSave>(
+        "HowMuchDadosCientificos", "HowMuchDadosCientificosSave"),
+    prices<&S::HowMuchResourcesEnergia, &D::HowMuchResourcesEnergiaSave>(
+        "HowMuchResourcesEnergia", "HowMuchResourcesEnergiaSave"),
+    prices<&S::HowMuchResourcesConsumivel, &D::HowMuchResourcesConsumivelSave>(
+        "HowMuchResourcesConsumivel", "HowMuchResourcesConsumivelSave"),
     unsaved<&C::ship, &S::bodySelection>(kShip, "bodySelection"),
     saved<&C::ship, &S::cargaRandom, &D::cargaRandomSave>(kShip, "cargaRandom", "cargaRandomSave"),
     saved<&C::ship, &S::populationIsHealthy, &D::populationIsHealthySave>(kShip, "populationIsHealthy",
@@ -166,10 +180,6 @@ constexpr std::array kFields = {
     saved<&C::ship, &S::localInt, &D::localeSave>(kShip, "localInt", "localeSave", OnColonyLoss::Keep),
     saved<&C::ship, &S::language, &D::linguagemSave>(kShip, "language", "linguagemSave", OnColonyLoss::Keep),
 };
-
-constexpr auto kSavedRows =
-    std::count_if(kFields.begin(), kFields.end(), [](const ColonyField& f) { return f.saveName != nullptr; });
-static_assert(kSavedRows == save::kMemberCount, "the save record has one member per saved row");
 
 }  // namespace
 

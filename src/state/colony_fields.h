@@ -5,8 +5,10 @@
 // and, when the save keeps it, its member of the save record. The saved rows
 // stand in the order of the save stream. An array field has the slots of its
 // new-game value: the game indexes those, a runner may not shorten it below
-// them and a stored one must cover them. Everything that walks the fields is a
-// loop over this table:
+// them and a stored one must cover them, except a price array: it grows with
+// the upgrade catalogue, so a save made before an upgrade was added holds it
+// shorter, and the load gives the missing entries their new-game values.
+// Everything that walks the fields is a loop over this table:
 //   registerColonyFields   the runner reaches them by owner and name
 //   playerDataMembers()    the save record's layout (save_layout.cpp)
 //   capturePlayerData / applyPlayerData   copies to and from the record
@@ -34,10 +36,12 @@ struct ColonyField {
   save::MemberField record;   // that member (saved rows only)
   bool keptByColonyLoss;
   std::size_t (*slots)();     // the new game's length of an array field, 0 for the others
+  bool grownByCatalogue;      // a price array: a stored one may be shorter than the new game's
   void (*registerIn)(ClassRegistry& registry, const ColonyField& row);
   void (*resetFrom)(ColonyState& state, const ColonyState& fresh);
   void (*capture)(const ColonyState& state, PlayerData& record);  // saved rows only
-  void (*apply)(const PlayerData& record, ColonyState& state);    // saved rows only
+  // Saved rows only; a stored array shorter than the new game's takes the rest from `newGame`.
+  void (*apply)(const PlayerData& record, ColonyState& state, const ColonyState& newGame);
 };
 
 // Every class-wide field, per owner in declaration order; the saved ones in stream order.

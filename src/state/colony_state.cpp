@@ -18,11 +18,10 @@ void applyColonyLoss(ColonyState& state) {
   // Every array is replaced by a new one, so a loaded array of another length does not survive.
   for (const ColonyField& row : colonyFields())
     if (!row.keptByColonyLoss) row.resetFrom(state, fresh);
-  state.ship.HowMuchDadosCientificos = {5, 200, 200, 300, 500, 550};  // a lost colony makes science dearer
+  for (int entry : kScienceDoubledByColonyLoss) state.ship.HowMuchDadosCientificos[entry] *= 2;
 }
 
-void AtualizarCarga() {
-  ShipState& ship = colony().ship;
+void AtualizarCarga(ShipState& ship) {
   const std::vector<float>& raw = ship.rawResources;
   float sum = raw[Carbono];
   sum += raw[Agua];

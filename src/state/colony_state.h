@@ -62,6 +62,11 @@ struct ShipState {
   std::string language = "English";
 };
 
+// The entries of HowMuchDadosCientificos that a lost colony pays twice the new
+// game's for: the suit's heat, cold and radiation protection. The others, and
+// every other price, start again at their new-game values.
+inline constexpr int kScienceDoubledByColonyLoss[] = {1, 2, 3};
+
 // Slots of suitTemperature and of a body's temperature.
 enum Temperature : int { kCold = 0, kHeat = 1 };
 
@@ -116,12 +121,15 @@ ColonyState& colony();
 // Gives every field its new-game value (program start; tests start fresh with it).
 void resetColonyToNewGame();
 
-// Gives the fields their colony-loss values; the language, the chosen body and
-// the unsaved astronaut fields are kept.
+// Gives the fields their colony-loss values: their new-game values, with dearer
+// science (kScienceDoubledByColonyLoss); the language, the chosen body and the
+// unsaved astronaut fields are kept.
 void applyColonyLoss(ColonyState& state);
 
-// Sets the cargo total to the sum of raw materials 0 to 5, added left to right.
-void AtualizarCarga();
+// Sets the cargo total to the sum of raw materials 0 to 5, added left to right:
+// of the colony of this program run, or of the ship given.
+void AtualizarCarga(ShipState& ship);
+inline void AtualizarCarga() { AtualizarCarga(colony().ship); }
 
 // Sets negative ship resources, then negative raw materials, to 0; recomputes
 // the cargo right after each repaired raw material.

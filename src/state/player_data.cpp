@@ -13,9 +13,9 @@ PlayerData capturePlayerData(const ColonyState& state) {
   return record;
 }
 
-void applyPlayerData(const PlayerData& record, ColonyState& state) {
+void applyPlayerData(const PlayerData& record, ColonyState& state, const ColonyState& newGame) {
   for (const ColonyField& row : colonyFields())
-    if (row.saveName) row.apply(record, state);
+    if (row.saveName) row.apply(record, state, newGame);
 }
 
 }  // namespace gs

@@ -55,7 +55,9 @@ struct PlayerData {
 PlayerData capturePlayerData(const ColonyState& state);
 
 // Copies every member into its colony field (the Load direction); a string
-// member without a value leaves its field as it is.
-void applyPlayerData(const PlayerData& data, ColonyState& state);
+// member without a value leaves its field as it is. An array stored shorter
+// than in `newGame` (a price array saved before the game gained an upgrade)
+// keeps its stored entries and takes the others from `newGame`.
+void applyPlayerData(const PlayerData& data, ColonyState& state, const ColonyState& newGame = ColonyState{});
 
 }  // namespace gs

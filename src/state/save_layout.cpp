@@ -5,12 +5,11 @@
 
 namespace gs::save {
 
-const std::array<MemberLayout, kMemberCount>& playerDataMembers() {
-  static const std::array<MemberLayout, kMemberCount> members = [] {
-    std::array<MemberLayout, kMemberCount> out{};
-    std::size_t n = 0;
+std::span<const MemberLayout> playerDataMembers() {
+  static const std::vector<MemberLayout> members = [] {
+    std::vector<MemberLayout> out;
     for (const ColonyField& row : colonyFields())
-      if (row.saveName) out.at(n++) = MemberLayout{row.saveName, row.record, row.slots()};
+      if (row.saveName) out.push_back({row.saveName, row.record, row.grownByCatalogue ? 0 : row.slots()});
     return out;
   }();
   return members;

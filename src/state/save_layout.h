@@ -1,12 +1,12 @@
 // save_layout.h: the fixed shape of the save stream, shared by its writer and
-// its reader: record and type codes, the library and class names, and the 32
+// its reader: record and type codes, the library and class names, and the
 // record members in stream order (taken from the colony field table).
 #pragma once
 
-#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -47,17 +47,16 @@ using MemberField = std::variant<float PlayerData::*, int PlayerData::*, bool Pl
                                  std::vector<float> PlayerData::*, std::vector<int> PlayerData::*>;
 
 // One member of the record: its stream name, its field and, for arrays, the
-// slots the game indexes, those of a new game (a shorter stored array is refused).
+// slots a stored one must cover, those of a new game (a shorter stored array is
+// refused); none for a price array, whose missing entries the load completes.
 struct MemberLayout {
   std::string_view name;
   MemberField field;
   std::size_t minLength = 0;
 };
 
-inline constexpr std::size_t kMemberCount = 32;
-
-// The 32 members in declaration (stream) order: the saved rows of colonyFields().
-const std::array<MemberLayout, kMemberCount>& playerDataMembers();
+// The members in declaration (stream) order: the saved rows of colonyFields().
+std::span<const MemberLayout> playerDataMembers();
 
 // Member type code of a member as written in the class record.
 BinaryType binaryTypeOf(const MemberField& field);

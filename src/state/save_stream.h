@@ -20,8 +20,9 @@ std::vector<std::uint8_t> writeSaveStream(const PlayerData& data);
 // Decodes a whole stream into `out`. On failure returns false, leaves `out`
 // untouched and sets `reason` to a short phrase. Refuses anything that is not
 // exactly one stream (bytes after the end record too), unknown record types,
-// a root that is not a complete PlayerData, missing or short arrays, missing
-// strings and invalid UTF-8. Members are found by name; unknown extra members
+// a root that is not a complete PlayerData, missing arrays, arrays shorter than
+// their fixed slots (a price array may be shorter: applyPlayerData completes
+// it), missing strings and invalid UTF-8. Members are found by name; unknown extra members
 // of the supported types are ignored.
 bool readSaveStream(std::span<const std::uint8_t> bytes, PlayerData& out, std::string& reason);
 

@@ -7,7 +7,6 @@
 // and does not stay.
 #pragma once
 
-#include <array>
 #include <string_view>
 
 #include "state/shared_names.h"
@@ -28,11 +27,11 @@ struct CreatureKind {
   bool staysOutsideConflict;  // lives on while the colony is at peace
 };
 
-inline constexpr std::array<CreatureKind, 3> kCreatureKinds = {{
+inline constexpr CreatureKind kCreatureKinds[] = {
     {kEnemyTag, DeathToll::Kill, false},  // the conflict's creatures
     {kAllyTag, DeathToll::Colonist, true},
     {kAlienTag, DeathToll::None, true},  // the body's wildlife
-}};
+};
 
 // The kind a tag names, or null.
 inline const CreatureKind* creatureKind(std::string_view tag) {

@@ -108,7 +108,7 @@ TEST(HowToPlay, EveryStatementQuotesItsFiguresInBothLanguagesAndIsBackedByATest)
     std::vector<const Statement*> rows;
     for (const Statement& s : kStatements)
       if (std::string(s.topic) == topic) rows.push_back(&s);
-    for (const char* language : {"English", "Portuguese"}) {
+    for (const std::string& language : shippedLanguages()) {
       const std::string key = std::string("help.") + topic;
       const std::string* text = shippedTexts().find(key, language);
       ASSERT_NE(text, nullptr) << key << " in " << language;

@@ -17,8 +17,6 @@
 namespace gs::test {
 namespace {
 
-const char* const kLanguages[] = {"English", "Portuguese"};
-
 // The texts a label shows: its translations, or its literal text.
 std::vector<std::pair<std::string, std::string>> textsOf(const TextLabel& label) {
   std::vector<std::pair<std::string, std::string>> out;
@@ -26,7 +24,7 @@ std::vector<std::pair<std::string, std::string>> textsOf(const TextLabel& label)
     out.emplace_back("literal", label.text);
     return out;
   }
-  for (const char* language : kLanguages) {
+  for (const std::string& language : shippedLanguages()) {
     const std::string* t = shippedTexts().find(label.key, language);
     if (!t || t->empty()) {
       ADD_FAILURE() << "no " << language << " text for '" << label.key << "'";
@@ -83,14 +81,14 @@ TEST(ShippedTexts, EveryTextIsShownSomewhereInBothLanguages) {
       // An icon's name, shown when a finger asks (frontend/icon_tips.h).
       if (o.look && !o.look->tip.empty()) {
         keys.insert(o.look->tip);
-        for (const char* language : kLanguages)
+        for (const std::string& language : shippedLanguages())
           EXPECT_NE(shippedTexts().find(o.look->tip, language), nullptr) << o.name << "'s tip in " << language;
       }
     });
   const std::set<std::string> code = codeLiterals();
   for (const auto& [key, texts] : shippedTexts().all()) {
     EXPECT_TRUE(keys.count(key) || code.count(key)) << "no scene shows '" << key << "' and no code names it";
-    for (const char* language : kLanguages) EXPECT_TRUE(texts.count(language)) << key << " " << language;
+    for (const std::string& language : shippedLanguages()) EXPECT_TRUE(texts.count(language)) << key << " " << language;
   }
 }
 
@@ -102,7 +100,7 @@ TEST(ShippedTexts, EveryKeyTheCodeNamesIsTranslated) {
   for (const std::string& literal : codeLiterals()) {
     if (!families.count(literal.substr(0, literal.find('.') + 1))) continue;
     ++named;
-    for (const char* language : kLanguages) {
+    for (const std::string& language : shippedLanguages()) {
       const std::string* t = shippedTexts().find(literal, language);
       EXPECT_TRUE(t && !t->empty()) << "the code names '" << literal << "' but it has no " << language << " text";
     }

@@ -259,12 +259,13 @@ std::vector<View> surfaceViews() {
 // The placeholder texts of the scene file: the widest values the game writes into its labels.
 const std::map<std::string, std::string>& placeholders(const std::string& scene) {
   static std::map<std::string, std::map<std::string, std::string>> byScene;
-  auto [it, fresh] = byScene.try_emplace(scene);
+  const auto [it, fresh] = byScene.try_emplace(scene);
+  std::map<std::string, std::string>& texts = it->second;
   if (fresh)
-    walkObjects(shippedScene(scene), [&](const ObjectDesc& o, const std::vector<const ObjectDesc*>&) {
-      if (o.label && o.label->key.empty() && !o.label->text.empty()) it->second[o.name] = o.label->text;
+    walkObjects(shippedScene(scene), [&texts](const ObjectDesc& o, const std::vector<const ObjectDesc*>&) {
+      if (o.label && o.label->key.empty() && !o.label->text.empty()) texts[o.name] = o.label->text;
     });
-  return it->second;
+  return texts;
 }
 
 // A player who has not seen the first-minute guide: it starts at its first step, whatever the
@@ -298,7 +299,7 @@ class ScreensTest : public ::testing::TestWithParam<Screen> {
       if (view.scene != kShipScene) world.loadSceneNow(view.scene);
       for (const std::string& line : view.after) runner.execute(line);
       const std::map<std::string, std::string>& widest = placeholders(view.scene);
-      for (const char* language : {"English", "Portuguese"}) {
+      for (const std::string& language : shippedLanguages()) {
         LocalizationService::setCurrentLanguageEverywhere(world, language);
         placer_.apply(world, layout);
         world.step(1.0f / 60.0f);

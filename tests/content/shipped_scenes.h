@@ -6,6 +6,7 @@
 
 #include <functional>
 #include <nlohmann/json.hpp>
+#include <set>
 #include <string>
 #include <type_traits>
 #include <variant>
@@ -80,6 +81,18 @@ inline const Translations& shippedTexts() {
   return texts;
 }
 
+// The languages the game's texts are written in: every one that any text has
+// (the labels test checks that every text has them all).
+inline const std::vector<std::string>& shippedLanguages() {
+  static const std::vector<std::string> languages = [] {
+    std::set<std::string> seen;
+    for (const auto& [key, texts] : shippedTexts().all())
+      for (const auto& [language, text] : texts) seen.insert(language);
+    return std::vector<std::string>(seen.begin(), seen.end());
+  }();
+  return languages;
+}
+
 // Calls `visit` for every object, with its ancestors from the top down.
 inline void walkObjects(const SceneDesc& scene,
                         const std::function<void(const ObjectDesc&, const std::vector<const ObjectDesc*>&)>& visit) {
@@ -91,6 +104,16 @@ inline void walkObjects(const SceneDesc& scene,
     ancestors.pop_back();
   };
   for (const ObjectDesc& o : scene.objects) walk(o);
+}
+
+// The bodies a star-system scene offers: the `bodies` list of its body selector.
+inline std::size_t bodyCount(const SceneDesc& scene) {
+  std::size_t count = 0;
+  walkObjects(scene, [&](const ObjectDesc& o, const std::vector<const ObjectDesc*>&) {
+    const nlohmann::json bodies = fieldOf(o, "SelectBody", "bodies");
+    if (!bodies.is_null()) count = bodies.size();
+  });
+  return count;
 }
 
 }  // namespace gs::test

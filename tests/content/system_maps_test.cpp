@@ -9,18 +9,6 @@
 namespace gs::test {
 namespace {
 
-// The `bodies` list of the system scene's body selector.
-std::size_t bodyCount(const SceneDesc& scene) {
-  std::size_t count = 0;
-  walkObjects(scene, [&](const ObjectDesc& o, const std::vector<const ObjectDesc*>&) {
-    for (const BehaviourDesc& b : o.behaviours)
-      if (b.cls->name == "SelectBody")
-        for (const auto& [field, value] : b.values)
-          if (field->name == "bodies") count = namesIn(value).size();
-  });
-  return count;
-}
-
 class SystemMap : public ::testing::TestWithParam<std::string> {};
 
 TEST_P(SystemMap, OffersOneButtonPerBodyOfTheSystem) {

@@ -7,6 +7,7 @@
 
 #include <string>
 
+#include "content/shipped_scenes.h"
 #include "frontend/icon_tips.h"
 #include "platform/message.h"
 #include "support/phone_play.h"
@@ -97,9 +98,9 @@ TEST_F(IconTips, TheSurfaceStatusIconsNameWhatTheyCount) {
 TEST_F(IconTips, EveryTipFitsThePhoneInBothLanguages) {
   const Font& font = shippedFont();
   int tips = 0;
-  for (const std::string scene : {"GenerationShip", "Rigel", "Mintaka", "Alnilam", "Alnitak"}) {
+  for (const std::string& scene : shippedSceneNames()) {
     load(scene);
-    for (const char* language : {"English", "Portuguese"}) {
+    for (const std::string& language : shippedLanguages()) {
       world->setCurrentLanguage(language);
       for (ObjectId id : world->objects()) {
         const GameObject* o = world->get(id);

@@ -30,11 +30,24 @@ TEST(SceneDrawer, InactiveObjectsAreNotDrawn) {
   DrawList list;
   FakeTextures textures;
   const ScreenLayout layout = ScreenLayout::fit(1280, 720);
-  drawer.build(*world, layout, font(), textures, {}, list);
-  const std::size_t shown = list.vertices().size();
-  world->findByName("Panel")->setActive(false);  // the panel, its button and the icon
-  drawer.build(*world, layout, font(), textures, {}, list);
-  EXPECT_LT(list.vertices().size(), shown);
+  const auto drawn = [&] {
+    drawer.build(*world, layout, font(), textures, {}, list);
+    return list.vertices().size();
+  };
+  GameObject& panel = *world->findByName("Panel");
+  GameObject& button = *world->findByName("Panel Icon Button");
+  GameObject& icon = *world->findByName("Icon");
+  const std::size_t shown = drawn();
+
+  // Each of the three switched off on its own: none of them is drawn.
+  for (GameObject* o : {&panel, &button, &icon}) o->setActive(false);
+  const std::size_t withoutAll = drawn();
+  EXPECT_LT(withoutAll, shown);
+
+  // The panel alone switched off hides what it holds too: the same frame.
+  button.setActive(true);
+  icon.setActive(true);
+  EXPECT_EQ(drawn(), withoutAll);
 }
 
 TEST(SceneDrawer, ASteadyFrameKeepsItsBuffers) {

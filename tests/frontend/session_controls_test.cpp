@@ -8,6 +8,7 @@
 #include <cerrno>
 #include <filesystem>
 
+#include "content/shipped_scenes.h"
 #include "frontend/session_fixture.h"
 #include "platform/file_io.h"
 #include "platform/settings.h"
@@ -19,7 +20,7 @@ namespace gs::test {
 namespace {
 
 TEST_F(SessionControls, EveryShippedSceneHasThem) {
-  for (const char* scene : {"GenerationShip", "Rigel", "Mintaka", "Alnilam", "Alnitak"}) {
+  for (const std::string& scene : shippedSceneNames()) {
     SCOPED_TRACE(scene);
     s().bodySelection = 1;
     world_->loadSceneNow(scene);

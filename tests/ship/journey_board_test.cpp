@@ -1,5 +1,5 @@
 // journey_board_test.cpp: the galaxy map's account of every journey agrees
-// with the travel rule. For each of the four stars, stocks exactly at its
+// with the travel rule. For each star of the table, stocks exactly at its
 // needs show every line met, "Ready to go" and the price, and Travel goes;
 // one stock a little short shows that line short and Travel stays. The ship's
 // own system says "You are here"; energy its capacity keeps below a need is
@@ -10,19 +10,14 @@
 namespace gs::test {
 namespace {
 
-// The travel rule's figures for each star, by star index: needs, then what the journey takes.
-struct StarFigures {
-  const char* name;
-  float cargo, energy, consumables, population;
-  const char* price;
-};
-constexpr StarFigures kStars[] = {
-    {"Rigel", 180, 150, 140, 120, "It takes 30 of each raw material, 75 energy, 70 consumables and 60 colonists"},
-    {"Mintaka", 450, 470, 490, 480, "It takes 75 of each raw material, 235 energy, 245 consumables and 240 colonists"},
-    {"Alnilam", 210, 190, 210, 200, "It takes 33 of each raw material, 95 energy, 105 consumables and 100 colonists"},
-    {"Alnitak", 320, 300, 320, 310, "It takes 53 of each raw material, 150 energy, 160 consumables and 155 colonists"},
-};
+// What a journey to the star takes, as the board says it in English.
+std::string priceLine(const StarSystem& star) {
+  return "It takes " + std::to_string(star.rawPrice) + " of each raw material, " + std::to_string(star.energyPrice) +
+         " energy, " + std::to_string(star.consumablesPrice) + " consumables and " +
+         std::to_string(star.populationPrice) + " colonists";
+}
 constexpr const char* kLines[] = {"Carga", "Energia", "Consumivel", "Populacao"};
+const int kStars = static_cast<int>(starSystems().size());
 
 class JourneyBoardTest : public ShipSceneTest {
  protected:
@@ -35,36 +30,37 @@ class JourneyBoardTest : public ShipSceneTest {
   bool lineMet(int k) { return object(std::string("DecorJourneyNeed") + kLines[k] + "Met").activeSelf(); }
   bool lineShort(int k) { return object(std::string("DecorJourneyNeed") + kLines[k] + "Short").activeSelf(); }
   std::string lineText(int k) { return textOf(std::string("DecorJourneyNeed") + kLines[k] + "Text"); }
-  std::string starStatus(int star) { return textOf(std::string("Decor") + kStars[star].name + "StarStatus"); }
+  std::string starStatus(int star) { return textOf("Decor" + std::string(starSystems()[star].name) + "StarStatus"); }
 };
 
 TEST_F(JourneyBoardTest, EveryStarsLinesFollowTheTravelRule) {
-  for (int star = 0; star < 4; ++star) {
-    const StarFigures& f = kStars[star];
-    const std::array<float, 4> needs = {f.cargo, f.energy, f.consumables, f.population};
+  for (int star = 0; star < kStars; ++star) {
+    const StarSystem& f = starSystems()[star];
+    std::array<float, 4> needs{};
+    for (int k = 0; k < 4; ++k) needs[k] = static_cast<float>(f.needs[k]);
     // Each need met exactly, then each one in turn a hundredth short.
     for (int shortLine = -1; shortLine < 4; ++shortLine) {
       SCOPED_TRACE(std::string(f.name) + (shortLine < 0 ? ", every need met" : std::string(", short of ") + kLines[shortLine]));
       loadShip();
-      s().indexDoSistema = s().maisUmIndex = (star + 1) % 4;  // elsewhere
+      s().indexDoSistema = s().maisUmIndex = (star + 1) % kStars;  // elsewhere
       std::array<float, 4> q = needs;
       if (shortLine >= 0) q[shortLine] -= 0.01f;
       stock(q);
       press("GalaxyMap");
       press("SelecionarEstrela", star);
       step();
-      EXPECT_EQ(textOf("DecorJourneyTitle"), std::string("A journey to ") + f.name + " needs");
+      EXPECT_EQ(textOf("DecorJourneyTitle"), "A journey to " + std::string(f.name) + " needs");
       for (int k = 0; k < 4; ++k) {
         const bool met = k != shortLine;
         EXPECT_EQ(lineMet(k), met) << kLines[k];
         EXPECT_EQ(lineShort(k), !met) << kLines[k];
         EXPECT_EQ(lineText(k), std::to_string(static_cast<int>(q[k])) + "/" + std::to_string(static_cast<int>(needs[k])));
       }
-      EXPECT_EQ(textOf("DecorJourneyPrice"), f.price);
+      EXPECT_EQ(textOf("DecorJourneyPrice"), priceLine(f));
       EXPECT_EQ(starStatus(star), shortLine < 0 ? "Ready to go" : "1 short");
       press("GoToStarSystem");
       EXPECT_EQ(ship().travelPending, shortLine < 0) << "the board and the travel rule disagree";
-      EXPECT_EQ(s().nomeDoSistema, shortLine < 0 ? f.name : "Rigel");
+      EXPECT_EQ(s().nomeDoSistema, shortLine < 0 ? std::string(f.name) : "Rigel");
       s().nomeDoSistema = "Rigel";
     }
   }
@@ -75,8 +71,8 @@ TEST_F(JourneyBoardTest, TheShipsOwnSystemSaysYouAreHereAndNoOtherDoes) {
   s().indexDoSistema = s().maisUmIndex = 2;
   press("GalaxyMap");
   step();
-  for (int star = 0; star < 4; ++star) {
-    EXPECT_EQ(object(std::string("Decor") + kStars[star].name + "StarHere").activeSelf(), star == 2) << star;
+  for (int star = 0; star < kStars; ++star) {
+    EXPECT_EQ(object("Decor" + std::string(starSystems()[star].name) + "StarHere").activeSelf(), star == 2) << star;
     if (star == 2) EXPECT_EQ(starStatus(star), "You are here");
     else EXPECT_EQ(starStatus(star), "4 short");  // a new colony meets no journey's need
   }

@@ -14,8 +14,9 @@ TEST(LandingInfoTest, EveryBodyCardKnowsWhatItsBodyCharges) {
   std::map<std::string, const ObjectDesc*> cards;
   const SceneDesc ship = shippedScene(std::string(kShipScene));
   walkObjects(ship, [&](const ObjectDesc& o, const std::vector<const ObjectDesc*>&) { cards[o.name] = &o; });
-  int bodies = 0;
-  for (const std::string& star : starNames())
+  std::size_t bodies = 0, offered = 0;
+  for (const std::string& star : starNames()) {
+    offered += bodyCount(shippedScene(star));
     for (const ObjectDesc& root : shippedScene(star).objects) {
       const nlohmann::json costs = fieldOf(root, "BodyNeedResource", "valoresGastos");
       if (costs.is_null()) continue;
@@ -28,7 +29,8 @@ TEST(LandingInfoTest, EveryBodyCardKnowsWhatItsBodyCharges) {
       EXPECT_EQ(fieldOf(*cards[card], "LandingInfo", "necessario"), fieldOf(root, "BodyNeedResource", "necessario"))
           << card;
     }
-  EXPECT_EQ(bodies, 12);
+  }
+  EXPECT_EQ(bodies, offered);  // a card for every body each system offers
 }
 
 using LandingBoardTest = ShipSceneTest;

@@ -2,6 +2,7 @@
 // controller indexes and gives every button operation a button.
 #include <set>
 
+#include "content/shipped_scenes.h"
 #include "platform/reflection.h"
 #include "ship_test_support.h"
 
@@ -35,16 +36,17 @@ TEST_F(ShipScene, LoadsWithEveryArrayFilled) {
                         {"buttomSounds", m.buttomSounds.size()},
                         {"essesObjetos", m.essesObjetos.size()},
                         {"upgradeSetActiveOnOff", m.upgradeSetActiveOnOff.size()}};
-  // One price line per price part and one effect line per upgrade of the catalogue (42 and 11), one
-  // marker, background and map per star system (4).
+  // One price line per price part and one effect line per upgrade of the catalogue, one marker,
+  // background and map per star system.
   const std::size_t lines = upgradePriceLines(), upgrades = upgradeCatalog().size(), stars = starSystems().size();
   const std::size_t expected[] = {26, 4, 3, 2, 3, 3, 3, 3, 3, lines, upgrades, stars, stars, stars, 8, 8, 10, 2};
   for (std::size_t i = 0; i < std::size(sizes); ++i) EXPECT_EQ(sizes[i].size, expected[i]) << sizes[i].field;
-  // The "choose a body" hint, then one highlight per body of the system (3, 4, 2 and 3 bodies).
-  EXPECT_EQ(m.bodyHighlights[0].size(), 4u);  // RigelSelected
-  EXPECT_EQ(m.bodyHighlights[1].size(), 5u);  // MintakaSelected
-  EXPECT_EQ(m.bodyHighlights[2].size(), 3u);  // AlnilamSelected
-  EXPECT_EQ(m.bodyHighlights[3].size(), 4u);  // AlnitakSelected
+  // Each system's "choose a body" hint, then one highlight per body of its scene.
+  ASSERT_EQ(m.bodyHighlights.size(), stars);
+  for (std::size_t k = 0; k < stars; ++k) {
+    const std::string star(starSystems()[k].name);
+    EXPECT_EQ(m.bodyHighlights[k].size(), 1 + bodyCount(shippedScene(star))) << star << "Selected";
+  }
   EXPECT_TRUE(world_->get(m.localizationObject));
 }
 
@@ -58,12 +60,11 @@ TEST_F(ShipScene, EveryButtonOperationHasAButtonOnTheController) {
   }
   for (const char* op :
        {"UsarConsumivel", "ObterConsumivel", "ObterEnergia", "ObterCarbono", "ObterAgua", "ObterHidrogenio",
-        "DescartarRecursos", "PararAutomatizacao", "AumentarCapacidadeCarga", "AumentarCapacidadeEnergia",
-        "AutomatizarEnergia", "AumentarCapacidadeConsumivel", "AutomatizarConsumivel", "AumentarCapacidadePopulacao",
-        "HotPlanets", "ColdPlanets", "RadiationProtection", "DiseaseProtection", "IncreaseMaxHealth", "VisaoInterior",
-        "VisaoExterior", "Upgrades", "SystemMap", "GalaxyMap", "Locale", "ExitButton", "SelecionarEstrela",
-        "SelecionarCorpoCeleste", "GoToStarSystem", "GoToPlanet"})
+        "DescartarRecursos", "PararAutomatizacao", "VisaoInterior", "VisaoExterior", "Upgrades", "SystemMap",
+        "GalaxyMap", "Locale", "ExitButton", "SelecionarEstrela", "SelecionarCorpoCeleste", "GoToStarSystem",
+        "GoToPlanet"})
     EXPECT_TRUE(pressed.count(op)) << op;
+  for (const UpgradeRow& row : upgradeCatalog()) EXPECT_TRUE(pressed.count(row.operation)) << row.operation;
 }
 
 TEST_F(ShipScene, OpensInTheExteriorView) {

@@ -1,5 +1,7 @@
 // simulation_condition_test.cpp: the frame step's sickness, recovery,
 // unrest, conflict, clearing of the unrest, colony loss and language-hint timer.
+#include <algorithm>
+
 #include "ship_test_support.h"
 
 namespace gs::test {
@@ -199,8 +201,13 @@ TEST_F(ShipCondition, ColonyLossResetsThreeSecondsAfterTheFirstEmptyFrame) {
   ASSERT_TRUE(savedFile());
   const PlayerData saved = *savedFile();
   EXPECT_EQ(saved.resourcesQuantSave, (std::vector<float>{0, 70, 60, 75}));
-  EXPECT_EQ(saved.HowMuchDadosCientificosSave, (std::vector<int>{5, 200, 200, 300, 500, 550}));
-  EXPECT_EQ(saved.HowMuchRawResourcesCarbonoSave, (std::vector<int>{20, 25, 25, 30, 50, 30}));
+  // Science dearer for the suit's heat, cold and radiation protection; every other price as in a new game.
+  const ShipState newGame;
+  std::vector<int> science = newGame.HowMuchDadosCientificos;
+  const int lostColonyScience[] = {5, 200, 200, 300, 500, 550};
+  std::copy(std::begin(lostColonyScience), std::end(lostColonyScience), science.begin());
+  EXPECT_EQ(saved.HowMuchDadosCientificosSave, science);
+  EXPECT_EQ(saved.HowMuchRawResourcesCarbonoSave, newGame.HowMuchRawResourcesCarbono);
   EXPECT_EQ(saved.indexDoSistemaSave, 0);
   EXPECT_EQ(saved.nomeDoSistemaSave, "Rigel");
   EXPECT_EQ(saved.maxHealthSave, 10.1f);

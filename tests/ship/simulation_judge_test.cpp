@@ -74,6 +74,37 @@ TEST_F(ShipJudge, EachResourceAgainstItsCapacity) {
   }
 }
 
+// The four judgements run in a fixed order (cargo, energy, consumables,
+// population), each on what the ones before it left: a cost paid by an earlier
+// one can tip a later stock over its quarter in the same frame, a cost paid by
+// a later one cannot.
+TEST_F(ShipJudge, EachJudgementReadsWhatTheEarlierOnesLeft) {
+  constexpr float kJustAbove = 25.0f + 0.5f * kDt;  // just above the quarter of 100; half a frame's drain takes it under
+  struct Case {
+    const char* name;
+    float cargo, energy, consumables, population;
+    int cargoShown, energyShown, consumablesShown, populationShown;
+  };
+  const Case cases[] = {
+      {"cargo's surplus drains energy before energy is judged", 101, kJustAbove, 60, 75, 2, 1, 0, 0},
+      {"energy's shortage costs colonists before they are judged", 50, 10, 60, 25.0f + 0.25f * kDt, 0, 1, 0, 1},
+      {"consumables' surplus drains energy after energy is judged", 50, kJustAbove, 101, 75, 0, 0, 2, 0},
+      {"consumables' shortage costs colonists before they are judged", 50, 60, 10, kJustAbove, 0, 0, 1, 1},
+      {"the population's surplus is paid after the others are judged", 50, kJustAbove, 25.0f + kDt, 101, 0, 0, 0, 2},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    resetColonyToNewGame();
+    loadShip();
+    s().resourcesQuant = {c.cargo, c.energy, c.consumables, c.population};
+    step();
+    EXPECT_EQ(shownIndex(*this, ship().CargaStts), c.cargoShown);
+    EXPECT_EQ(shownIndex(*this, ship().EnergiaStts), c.energyShown);
+    EXPECT_EQ(shownIndex(*this, ship().ConsumivelStts), c.consumablesShown);
+    EXPECT_EQ(shownIndex(*this, ship().PopulacaoQuantStts), c.populationShown);
+  }
+}
+
 TEST_F(ShipJudge, PopulationCrowdFollowsItsAmount) {
   struct Case {
     float population;

@@ -1,4 +1,4 @@
-// upgrade_panel_test.cpp: the 53 price and effect lines of the upgrade panel.
+// upgrade_panel_test.cpp: the price and effect lines of the upgrade panel.
 #include "ship_test_support.h"
 
 namespace gs::test {

@@ -70,11 +70,10 @@ TEST_F(UpgradeReadinessTest, EveryShortPartIsMarkedAndTheBuySaysWhetherItCanBeBo
 TEST_F(UpgradeReadinessTest, EveryRowOfANewColonySaysNotYet) {
   open();
   step();
-  for (const char* op : {"AumentarCapacidadeCarga", "AumentarCapacidadeEnergia", "AutomatizarEnergia",
-                         "AumentarCapacidadeConsumivel", "AutomatizarConsumivel", "AumentarCapacidadePopulacao",
-                         "HotPlanets", "ColdPlanets", "RadiationProtection", "DiseaseProtection", "IncreaseMaxHealth"}) {
-    EXPECT_TRUE(object(std::string("DecorBuy") + op + "NotYet").activeSelf()) << op;
-    EXPECT_FALSE(object(std::string("DecorBuy") + op + "Ready").activeSelf()) << op;
+  for (const UpgradeRow& row : upgradeCatalog()) {
+    const std::string op = row.operation;
+    EXPECT_TRUE(object("DecorBuy" + op + "NotYet").activeSelf()) << op;
+    EXPECT_FALSE(object("DecorBuy" + op + "Ready").activeSelf()) << op;
   }
 }
 

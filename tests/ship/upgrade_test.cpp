@@ -1,8 +1,12 @@
-// upgrade_test.cpp: the purchase rule of all eleven upgrades: exact stocks
-// are enough, any short stock or a sick population refuses with only the
-// refusal sound, prices rise by their steps and each effect is applied.
+// upgrade_test.cpp: the purchase rule of every upgrade of the catalogue:
+// exact stocks are enough, any short stock or a sick population refuses with
+// only the refusal sound, prices rise by their steps and each effect is
+// applied; and the game's upgrades stand in the catalogue as designed.
+#include <algorithm>
 #include <climits>
 #include <functional>
+#include <span>
+#include <string_view>
 
 #include "ship_test_support.h"
 
@@ -12,7 +16,117 @@ namespace {
 using ShipUpgrades = ShipSceneTest;
 using S = ShipState;
 
-struct PricePart {
+// What a purchase of the row improves, and by how much.
+float improved(const UpgradeRow& row, ColonyState& c) {
+  return row.effect == EffectKind::Capacity ? static_cast<float>(c.ship.maxResourcesQuant[row.capacitySlot])
+                                            : row.amount(c);
+}
+float gain(const UpgradeRow& row) {
+  return row.effect == EffectKind::Capacity ? static_cast<float>(row.capacityStep) : row.amountStep;
+}
+
+std::span<const CostPart> partsOf(const UpgradeRow& row) { return {row.parts.data(), std::size_t(row.partCount)}; }
+
+// Every stock of the price at exactly its cost entry, everything else empty.
+void exactStocks(ColonyState& c, const UpgradeRow& row) {
+  c.ship.rawResources.assign(kRawResourceSlots, 0.0f);
+  c.ship.resourcesQuant = {0, 0, 0, 75};
+  for (const CostPart& p : partsOf(row)) stockOf(c, p) = static_cast<float>(costOf(c, p));
+}
+
+// The fields an upgrade may touch.
+void expectSameColony(const ColonyState& a, const ColonyState& b) {
+  EXPECT_EQ(a.ship.rawResources, b.ship.rawResources);
+  EXPECT_EQ(a.ship.resourcesQuant, b.ship.resourcesQuant);
+  EXPECT_EQ(a.ship.maxResourcesQuant, b.ship.maxResourcesQuant);
+  EXPECT_EQ(a.ship.cargaRandom, b.ship.cargaRandom);
+  EXPECT_EQ(a.ship.increasedPerSecondEnergia, b.ship.increasedPerSecondEnergia);
+  EXPECT_EQ(a.ship.increasedPerSecondConsumivel, b.ship.increasedPerSecondConsumivel);
+  for (auto table : {&S::HowMuchRawResourcesCarbono, &S::HowMuchRawResourcesAgua, &S::HowMuchRawResourcesHidrogenio,
+                     &S::HowMuchRawResourcesMetal, &S::HowMuchRawResourcesHelio3, &S::HowMuchRawResourcesUranio,
+                     &S::HowMuchDadosCientificos, &S::HowMuchResourcesEnergia, &S::HowMuchResourcesConsumivel})
+    EXPECT_EQ(a.ship.*table, b.ship.*table);
+  EXPECT_EQ(a.player.suitRad, b.player.suitRad);
+  EXPECT_EQ(a.player.suitTemperature, b.player.suitTemperature);
+  EXPECT_EQ(a.player.maxHealth, b.player.maxHealth);
+  EXPECT_EQ(a.body.doencaMenosMenos, b.body.doencaMenosMenos);
+}
+
+TEST_F(ShipUpgrades, ExactStocksBuyAndRaiseThePrices) {
+  loadShip();
+  for (const UpgradeRow& row : upgradeCatalog()) {
+    SCOPED_TRACE(row.operation);
+    resetColonyToNewGame();
+    exactStocks(colony(), row);
+    s().resourcesQuant[Carga] = 999.0f;  // drifted; any purchase recomputes it
+    ColonyState before = colony();
+    const std::vector<int> sounds = allSoundPlays();
+    press(row.operation);
+    for (const CostPart& p : partsOf(row)) {
+      EXPECT_EQ(stockOf(colony(), p), 0.0f);
+      EXPECT_EQ(costOf(colony(), p), costOf(before, p) + p.step);
+    }
+    EXPECT_EQ(improved(row, colony()), improved(row, before) + gain(row));
+    for (int k = 0; k < 3; ++k) EXPECT_EQ(s().cargaRandom[k], 5 + (k == row.cargaRandomSlot ? 1 : 0));
+    EXPECT_EQ(s().resourcesQuant[Carga], 0.0f);
+    std::vector<int> expected = sounds;
+    ++expected[kSoundUpgradeBought];
+    EXPECT_EQ(allSoundPlays(), expected);
+  }
+}
+
+TEST_F(ShipUpgrades, PricesAndCapacitiesAtTheIntLimitWrapAsThirtyTwoBitInts) {
+  // Only a hand-edited save holds such values; the rises must wrap, not overflow.
+  loadShip();
+  for (const UpgradeRow& row : upgradeCatalog()) {
+    SCOPED_TRACE(row.operation);
+    resetColonyToNewGame();
+    for (const CostPart& p : partsOf(row)) {
+      costOf(colony(), p) = INT_MAX;
+      stockOf(colony(), p) = 3e9f;
+    }
+    s().maxResourcesQuant = {INT_MAX, INT_MAX, INT_MAX, INT_MAX};
+    s().cargaRandom = {INT_MAX, INT_MAX, INT_MAX};
+    const int bought = soundPlays(kSoundUpgradeBought);
+    press(row.operation);
+    EXPECT_EQ(soundPlays(kSoundUpgradeBought), bought + 1);
+    for (const CostPart& p : partsOf(row)) EXPECT_EQ(costOf(colony(), p), INT_MIN + p.step - 1);
+    if (row.cargaRandomSlot >= 0) {
+      EXPECT_EQ(s().cargaRandom[row.cargaRandomSlot], INT_MIN);
+    }
+    for (int capacity : s().maxResourcesQuant) EXPECT_TRUE(capacity == INT_MAX || capacity < 0) << capacity;
+    step();  // the panel shows the next capacity, wrapped as well
+  }
+}
+
+TEST_F(ShipUpgrades, AnyShortStockOrASickColonyRefusesWithTheRefusalSoundAlone) {
+  loadShip();
+  for (const UpgradeRow& row : upgradeCatalog()) {
+    // One case per part just short of its price, and one sick colony with every stock enough.
+    for (int shortPart = 0; shortPart <= row.partCount; ++shortPart) {
+      SCOPED_TRACE(testing::Message() << row.operation << " short part " << shortPart);
+      resetColonyToNewGame();
+      exactStocks(colony(), row);
+      if (shortPart < row.partCount)
+        stockOf(colony(), row.parts[shortPart]) -= 0.01f;
+      else
+        s().populationIsHealthy = false;
+      const ColonyState before = colony();
+      const std::vector<int> sounds = allSoundPlays();
+      press(row.operation);
+      expectSameColony(colony(), before);
+      std::vector<int> expected = sounds;
+      ++expected[kSoundRefused];
+      EXPECT_EQ(allSoundPlays(), expected);
+    }
+  }
+}
+
+// The game's upgrades as designed: each price part in the order it is tested
+// (the stock, the table and entry it reads, its new-game price and its step)
+// and what one purchase improves. An upgrade added to the game need not be
+// written here: the tests above take every row of the catalogue.
+struct DesignedPart {
   bool raw;  // a raw material, else a ship resource
   int slot;
   std::vector<int> S::*table;
@@ -21,9 +135,9 @@ struct PricePart {
   int step;
 };
 
-struct UpgradeCase {
+struct DesignedUpgrade {
   const char* operation;
-  std::vector<PricePart> parts;
+  std::vector<DesignedPart> parts;
   std::function<float(const ColonyState&)> improved;
   float gain;
   int yieldSlot;  // cargaRandom slot raised, or -1
@@ -31,8 +145,8 @@ struct UpgradeCase {
 
 float capacity(const ColonyState& c, int slot) { return static_cast<float>(c.ship.maxResourcesQuant[slot]); }
 
-const std::vector<UpgradeCase>& cases() {
-  static const std::vector<UpgradeCase> list = {
+const std::vector<DesignedUpgrade>& designedUpgrades() {
+  static const std::vector<DesignedUpgrade> list = {
       {"AumentarCapacidadeCarga",
        {{true, Carbono, &S::HowMuchRawResourcesCarbono, 0, 20, 1},
         {true, Metal, &S::HowMuchRawResourcesMetal, 0, 25, 2},
@@ -101,103 +215,33 @@ const std::vector<UpgradeCase>& cases() {
   return list;
 }
 
-float& stock(ShipState& s, const PricePart& p) { return p.raw ? s.rawResources[p.slot] : s.resourcesQuant[p.slot]; }
-
-// Every stock of the price at exactly its cost entry, everything else empty.
-void exactStocks(ShipState& s, const UpgradeCase& c) {
-  s.rawResources.assign(7, 0.0f);
-  s.resourcesQuant = {0, 0, 0, 75};
-  for (const PricePart& p : c.parts) stock(s, p) = static_cast<float>(p.price);
-}
-
-// The fields an upgrade may touch.
-void expectSameColony(const ColonyState& a, const ColonyState& b) {
-  EXPECT_EQ(a.ship.rawResources, b.ship.rawResources);
-  EXPECT_EQ(a.ship.resourcesQuant, b.ship.resourcesQuant);
-  EXPECT_EQ(a.ship.maxResourcesQuant, b.ship.maxResourcesQuant);
-  EXPECT_EQ(a.ship.cargaRandom, b.ship.cargaRandom);
-  EXPECT_EQ(a.ship.increasedPerSecondEnergia, b.ship.increasedPerSecondEnergia);
-  EXPECT_EQ(a.ship.increasedPerSecondConsumivel, b.ship.increasedPerSecondConsumivel);
-  for (auto table : {&S::HowMuchRawResourcesCarbono, &S::HowMuchRawResourcesAgua, &S::HowMuchRawResourcesHidrogenio,
-                     &S::HowMuchRawResourcesMetal, &S::HowMuchRawResourcesHelio3, &S::HowMuchRawResourcesUranio,
-                     &S::HowMuchDadosCientificos, &S::HowMuchResourcesEnergia, &S::HowMuchResourcesConsumivel})
-    EXPECT_EQ(a.ship.*table, b.ship.*table);
-  EXPECT_EQ(a.player.suitRad, b.player.suitRad);
-  EXPECT_EQ(a.player.suitTemperature, b.player.suitTemperature);
-  EXPECT_EQ(a.player.maxHealth, b.player.maxHealth);
-  EXPECT_EQ(a.body.doencaMenosMenos, b.body.doencaMenosMenos);
-}
-
-TEST_F(ShipUpgrades, ExactStocksBuyAndRaiseThePrices) {
+TEST_F(ShipUpgrades, TheGamesUpgradesStandInTheCatalogueAsDesigned) {
   loadShip();
-  for (const UpgradeCase& c : cases()) {
-    SCOPED_TRACE(c.operation);
+  for (const DesignedUpgrade& d : designedUpgrades()) {
+    SCOPED_TRACE(d.operation);
+    const auto at = std::find_if(upgradeCatalog().begin(), upgradeCatalog().end(),
+                                 [&](const UpgradeRow& r) { return std::string_view(r.operation) == d.operation; });
+    ASSERT_NE(at, upgradeCatalog().end());
+    const UpgradeRow& row = *at;
+    ASSERT_EQ(row.partCount, std::ssize(d.parts));
     resetColonyToNewGame();
-    exactStocks(s(), c);
-    s().resourcesQuant[Carga] = 999.0f;  // drifted; any purchase recomputes it
+    for (int i = 0; i < row.partCount; ++i) {
+      const CostPart& p = row.parts[i];
+      const DesignedPart& want = d.parts[i];
+      EXPECT_EQ(p.stock == Stock::Raw, want.raw) << "part " << i;
+      EXPECT_EQ(p.slot, want.slot) << "part " << i;
+      EXPECT_EQ(p.table, want.table) << "part " << i;
+      EXPECT_EQ(p.entry, want.entry) << "part " << i;
+      EXPECT_EQ(costOf(colony(), p), want.price) << "part " << i;
+      EXPECT_EQ(p.step, want.step) << "part " << i;
+    }
+    exactStocks(colony(), row);
     const ColonyState before = colony();
-    const std::vector<int> sounds = allSoundPlays();
-    press(c.operation);
-    for (const PricePart& p : c.parts) {
-      EXPECT_EQ(stock(s(), p), 0.0f);
-      EXPECT_EQ((s().*p.table)[p.entry], p.price + p.step);
-    }
-    EXPECT_EQ(c.improved(colony()), c.improved(before) + c.gain);
-    for (int k = 0; k < 3; ++k) EXPECT_EQ(s().cargaRandom[k], 5 + (k == c.yieldSlot ? 1 : 0));
-    EXPECT_EQ(s().resourcesQuant[Carga], 0.0f);
-    std::vector<int> expected = sounds;
-    ++expected[2];
-    EXPECT_EQ(allSoundPlays(), expected);
+    press(row.operation);
+    EXPECT_EQ(d.improved(colony()), d.improved(before) + d.gain);
+    EXPECT_EQ(row.cargaRandomSlot, d.yieldSlot);
   }
 }
-
-TEST_F(ShipUpgrades, PricesAndCapacitiesAtTheIntLimitWrapAsThirtyTwoBitInts) {
-  // Only a hand-edited save holds such values; the rises must wrap, not overflow.
-  loadShip();
-  for (const UpgradeCase& c : cases()) {
-    SCOPED_TRACE(c.operation);
-    resetColonyToNewGame();
-    for (const PricePart& p : c.parts) {
-      (s().*p.table)[p.entry] = INT_MAX;
-      stock(s(), p) = 3e9f;
-    }
-    s().maxResourcesQuant = {INT_MAX, INT_MAX, INT_MAX, INT_MAX};
-    s().cargaRandom = {INT_MAX, INT_MAX, INT_MAX};
-    const int bought = soundPlays(2);
-    press(c.operation);
-    EXPECT_EQ(soundPlays(2), bought + 1);
-    for (const PricePart& p : c.parts) EXPECT_EQ((s().*p.table)[p.entry], INT_MIN + p.step - 1);
-    if (c.yieldSlot >= 0) {
-      EXPECT_EQ(s().cargaRandom[c.yieldSlot], INT_MIN);
-    }
-    for (int capacity : s().maxResourcesQuant) EXPECT_TRUE(capacity == INT_MAX || capacity < 0) << capacity;
-    step();  // the panel shows the next capacity, wrapped as well
-  }
-}
-
-TEST_F(ShipUpgrades, AnyShortStockOrASickColonyRefusesWithTheRefusalSoundAlone) {
-  loadShip();
-  for (const UpgradeCase& c : cases()) {
-    // One case per part just short of its price, and one sick colony with every stock enough.
-    for (std::size_t shortPart = 0; shortPart <= c.parts.size(); ++shortPart) {
-      SCOPED_TRACE(testing::Message() << c.operation << " short part " << shortPart);
-      resetColonyToNewGame();
-      exactStocks(s(), c);
-      if (shortPart < c.parts.size())
-        stock(s(), c.parts[shortPart]) -= 0.01f;
-      else
-        s().populationIsHealthy = false;
-      const ColonyState before = colony();
-      const std::vector<int> sounds = allSoundPlays();
-      press(c.operation);
-      expectSameColony(colony(), before);
-      std::vector<int> expected = sounds;
-      ++expected[5];
-      EXPECT_EQ(allSoundPlays(), expected);
-    }
-  }
-}
-
 TEST_F(ShipUpgrades, ThreeCargoCapacityPurchases) {
   loadShip();
   s().rawResources[Carbono] = 1000.0f;

@@ -213,7 +213,7 @@ TEST_F(GameManagerTest, ASaveFailingHalfwayKeepsThePreviousFileAndGoesOn) {
   // Fails with a full disk once half the new stream is written.
   class HalfDisk : public FileOps {
    public:
-    std::size_t budget = 1447 / 2;
+    std::size_t budget = 0;
     ssize_t write(int fd, const void* data, std::size_t size) override {
       if (budget == 0) {
         errno = ENOSPC;
@@ -224,6 +224,7 @@ TEST_F(GameManagerTest, ASaveFailingHalfwayKeepsThePreviousFileAndGoesOn) {
       return FileOps::write(fd, data, n);
     }
   } halfDisk;
+  halfDisk.budget = previous.size() / 2;
 
   colony().ship.counter = 20.0f;
   ::testing::internal::CaptureStderr();

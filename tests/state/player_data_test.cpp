@@ -8,21 +8,25 @@ namespace gs::test {
 namespace {
 
 TEST(PlayerDataCopy, CaptureTakesEveryMemberFromItsField) {
-  const PlayerData d = capturePlayerData(changedColony());
+  const ColonyState changed = changedColony();
+  const PlayerData d = capturePlayerData(changed);
+  const auto prices = [&](std::vector<int> ShipState::*table, int price) {
+    return std::vector<int>((changed.ship.*table).size(), price);
+  };
   EXPECT_EQ(d.resourcesQuantSave, (std::vector<float>{1, 2, 3, 4}));
   EXPECT_EQ(d.maxResourcesQuantSave, (std::vector<int>{110, 120, 130, 140}));
   EXPECT_EQ(d.increasedPerSecondEnergiaSave, 0.5f);
   EXPECT_EQ(d.increasedPerSecondConsumivelSave, 0.25f);
   EXPECT_EQ(d.rawResourcesSave, (std::vector<float>{1, 2, 3, 4, 5, 6, 7}));
-  EXPECT_EQ(d.HowMuchRawResourcesCarbonoSave, (std::vector<int>(6, 1)));
-  EXPECT_EQ(d.HowMuchRawResourcesAguaSave, (std::vector<int>(6, 2)));
-  EXPECT_EQ(d.HowMuchRawResourcesHidrogenioSave, (std::vector<int>(4, 3)));
-  EXPECT_EQ(d.HowMuchRawResourcesMetalSave, (std::vector<int>(7, 4)));
-  EXPECT_EQ(d.HowMuchRawResourcesHelio3Save, (std::vector<int>(3, 5)));
-  EXPECT_EQ(d.HowMuchRawResourcesUranioSave, (std::vector<int>(4, 6)));
-  EXPECT_EQ(d.HowMuchDadosCientificosSave, (std::vector<int>{5, 200, 200, 300, 500, 550}));
-  EXPECT_EQ(d.HowMuchResourcesEnergiaSave, (std::vector<int>(4, 7)));
-  EXPECT_EQ(d.HowMuchResourcesConsumivelSave, (std::vector<int>(2, 8)));
+  EXPECT_EQ(d.HowMuchRawResourcesCarbonoSave, prices(&ShipState::HowMuchRawResourcesCarbono, 1));
+  EXPECT_EQ(d.HowMuchRawResourcesAguaSave, prices(&ShipState::HowMuchRawResourcesAgua, 2));
+  EXPECT_EQ(d.HowMuchRawResourcesHidrogenioSave, prices(&ShipState::HowMuchRawResourcesHidrogenio, 3));
+  EXPECT_EQ(d.HowMuchRawResourcesMetalSave, prices(&ShipState::HowMuchRawResourcesMetal, 4));
+  EXPECT_EQ(d.HowMuchRawResourcesHelio3Save, prices(&ShipState::HowMuchRawResourcesHelio3, 5));
+  EXPECT_EQ(d.HowMuchRawResourcesUranioSave, prices(&ShipState::HowMuchRawResourcesUranio, 6));
+  EXPECT_EQ(d.HowMuchDadosCientificosSave, prices(&ShipState::HowMuchDadosCientificos, 7));
+  EXPECT_EQ(d.HowMuchResourcesEnergiaSave, prices(&ShipState::HowMuchResourcesEnergia, 8));
+  EXPECT_EQ(d.HowMuchResourcesConsumivelSave, prices(&ShipState::HowMuchResourcesConsumivel, 9));
   EXPECT_EQ(d.cargaRandomSave, (std::vector<int>(3, 9)));
   EXPECT_FALSE(d.populationIsHealthySave);
   EXPECT_TRUE(d.populationIsInConflictSave);

@@ -53,7 +53,7 @@ TEST(SaveStreamReject, CutShortNamesThePlaceOfTheCut) {
       {900, "cut short inside the member values"},
       {980, "cut short inside the string record"},
       {1100, "cut short inside the array record"},
-      {1446, "cut short before the end record"},
+      {full.size() - 1, "cut short before the end record"},
   };
   for (const Case& c : cases) {
     const std::string reason = expectRejected(Bytes(full.begin(), full.begin() + static_cast<std::ptrdiff_t>(c.length)));
@@ -118,7 +118,7 @@ TEST(SaveStreamReject, DamagedStreamsAreRefusedForTheirFault) {
       {"unsupported member type", [](Bytes& b) { b[809] = 0x02; }, "unsupported member type"},
       {"unsupported primitive type", [](Bytes& b) { b[843] = 0x06; }, "unsupported primitive type"},
       {"bool neither 0 nor 1", [](Bytes& b) { b[948] = 0x02; }, "neither 0 nor 1"},
-      // Missing objects and short arrays.
+      // Missing objects and arrays shorter than their fixed slots (a short price array loads: old_saves_test.cpp).
       {"missing array", [](Bytes& b) { replaceUnique(b, memberRef(5), {0x0A}); }, "holds no object"},
       {"missing string", [](Bytes& b) {
          replaceUnique(b, join({{0x06}, le32(17), {0x05}, ascii("Rigel")}), {0x0A});
@@ -126,15 +126,6 @@ TEST(SaveStreamReject, DamagedStreamsAreRefusedForTheirFault) {
       {"resourcesQuant short", [](Bytes& b) { shortenArray(b, 3, 4, 0x0B, 3); }, "shorter than its 4 slots"},
       {"maxResourcesQuant short", [](Bytes& b) { shortenArray(b, 4, 4, 0x08, 3); }, "shorter than its 4 slots"},
       {"rawResources short", [](Bytes& b) { shortenArray(b, 5, 7, 0x0B, 6); }, "shorter than its 7 slots"},
-      {"Carbono prices short", [](Bytes& b) { shortenArray(b, 6, 6, 0x08, 5); }, "shorter than its 6 slots"},
-      {"Agua prices short", [](Bytes& b) { shortenArray(b, 7, 6, 0x08, 5); }, "shorter than its 6 slots"},
-      {"Hidrogenio prices short", [](Bytes& b) { shortenArray(b, 8, 4, 0x08, 3); }, "shorter than its 4 slots"},
-      {"Metal prices short", [](Bytes& b) { shortenArray(b, 9, 7, 0x08, 6); }, "shorter than its 7 slots"},
-      {"Helio3 prices short", [](Bytes& b) { shortenArray(b, 10, 3, 0x08, 2); }, "shorter than its 3 slots"},
-      {"Uranio prices short", [](Bytes& b) { shortenArray(b, 11, 4, 0x08, 3); }, "shorter than its 4 slots"},
-      {"science prices short", [](Bytes& b) { shortenArray(b, 12, 6, 0x08, 5); }, "shorter than its 6 slots"},
-      {"Energia prices short", [](Bytes& b) { shortenArray(b, 13, 4, 0x08, 3); }, "shorter than its 4 slots"},
-      {"Consumivel prices short", [](Bytes& b) { shortenArray(b, 14, 2, 0x08, 1); }, "shorter than its 2 slots"},
       {"cargaRandom short", [](Bytes& b) { shortenArray(b, 15, 3, 0x08, 2); }, "shorter than its 3 slots"},
       {"pontosDeInsatifacao short", [](Bytes& b) { shortenArray(b, 16, 5, 0x08, 4); }, "shorter than its 5 slots"},
       {"suitTemperature empty", [](Bytes& b) { shortenArray(b, 18, 2, 0x0B, 0); }, "shorter than its 2 slots"},

@@ -1,15 +1,28 @@
 // save_stream_write_test.cpp: the bytes our writer produces.
 #include <gtest/gtest.h>
 
+#include "state/save_layout.h"
 #include "state/save_stream.h"
 #include "save_test_support.h"
 
 namespace gs::test {
 namespace {
 
+// The size of a record's stream from the layout: header 17, library 76, class
+// record 782, member values 153 (with "Rigel" and "English"), a 10-byte head and
+// 4 bytes an element per array, end 1. A new game of eleven upgrades makes 1447.
+std::size_t layoutSize(const PlayerData& d) {
+  std::size_t size = 17 + 76 + 782 + 153 + 1;
+  for (const save::MemberLayout& m : save::playerDataMembers()) {
+    if (const auto floats = std::get_if<std::vector<float> PlayerData::*>(&m.field)) size += 10 + 4 * (d.**floats).size();
+    if (const auto ints = std::get_if<std::vector<int> PlayerData::*>(&m.field)) size += 10 + 4 * (d.**ints).size();
+  }
+  return size;
+}
+
 TEST(SaveStreamWrite, NewGameMatchesHandWrittenFixtureByteForByte) {
   const Bytes expected = loadHexFixture("new_game_save.hex");
-  ASSERT_EQ(expected.size(), 1447u);
+  ASSERT_EQ(expected.size(), layoutSize(newGameRecord()));
   const Bytes actual = newGameStream();
   ASSERT_EQ(actual.size(), expected.size());
   for (std::size_t i = 0; i < expected.size(); ++i) {
@@ -31,19 +44,20 @@ TEST(SaveStreamWrite, StringLengthsChangeOnlyTheFileLength) {
   struct Case {
     const char* system;
     const char* language;
-    std::size_t size;
+    std::size_t extra;  // bytes past "Rigel" and "English"
   };
   const Case cases[] = {
-      {"Rigel", "English", 1447},
-      {"Mintaka", "English", 1449},
-      {"Alnilam", "Portuguese", 1452},
-      {"Alnitak", "Portuguese", 1452},
+      {"Rigel", "English", 0},
+      {"Mintaka", "English", 2},
+      {"Alnilam", "Portuguese", 5},
+      {"Alnitak", "Portuguese", 5},
   };
+  const std::size_t newGame = newGameStream().size();
   for (const Case& c : cases) {
     PlayerData d = newGameRecord();
     d.nomeDoSistemaSave = c.system;
     d.linguagemSave = c.language;
-    EXPECT_EQ(writeSaveStream(d).size(), c.size) << c.system << " " << c.language;
+    EXPECT_EQ(writeSaveStream(d).size(), newGame + c.extra) << c.system << " " << c.language;
   }
 }
 
@@ -56,14 +70,14 @@ TEST(SaveStreamWrite, EqualStringsShareOneObject) {
   const Bytes tail = join({le32(0), le32(0), le32(1), memberRef(17)});
   EXPECT_EQ(uniqueOffset(bytes, join({{0x06}, le32(17), {0x05}, ascii("Rigel")})), 975u);
   EXPECT_EQ(uniqueOffset(bytes, tail) + tail.size(), 1020u);
-  EXPECT_EQ(bytes.size(), 1447u - 13u + 5u);
+  EXPECT_EQ(bytes.size(), newGameStream().size() - 13u + 5u);
 }
 
 TEST(SaveStreamWrite, StringWithoutValueIsNullObject) {
   PlayerData d = newGameRecord();
   d.linguagemSave.reset();
   const Bytes bytes = writeSaveStream(d);
-  EXPECT_EQ(bytes.size(), 1447u - 13u + 1u);
+  EXPECT_EQ(bytes.size(), newGameStream().size() - 13u + 1u);
   EXPECT_EQ(bytes[1015], 0x0A);
 }
 
@@ -72,7 +86,7 @@ TEST(SaveStreamWrite, ArraysCarryTheirCurrentLength) {
   d.resourcesQuantSave = {1, 2, 3, 4, 5, 6};
   d.suitTemperatureSave = {};
   const Bytes bytes = writeSaveStream(d);
-  EXPECT_EQ(bytes.size(), 1447u + 8u - 8u);  // two floats more, two floats fewer
+  EXPECT_EQ(bytes.size(), newGameStream().size() + 8u - 8u);  // two floats more, two floats fewer
   uniqueOffset(bytes, arrayHead(3, 6, 0x0B));
   uniqueOffset(bytes, join({arrayHead(18, 0, 0x0B), {0x0B}}));
 }

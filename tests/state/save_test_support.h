@@ -58,15 +58,15 @@ inline ColonyState changedColony() {
   ship.increasedPerSecondEnergia = 0.5f;
   ship.increasedPerSecondConsumivel = 0.25f;
   ship.rawResources = {1, 2, 3, 4, 5, 6, 7};
-  ship.HowMuchRawResourcesCarbono = {1, 1, 1, 1, 1, 1};
-  ship.HowMuchRawResourcesAgua = {2, 2, 2, 2, 2, 2};
-  ship.HowMuchRawResourcesHidrogenio = {3, 3, 3, 3};
-  ship.HowMuchRawResourcesMetal = {4, 4, 4, 4, 4, 4, 4};
-  ship.HowMuchRawResourcesHelio3 = {5, 5, 5};
-  ship.HowMuchRawResourcesUranio = {6, 6, 6, 6};
-  ship.HowMuchDadosCientificos = {5, 200, 200, 300, 500, 550};
-  ship.HowMuchResourcesEnergia = {7, 7, 7, 7};
-  ship.HowMuchResourcesConsumivel = {8, 8};
+  // Each price array at its new-game length, every entry of it 1, 2, 3 ... by table.
+  int price = 0;
+  for (std::vector<int> ShipState::*table :
+       {&ShipState::HowMuchRawResourcesCarbono, &ShipState::HowMuchRawResourcesAgua,
+        &ShipState::HowMuchRawResourcesHidrogenio, &ShipState::HowMuchRawResourcesMetal,
+        &ShipState::HowMuchRawResourcesHelio3, &ShipState::HowMuchRawResourcesUranio,
+        &ShipState::HowMuchDadosCientificos, &ShipState::HowMuchResourcesEnergia,
+        &ShipState::HowMuchResourcesConsumivel})
+    (ship.*table).assign((ship.*table).size(), ++price);
   ship.cargaRandom = {9, 9, 9};
   ship.populationIsHealthy = false;
   ship.populationIsInConflict = true;

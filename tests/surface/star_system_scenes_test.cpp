@@ -93,7 +93,7 @@ TEST_P(StarSystemScenes, HoldEverythingALandingNeeds) {
       EXPECT_NE(fieldOf(o, "NPC", "nomeMorto").get<std::string>(), "Ally") << o.name;
       EXPECT_FALSE(fieldOf(o, "NPC", "firingSpt").is_null()) << o.name;
     }
-    for (const char* language : {"English", "Portuguese"}) {
+    for (const std::string& language : test::shippedLanguages()) {
       if (o.label && !o.label->key.empty()) {
         EXPECT_NE(world->translations().find(o.label->key, language), nullptr) << o.label->key << " " << language;
       }
