@@ -31,6 +31,7 @@ import ship_maps  # noqa: E402
 import ship_screens  # noqa: E402
 import ship_upgrade_panel  # noqa: E402
 import ship_views  # noqa: E402
+import voyage_parts  # noqa: E402
 from make_surface_scenes import SYSTEMS  # noqa: E402
 from scene_layout import compact, sound_button  # noqa: E402
 from ship_guide import guide  # noqa: E402
@@ -109,7 +110,7 @@ class ShipScene:
 
 # Modules of objects of their own, each hooked in by its add_to(ship); they run in this order, once the
 # scene's own objects are built.
-ADD_ONS = []
+ADD_ONS = [voyage_parts]
 
 
 # ---------------------------------------------------------------------------

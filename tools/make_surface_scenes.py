@@ -22,6 +22,7 @@ from typing import NamedTuple
 sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent))
 import game_tables  # noqa: E402
 import session_controls  # noqa: E402
+import logbook_parts  # noqa: E402
 from scene_layout import compact, sound_button  # noqa: E402
 
 OUT = pathlib.Path(__file__).resolve().parent.parent / "assets" / "scenes"
@@ -210,11 +211,6 @@ def body_hazards(desc):
     hazards = [("Radiation", desc["radiation"] >= 0.08), ("Cold", desc["temperature"][0] >= 0.05),
                ("Heat", desc["temperature"][1] >= 0.05), ("Space", desc["outer"])]
     return [name for name, shown in hazards if shown]
-
-
-def body_has_hostiles(desc):
-    """Enemies come to this body in a conflict: it has a nest or an enemy of its own."""
-    return bool(desc["spawner"]) or any(c.kind == "Enemy" for c in desc["creatures"])
 
 
 def body_nature(desc):
@@ -480,7 +476,8 @@ def hud():
                      "layout": compact(position=cat, size=[124, 44], radius=8),
                      # One collect key for all: only the deposits in reach show their button and
                      # the key takes the topmost (letters of their own clashed with WASD and M).
-                     "button": {"target": "Astronaut", "click": b.operation, "key": "E"},
+                     # Held, it collects again and again while the deposit stays in reach.
+                     "button": {"target": "Astronaut", "click": b.operation, "key": "E", "repeat": True},
                      "children": [dict(world_decor(b.name + "Icon", [-62, 0],
                                                    dict(picture("icon_" + b.icon, [38, 38], 11), space="screen")),
                                        layout=compact(position=[-46, 0], size=[24, 24])),
@@ -750,7 +747,7 @@ def scene(name, system, music):
     objs.append({"name": "BodySelector", "behaviours": [{"class": "SelectBody",
                                                          "fields": {"bodies": [b["name"] for b in bodies]}}]})
     objs += bodies
-    return {"objects": objs + session_controls.controls("surface")}
+    return {"objects": objs + session_controls.controls("surface") + logbook_parts.surface_objects("Astronaut")}
 
 
 def main():

@@ -45,8 +45,10 @@ SETTING_ROWS = [
      "states": [("SoundOffValue", "session.settings.off"), ("SoundOnValue", "session.settings.on")]},
     {"name": "Effects", "caption": "session.settings.effects", "quieter": "EffectsQuieter", "louder": "EffectsLouder"},
     {"name": "Music", "caption": "session.settings.music", "quieter": "MusicQuieter", "louder": "MusicLouder"},
+    {"name": "GoalLine", "caption": "session.settings.goalLine", "toggle": "ToggleGoalLine",
+     "states": [("GoalLineOffValue", "session.settings.off"), ("GoalLineOnValue", "session.settings.on")]},
 ]
-ROW_PITCH = 100
+ROW_PITCH = 86  # 53 CSS px on a phone: 44 px buttons with room between them
 
 SAVE_PROBLEMS = ["Full", "ReadOnly", "Denied", "Other"]  # SaveProblem's order
 
@@ -110,10 +112,13 @@ def pause_button(place):
 
 
 def pause_card():
-    return _card("PauseCard", [520, 340], CARD_LAYER, [
-        _caption("PauseTitle", [0, 110], [440, 52], "session.paused", CARD_LAYER + 2, text_size=32),
-        _button("ResumeButton", [0, 20], [320, 72], GO, CARD_LAYER + 2, "session.resume", "Resume", "Escape"),
-        _button("OpenSettingsButton", [0, -90], [320, 72], BUTTON, CARD_LAYER + 2, "session.settings", "Open")])
+    return _card("PauseCard", [520, 440], CARD_LAYER, [
+        _caption("PauseTitle", [0, 160], [440, 52], "session.paused", CARD_LAYER + 2, text_size=32),
+        _button("ResumeButton", [0, 70], [320, 72], GO, CARD_LAYER + 2, "session.resume", "Resume", "Escape"),
+        _button("OpenSettingsButton", [0, -40], [320, 72], BUTTON, CARD_LAYER + 2, "session.settings", "Open"),
+        # The voyage's logbook (tools/voyage_parts.py), which every scene holds.
+        _button("OpenLogbookButton", [0, -150], [320, 72], BUTTON, CARD_LAYER + 2, "record.open", "Open", "L",
+                target="Logbook")])
 
 
 def setting_row(row, y, layer):
@@ -139,12 +144,14 @@ def setting_row(row, y, layer):
 
 def settings_card():
     layer = CARD_LAYER + 12
+    height = 220 + ROW_PITCH * len(SETTING_ROWS)
+    first = height // 2 - 170  # the first row, under the title
     rows = []
     for i, row in enumerate(SETTING_ROWS):
-        rows += setting_row(row, 90 - ROW_PITCH * i, layer)
-    bottom = 90 - ROW_PITCH * len(SETTING_ROWS)
-    return _card("SettingsCard", [700, 220 + ROW_PITCH * len(SETTING_ROWS)], layer - 2, [
-        _caption("SettingsTitle", [0, 180], [560, 52], "session.settings", layer, text_size=32)] + rows + [
+        rows += setting_row(row, first - ROW_PITCH * i, layer)
+    bottom = first - ROW_PITCH * len(SETTING_ROWS)
+    return _card("SettingsCard", [700, height], layer - 2, [
+        _caption("SettingsTitle", [0, height // 2 - 70], [560, 52], "session.settings", layer, text_size=32)] + rows + [
         _button("SaveFileButton", [-165, bottom], [300, 72], BUTTON, layer, "session.saveFile", "OpenSaveFile"),
         _button("CloseSettingsButton", [165, bottom], [300, 72], GO, layer, "session.close", "Close", "Escape")])
 
@@ -234,6 +241,7 @@ def controls(place):
         {"class": "PauseControl", "fields": {"card": "PauseCard", "sound": "SessionClick"}},
         {"class": "SettingsPanel", "fields": {
             "panel": "SettingsCard", "soundStates": [s for s, _ in SETTING_ROWS[0]["states"]],
+            "goalLineStates": [s for s, _ in SETTING_ROWS[3]["states"]],
             "effectsValue": "EffectsValue", "musicValue": "MusicValue", "sound": "SessionClick"}},
         {"class": "SaveFilePanel", "fields": {
             "panel": "SaveFileCard", "keepingStates": ["Keeping" + k for k in KEEPING], "keepingWhere": "KeepingWhere",

@@ -6,7 +6,7 @@ place on the galaxy map) is its entry in SYSTEMS (tools/make_surface_scenes.py).
 The home system's background and map are the ones shown in the file; the scene start keeps the current one.
 """
 
-from make_surface_scenes import SYSTEMS, body_has_hostiles, body_hazards, body_nature
+from make_surface_scenes import SYSTEMS, body_hazards, body_nature
 from scene_layout import compact
 from scene_parts import BUTTON, DANGER, FULL, GO, PANEL, label, look
 from ship_parts import (GOLD, HERE, NOTICE, PANEL_DARK, RIOT_DARK, backdrop, button_look, calls, decor, half, icon,
@@ -35,14 +35,14 @@ def backgrounds(stars, music):
 # The system maps
 # ---------------------------------------------------------------------------
 def body_card(star, n, body, count):
-    """Body n of a system's `count`: its button (a card centred on the orbit line, with its picture, name,
-    hazards and the hostile sign where enemies come in a riot) and the highlight shown while it is chosen."""
+    """Body n of a system's `count`: its button (a card centred on the orbit line, with its picture, name and
+    hazards; tools/voyage_parts.py adds what it holds, read from its scene) and the highlight shown while it
+    is chosen."""
     x, cx = round(240 * (n - 1 - (count - 1) / 2)), round(150 * (n - 1 - (count - 1) / 2))
     signs = [("Hazard" + h, "hazard_" + h.lower(), "surface.symbol." + h.lower()) for h in body_hazards(body)]
-    signs += [("Hostile", "creature_enemy", "tip.hostile")] if body_has_hostiles(body) else []
-    icons = [decor("%sBody%d%s" % (star, n, what), [-20 * (len(signs) - 1) + 40 * i, -90],
-                   image(picture, [34, 34], 7, tip=tip),
-                   layout=compact(position=[-14 * (len(signs) - 1) + 28 * i, -64], size=[22, 22]))
+    icons = [decor("%sBody%d%s" % (star, n, what), [-20 * (len(signs) - 1) + 40 * i, -58],
+                   image(picture, [30, 30], 7, tip=tip),
+                   layout=compact(position=[-14 * (len(signs) - 1) + 28 * i, -36], size=[20, 20]))
              for i, (what, picture, tip) in enumerate(signs)]
     # What landing there costs, as the body's own scene charges it (LandingInfo, no game rule).
     info = {"class": "LandingInfo", "fields": {"system": star, "body": n, "costs": body["costs"],
@@ -50,12 +50,12 @@ def body_card(star, n, body, count):
     button = node("%sBody%dButton" % (star, n), [x, -20], look("roundRect", [220, 250], "#1b2740", 5, radius=16),
                   layout=compact(position=[cx, -2], size=[140, 160], radius=12),
                   button=calls("SelecionarCorpoCeleste", n), behaviours=[info],
-                  children=[decor("%sBody%dPlanet" % (star, n), [0, 35],
-                                  image("planet_" + body_nature(body), [140, 140], 6),
-                                  layout=compact(position=[0, 30], size=[72, 72])),
-                            decor("%sBody%dName" % (star, n), [0, -55], look("rect", [210, 30], "#00000000", 6),
+                  children=[decor("%sBody%dPlanet" % (star, n), [0, 52],
+                                  image("planet_" + body_nature(body), [110, 110], 6),
+                                  layout=compact(position=[0, 44], size=[56, 56])),
+                            decor("%sBody%dName" % (star, n), [0, -22], look("rect", [210, 30], "#00000000", 6),
                                   label=label(18, [210, 28], "body.%s.%d" % (star, n)),
-                                  layout=compact(position=[0, -32], size=[132, 34], text=14, box=[128, 34]))] + icons)
+                                  layout=compact(position=[0, -4], size=[132, 30], text=14, box=[128, 30]))] + icons)
     highlight = node("%sBody%dHighlight" % (star, n), [x, -20],
                      look("roundRect", [244, 274], GOLD, 4, radius=20, filled=False, lineWidth=6),
                      layout=compact(position=[cx, -2], size=[156, 176], radius=16), shown=False, children=[
@@ -213,7 +213,7 @@ def journey_card(stars):
                            label=label(14, [530, 36], "galaxy.price", align="left"),
                            layout=compact(position=[0, -11], size=[600, 16], text=12, box=[600, 16])),
                      decor("JourneyReason", [0, -50], look("rect", [530, 38], "#00000000", 12),
-                           label=label(14, [530, 36], "galaxy.readyReason", align="left"),
+                           label=label(14, [530, 36], "forecast.inOrder", align="left"),
                            layout=compact(position=[0, -28], size=[600, 16], text=12, box=[600, 16])),
                      decor("JourneyNotice", [0, 58], look("roundRect", [548, 34], NOTICE, 13, radius=8), active=False,
                            label=label(14, [536, 30], "notice.journey.capacity", align="left"),

@@ -41,7 +41,7 @@ def sequences():
                                                                              reactions=steady(blink=4, bob=8)))])
     # A landing that the stocks cannot pay in full still goes: its notice says what it takes.
     landing_notice = decor("LandingNotice", [0, -130], look("roundRect", [940, 72], NOTICE, 33, radius=14), active=False,
-                           label=label(24, [920, 66], "notice.landing.nobody"),
+                           label=label(24, [920, 66], "notice.landing.short"),
                            behaviours=[notice_behaviour("landing", "DecorLandingNotice")])
     landing = node("LandingSequence", [0, 0], look("rect", FULL, "#0a0f1a", 30), label(36, [900, 60], "ship.sequence.landing"),
                    layout=small, shown=False,

@@ -188,17 +188,18 @@ def resource_bar():
     texts, statuses = [], []
     for i, r in enumerate(RESOURCES):
         x, cx = -400 + 200 * i, -232 + 136 * i  # the slot's centre, regular and compact
-        # On a phone the icon says what the value is: the caption goes.
-        texts.append(node(r.name + "Caption", [x, 14],
+        # On a phone the icon says what the value is: the caption goes. Under the value stands its
+        # trend (tools/voyage_parts.py), on a phone the value, its icon and its status above it.
+        texts.append(node(r.name + "Caption", [x, 20],
                           label_=label(16, [112, 22], "ship.resource." + r.name.lower(), align="left"),
                           layout=compact(hidden=True)))
-        texts.append(node(r.name + "Text", [x, -12], label_=label(20, [112, 26], text="9999/9999", align="left"),
-                          layout=compact(position=[cx + 6, 0], text=15, box=[84, 24]),
-                          children=[decor(r.name + "Icon", [-78, 12], icon(r.icon, [36, 36], 8),
-                                          layout=compact(position=[-56, 0], size=[22, 22]))]))
+        texts.append(node(r.name + "Text", [x, -2], label_=label(20, [112, 26], text="9999/9999", align="left"),
+                          layout=compact(position=[cx + 6, 9], text=15, box=[84, 22]),
+                          children=[decor(r.name + "Icon", [-78, 8], icon(r.icon, [36, 36], 8),
+                                          layout=compact(position=[-56, 0], size=[20, 20]))]))
         statuses += [node("%sStatus%s" % (r.name, state), [x + 78, 0],
                           image(STATUS_PICTURES[state], [28, 28], 8, tip=STATUS_TIPS[state]),
-                          layout=compact(position=[cx + 59, 0], size=[18, 18]), shown=k == 0)
+                          layout=compact(position=[cx + 59, 9], size=[18, 18]), shown=k == 0)
                      for k, state in enumerate(r.states)]
     # On a phone the condition shows by its icon; the word is on the interior's banner.
     conditions = [node("PopulationCondition" + state, [400, 0], look("roundRect", [170, 48], colour, 8, radius=24),

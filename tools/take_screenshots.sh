@@ -4,7 +4,8 @@
 # private Xvfb display: every ship view and panel, the settings and the save
 # file card refusing a file that is no save, the travel and landing sequences,
 # the colony-lost screen, a riot's banner, map and kill counter, and a surface
-# of every star system; what a new player is told, on a phone; and the ship's
+# of every star system; what a new player is told, on a phone; the voyage's cards and
+# lines on a phone and a desktop window; and the ship's
 # views and a surface in the 1280 x 720 and 1920 x 1080 desktop
 # windows, as tools/take_web_screenshots.cjs takes them on phones and tablets.
 #   tools/take_screenshots.sh [GAME_BINARY]     (default build/dev/generation-ship)
@@ -216,10 +217,79 @@ screenshot $out/told-return-$s.png
 EOF
 }
 
+# The voyage, on a 640 x 360 phone and in a 1280 x 720 window: the exterior with the stars
+# reached, the next goal, the unrest clock and the trends; the body cards; a landing with no
+# body chosen; a rushed journey's forecast; the end card and its question; the logbook; a lost
+# colony's record. $1 the file suffix, $2 the language, $3 its localInt, $4 the screen's name,
+# $5 the screen command.
+voyage() {
+  s=$4-$1
+  cat <<EOF
+$5
+set SpaceShipManager.language "$2"
+set SpaceShipManager.localInt $3
+scene GenerationShip
+press FirstMinuteGuide.Skip
+set SpaceShipManager.counter 9.5
+set SpaceShipManager.pontosDeInsatifacao [1, 1, 0, 0, 1]
+set SpaceShipManager.resourcesQuant [0, 20, 59, 74]
+run 1
+screenshot $out/voyage-exterior-$s.png
+press SystemMap
+press GoToPlanet
+frames 3
+screenshot $out/voyage-land-refused-$s.png
+press SelecionarCorpoCeleste 2
+run 4
+screenshot $out/voyage-system-map-$s.png
+press SystemMap
+set SpaceShipManager.counter 0
+set SpaceShipManager.pontosDeInsatifacao [0, 0, 0, 0, 0]
+set SpaceShipManager.maxResourcesQuant [100, 400, 900, 900]
+set SpaceShipManager.rawResources [250, 0, 0, 0, 0, 0, 0]
+set SpaceShipManager.resourcesQuant [250, 400, 211, 201]
+press GalaxyMap
+press SelecionarEstrela 2
+frames 3
+screenshot $out/voyage-forecast-$s.png
+EOF
+  for star in 2 1 3; do
+    cat <<EOF
+set SpaceShipManager.maxResourcesQuant [1000, 1000, 1000, 1000]
+set SpaceShipManager.resourcesQuant [500, 500, 500, 500]
+press GalaxyMap
+press SelecionarEstrela $star
+press GoToStarSystem
+run 6.5
+EOF
+  done
+  cat <<EOF
+frames 3
+screenshot $out/voyage-end-$s.png
+press VoyageCard.NewVoyage
+frames 1
+screenshot $out/voyage-new-voyage-$s.png
+press VoyageCard.CancelNewVoyage
+press VoyageCard.Continue
+press PauseControl.Pause
+press LogbookCard.Open
+frames 1
+screenshot $out/voyage-logbook-$s.png
+press LogbookCard.Close
+press PauseControl.Resume
+set SpaceShipManager.resourcesQuant [0, 70, 60, 0.5]
+run 3.5
+frames 3
+screenshot $out/voyage-colony-lost-$s.png
+EOF
+}
+
 for lang in "en English 1" "pt Portuguese 0"; do
   set -- $lang
   play script "$1" "$2" "$3"
   play phone "$1" "$2" "$3"
+  play voyage "$1" "$2" "$3" phone-640x360 "screen 640 360 2"
+  play voyage "$1" "$2" "$3" desktop-1280x720 "screen 1280 720"
 done
 
 # The views of one desktop window: $1 its name, $2 and $3 its size.

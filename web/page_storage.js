@@ -6,14 +6,13 @@
 // never finish, so every save is first put in local storage as well, which
 // finishes at once, and taken out of there once IndexedDB holds it. A start
 // that finds it there (the last copy did not finish) puts it back first.
-// The settings live in local storage alone; they are a few bytes.
+// The settings and the logbook live in local storage alone; they are a few bytes.
 // After the first save the page asks the browser to keep its storage for good
 // (navigator.storage.persist), so that it is not cleared when space runs short;
 // `keeping` holds the answer for the game's save file card. The save also
 // leaves as a download and comes in through the browser's file chooser.
 var gsStorage = {
   journalKey: 'generation-ship/save-journal',
-  settingsKey: 'generation-ship/settings',
   ready: false,
   storing: false,
   storeAgain: false,
@@ -129,20 +128,29 @@ var gsStorage = {
   },
 
   // Opens the browser's file chooser; the chosen file's first maxBytes + 1 bytes go to `path`
-  // (enough for the game to tell a file too large) and the game imports them.
+  // (enough for the game to tell a file too large) and the game imports them. A logbook
+  // (a .json file) picked with it goes to `path`.logbook.json, where the import looks for it.
   pickFile: function (path, maxBytes) {
     if (!gsStorage.chooser) {
       var chooser = gsStorage.chooser = document.createElement('input');
       chooser.type = 'file';
+      chooser.multiple = true;
       chooser.style.display = 'none';
       chooser.addEventListener('change', function () {
-        var picked = chooser.files && chooser.files[0];
+        var files = Array.prototype.slice.call(chooser.files || []);
         chooser.value = '';  // the same file chosen again is a change too
+        var isLogbook = function (f) { return /\.json$/i.test(f.name); };
+        var picked = files.filter(function (f) { return !isLogbook(f); })[0];
+        var logbook = files.filter(isLogbook)[0];
         if (!picked) return;
-        picked.slice(0, gsStorage.pickLimit + 1).arrayBuffer().then(function (buffer) {
-          FS.writeFile(gsStorage.pickPath, new Uint8Array(buffer));
+        var beside = gsStorage.pickPath + '.logbook.json';
+        Promise.all([picked.slice(0, gsStorage.pickLimit + 1).arrayBuffer(),
+                     logbook ? logbook.slice(0, 65537).arrayBuffer() : null]).then(function (buffers) {
+          FS.writeFile(gsStorage.pickPath, new Uint8Array(buffers[0]));
+          if (buffers[1]) FS.writeFile(beside, new Uint8Array(buffers[1]));
           Module['_gs_import_picked'](1);
           FS.unlink(gsStorage.pickPath);
+          if (buffers[1]) FS.unlink(beside);
         }, function (e) {
           gsStorage.warnOnce('reading the picked file failed', e);
           Module['_gs_import_picked'](0);
@@ -155,18 +163,29 @@ var gsStorage = {
     gsStorage.chooser.click();
   },
 
-  // The settings text, or null when none is kept.
-  readSettings: function () {
-    try { return localStorage.getItem(gsStorage.settingsKey); } catch (e) { return null; }
+  // The text kept under `key` (the settings, the logbook), or null when none is.
+  readText: function (key) {
+    try { return localStorage.getItem(key); } catch (e) { return null; }
   },
 
-  // Keeps the settings text; '' or the reason it failed.
-  writeSettings: function (text) {
+  // Keeps a text under `key`; '' or the reason it failed.
+  writeText: function (key, text) {
     try {
-      localStorage.setItem(gsStorage.settingsKey, text);
+      localStorage.setItem(key, text);
       return '';
     } catch (e) {
       return String(e);
+    }
+  },
+
+  // Moves the text under `key` to KEY.damaged, which the next write leaves alone; the new key, or null.
+  setTextAside: function (key) {
+    try {
+      localStorage.setItem(key + '.damaged', localStorage.getItem(key));
+      localStorage.removeItem(key);
+      return key + '.damaged';
+    } catch (e) {
+      return null;
     }
   },
 };

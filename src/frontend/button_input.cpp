@@ -26,7 +26,8 @@ ObjectId buttonOf(const GameObject* top) {
 
 constexpr std::string_view kKeys[] = {"Left", "Right", "Up", "Down", "Space", "Escape", "Enter", "A", "B", "C", "D",
                                       "E",    "F",     "G",  "H",    "I",     "J",      "K",     "L", "M", "N", "O",
-                                      "P",    "Q",     "R",  "S",    "T",     "U",      "V",     "W", "X", "Y", "Z"};
+                                      "P",    "Q",     "R",  "S",    "T",     "U",      "V",     "W", "X", "Y", "Z",
+                                      "0",    "1",     "2",  "3",    "4",     "5",      "6",     "7", "8", "9"};
 }  // namespace
 
 std::string_view keyAlias(std::string_view key) {
@@ -95,12 +96,14 @@ std::size_t ButtonInput::find(int source) const {
 
 void ButtonInput::press(int source, ObjectId button) {
   if (!button.valid() || find(source) != kNone) return;
-  holds_.push_back({source, button});
+  holds_.push_back({source, button, world_.time()});
   if (GameObject* b = world_.get(button)) world_.callButton(button, b->button->press);
 }
 
 void ButtonInput::end(std::size_t i, bool click) {
   const ObjectId button = holds_[i].button;
+  // A hold that repeated made its clicks already.
+  click = click && holds_[i].repeats == 0;
   holds_.erase(holds_.begin() + static_cast<std::ptrdiff_t>(i));
   GameObject* b = world_.get(button);
   if (!b || !b->button) return;
@@ -180,6 +183,20 @@ void ButtonInput::releaseAll() {
   while (!holds_.empty()) end(holds_.size() - 1, false);
 }
 
+void ButtonInput::repeat(Hold& hold) {
+  const double held = world_.time() - hold.since;
+  if (held < kRepeatDelay) return;
+  const int due = 1 + static_cast<int>((held - kRepeatDelay) / kRepeatEvery);
+  while (hold.repeats < due) {
+    ++hold.repeats;
+    // Copy the name: the operation may change the button.
+    const GameObject* b = world_.get(hold.button);
+    if (!b || !b->button || !isShown(*b)) return;
+    const std::string click = b->button->click;
+    world_.callButton(hold.button, click);
+  }
+}
+
 void ButtonInput::update() {
   // A held button that went away is let go; one that was hidden is released as a slide-off.
   for (std::size_t i = holds_.size(); i-- > 0;) {
@@ -187,8 +204,18 @@ void ButtonInput::update() {
     if (!b) holds_.erase(holds_.begin() + static_cast<std::ptrdiff_t>(i));
     else if (!isShown(*b)) end(i, false);
   }
+  // Indexed: a click may hide a button, which the next update lets go.
+  for (std::size_t i = 0; i < holds_.size(); ++i) {
+    const GameObject* b = world_.get(holds_[i].button);
+    if (b && b->button && b->button->repeat && !b->button->click.empty()) repeat(holds_[i]);
+  }
   pressed_.clear();
-  for (const Hold& h : holds_) pressed_.push_back(h.button);
+  for (const Hold& h : holds_) {
+    // A repeating button looks let go for a moment after each click: the rhythm shows.
+    const double sinceClick = world_.time() - h.since - kRepeatDelay - kRepeatEvery * (h.repeats - 1);
+    if (h.repeats > 0 && sinceClick < kRepeatBlink) continue;
+    pressed_.push_back(h.button);
+  }
 }
 
 }  // namespace gs

@@ -8,6 +8,11 @@
 // drawn over a button (a panel) takes the touch instead; an outline drawn over
 // it (a selection ring) does not. A finger on an icon asks for its name
 // (icon_tips.h), unless a button the icon is no part of takes the touch.
+// A repeating button (a ship action, a collect button) held past a short
+// delay clicks again at a steady rate, each time exactly as a tap clicks it,
+// and blinks at every click; it stops when let go or when the button goes
+// (a deposit out of reach hides its button). Let go after repeating, it
+// clicks no more. Game time paces it, so a pause holds it too.
 #pragma once
 
 #include <string_view>
@@ -51,7 +56,11 @@ class ButtonInput {
   struct Hold {
     int source;  // pointer number, or -1 - (key index) for keys
     ObjectId button;
+    double since;       // game time of the press
+    int repeats = 0;    // clicks it has made while held
   };
+  // The clicks a repeating hold owes by now.
+  void repeat(Hold& hold);
   // Starts a hold and calls press; ends one with release (and click when it counts).
   void press(int source, ObjectId button);
   void end(std::size_t holdIndex, bool click);
@@ -67,6 +76,12 @@ class ButtonInput {
   IconTip tip_;
   int tipPointer_ = 0;  // the pointer holding the tip
 };
+
+// A held repeating button clicks first after kRepeatDelay, then every kRepeatEvery seconds, and
+// looks let go for kRepeatBlink after each click.
+inline constexpr double kRepeatDelay = 0.4;
+inline constexpr double kRepeatEvery = 0.15;
+inline constexpr double kRepeatBlink = 0.05;
 
 // The button-binding names a keyboard key answers to: "A" also answers to "Left", and so on for WASD.
 std::string_view keyAlias(std::string_view key);

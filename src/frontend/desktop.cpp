@@ -238,7 +238,7 @@ std::string startSceneOf(const ProgramOptions& options) {
 bool start(DesktopSession& s) {
   try {
 #ifdef __EMSCRIPTEN__
-    GameFiles files = readGameFiles(s.options, startSceneOf(s.options), webSettingsStore());
+    GameFiles files = readGameFiles(s.options, startSceneOf(s.options), webSettingsStore(), webLogbookStore());
 #else
     GameFiles files = s.files.get();
 #endif

@@ -5,8 +5,10 @@
 
 #include "frontend/leaving_save.h"
 #include "platform/app_paths.h"
+#include "platform/log.h"
 #include "platform/world.h"
 #include "state/game_manager.h"
+#include "state/logbook_exchange.h"
 #include "state/save_exchange.h"
 
 namespace gs {
@@ -22,7 +24,12 @@ TransferOutcome DesktopSaveCarrier::exportSave() {
   if (world_.dataDirectory().empty()) return {TransferNews::ExportFailed, "the game has no data directory"};
   const std::string folder = downloadsDirectory();
   if (folder.empty()) return {TransferNews::ExportFailed, kNoDownloads};
-  return copySaveInto(saveFileIn(world_.dataDirectory()), folder, std::time(nullptr));
+  TransferOutcome outcome = copySaveInto(saveFileIn(world_.dataDirectory()), folder, std::time(nullptr));
+  std::string reason;
+  // The logbook goes beside the copy; without it the copy is still the whole colony.
+  if (outcome.news == TransferNews::Copied && !exportLogbookBeside(world_.session(), outcome.detail, reason))
+    logFault("cannot put the logbook beside " + outcome.detail + ": " + reason);
+  return outcome;
 }
 
 TransferOutcome DesktopSaveCarrier::handOut(const std::string& file) {

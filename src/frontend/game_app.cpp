@@ -23,7 +23,8 @@ Atlas loadAtlas() {
 
 }  // namespace
 
-GameFiles readGameFiles(const ProgramOptions& options, std::string_view startScene, SettingsStore* settings) {
+GameFiles readGameFiles(const ProgramOptions& options, std::string_view startScene, TextStore* settings,
+                        TextStore* logbook) {
   std::string warning;
   WorldDesc desc = gameWorldDesc(options, warning);
 #ifdef __EMSCRIPTEN__
@@ -32,6 +33,7 @@ GameFiles readGameFiles(const ProgramOptions& options, std::string_view startSce
   // Every start in a window plays another game unless a seed is asked for.
   if (!options.seed) desc.seed = freshSeed();
   desc.settingsStore = settings;
+  desc.logbookStore = logbook;
   GameFiles files{std::make_unique<World>(desc), loadAtlas(), std::string(startScene), {}};
   if (!warning.empty()) logFault(warning);
   const std::vector<std::string> firstView = firstViewImages(files.world->sceneDesc(startScene));

@@ -37,8 +37,10 @@ struct GameFiles {
 
 // Reads them; throws on a fault (a damaged start scene names file, object and field).
 // A window plays a fresh seed unless the options give one; `settings` keeps the
-// player's settings (null: settings.json beside the save file).
-GameFiles readGameFiles(const ProgramOptions& options, std::string_view startScene, SettingsStore* settings = nullptr);
+// player's settings and `logbook` the logbook (null: settings.json and logbook.json
+// beside the save file).
+GameFiles readGameFiles(const ProgramOptions& options, std::string_view startScene, TextStore* settings = nullptr,
+                        TextStore* logbook = nullptr);
 
 class GameApp {
  public:

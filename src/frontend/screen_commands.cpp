@@ -128,6 +128,8 @@ std::span<const HelpLine> screenCommandHelp() { return kScreenCommandHelp; }
 
 void addScreenCommands(Runner& runner, World& world) {
   auto s = std::make_shared<ScreenState>(world);
+  // As a window does once a frame: held buttons repeat, and those gone or hidden are let go.
+  runner.afterEachFrame([s] { s->input.update(); });
   auto point = [s](const std::vector<std::string>& args) {
     return s->layout.fromTopLeft(coordinate(args[0]), coordinate(args[1]));
   };

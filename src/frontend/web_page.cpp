@@ -17,12 +17,14 @@
 #include "platform/asset_paths.h"
 #include "platform/compact_scene.h"
 #include "platform/file_io.h"
+#include "platform/log.h"
 #include "platform/save_file_panel.h"
 #include "platform/session.h"
 #include "platform/settings.h"
 #include "ship/star_systems.h"
 #include "state/colony_state.h"
 #include "state/game_manager.h"
+#include "state/logbook_exchange.h"
 #include "state/save_exchange.h"
 
 namespace gs {
@@ -50,32 +52,58 @@ class BrowserSaveKeeper : public SaveKeeper {
 
 BrowserSaveKeeper keeper;
 
-// The settings in the page's local storage.
-class LocalStorageSettings : public SettingsStore {
+// A small text in the page's local storage under `key` (web/page_storage.js).
+class LocalStorageText : public TextStore {
  public:
+  explicit LocalStorageText(const char* key) : key_(key) {}
   std::optional<std::string> read(std::string&) override {
-    EM_ASM({ gsStorage.text = gsStorage.readSettings(); });
+    EM_ASM({ gsStorage.text = gsStorage.readText(UTF8ToString($0)); }, key_);
     return webHandedText();
   }
   bool write(const std::string& text, std::string& reason) override {
-    EM_ASM({ gsStorage.text = gsStorage.writeSettings(UTF8ToString($0)) || null; }, text.c_str());
+    EM_ASM({ gsStorage.text = gsStorage.writeText(UTF8ToString($0), UTF8ToString($1)) || null; }, key_, text.c_str());
     const std::optional<std::string> error = webHandedText();
     if (error) reason = *error;
     return !error;
   }
   std::string where() const override { return "in the browser's local storage"; }
+  bool setAside(std::string& where) override {
+    EM_ASM({ gsStorage.text = gsStorage.setTextAside(UTF8ToString($0)); }, key_);
+    const std::optional<std::string> aside = webHandedText();
+    if (aside) where = "'" + *aside + "' in the browser's local storage";
+    return aside.has_value();
+  }
+
+ private:
+  const char* key_;
 };
 
 // Where the page puts a file the player picks to import, outside the save directory.
 constexpr const char* kPickedFile = "/picked-save";
 
-// An export is a download of the save file; an import, a file picked with the browser's own chooser.
+// The logbook goes as a second download beside the save's; without it the save is still the whole colony.
+void downloadLogbookBeside(const std::string& saveName) {
+  const std::string out = logbookBeside("/export.dat");  // a file of the page's memory, for the download
+  std::string reason;
+  if (!exportLogbookBeside(page->world().session(), "/export.dat", reason)) {
+    logFault("cannot put the logbook beside the export: " + reason);
+    return;
+  }
+  EM_ASM({ gsStorage.text = gsStorage.download(UTF8ToString($0), UTF8ToString($1)) || null; }, out.c_str(),
+         logbookBeside(saveName).c_str());
+  if (const std::optional<std::string> error = webHandedText()) logFault("cannot download the logbook: " + *error);
+}
+
+// An export is a download of the save file and of the logbook beside it; an import, the files picked with the
+// browser's own chooser: a save, and its logbook when picked with it.
 class BrowserSaveCarrier : public SaveCarrier {
  public:
   TransferOutcome exportSave() override {
     if (const std::optional<TransferOutcome> refused = saveBeforeExport(page->world())) return *refused;
     if (!fileExists(saveFile)) return {TransferNews::ExportFailed, "there is no save yet"};
-    return downloaded(saveFile, exportFileName(std::time(nullptr)));
+    const TransferOutcome outcome = downloaded(saveFile, exportFileName(std::time(nullptr)));
+    if (outcome.news == TransferNews::Downloaded) downloadLogbookBeside(outcome.detail);
+    return outcome;
   }
   TransferOutcome handOut(const std::string& file) override { return downloaded(file, nameOf(file)); }
   // The chooser opens only inside the tap's own event, which is where buttons are clicked (onTouch).
@@ -368,8 +396,13 @@ std::string webMountSaves(const std::string& requested) {
   return dir;
 }
 
-SettingsStore* webSettingsStore() {
-  static LocalStorageSettings store;
+TextStore* webSettingsStore() {
+  static LocalStorageText store("generation-ship/settings");
+  return &store;
+}
+
+TextStore* webLogbookStore() {
+  static LocalStorageText store("generation-ship/logbook");
   return &store;
 }
 

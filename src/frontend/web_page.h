@@ -18,7 +18,7 @@
 namespace gs {
 
 class GameApp;
-class SettingsStore;
+class TextStore;
 
 #ifdef __EMSCRIPTEN__
 // The text the page's script handed the game in gsStorage.text; nullopt when it left null.
@@ -27,8 +27,9 @@ std::optional<std::string> webHandedText();
 std::string webMountSaves(const std::string& requested);
 // True once the first read from IndexedDB has finished (the save manager may read the file).
 bool webSavesReady();
-// The settings kept in the page's local storage.
-SettingsStore* webSettingsStore();
+// The settings and the logbook kept in the page's local storage.
+TextStore* webSettingsStore();
+TextStore* webLogbookStore();
 // Hooks the page's touch, mouse, visibility and leaving events to the game;
 // the drawing buffer gets at most `maxPixelRatio` pixels per CSS pixel.
 void webPageStarted(GameApp& app, float maxPixelRatio);
@@ -61,7 +62,8 @@ bool webUploadImage(const std::string& file, int x, int y, bool ring);
 void webTestHooksStarted(GameApp& app);
 #endif
 #else
-inline SettingsStore* webSettingsStore() { return nullptr; }
+inline TextStore* webSettingsStore() { return nullptr; }
+inline TextStore* webLogbookStore() { return nullptr; }
 inline void webPageStarted(GameApp&, float) {}
 inline void webPageFrame(GameApp&) {}
 inline bool webPageRestarts(GameApp&) { return false; }

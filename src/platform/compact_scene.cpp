@@ -67,7 +67,9 @@ template <class Io> void members(Io& io, Placement& p) {
 }
 template <class Io> void members(Io& io, ScreenPlacements& p) { io(p.regular, p.compact, p.row); }
 template <class Io> void members(Io& io, ObjectParts& p) { io(p.look, p.label, p.collider, p.sound, p.placements); }
-template <class Io> void members(Io& io, ButtonDesc& b) { io(b.target, b.click, b.press, b.release, b.arg, b.key); }
+template <class Io> void members(Io& io, ButtonDesc& b) {
+  io(b.target, b.click, b.press, b.release, b.arg, b.key, b.repeat);
+}
 template <class Io> void members(Io& io, ObjectDesc& o) {
   io(o.name, o.tag, o.active, o.isTemplate, o.position, o.rotation, o.scale, static_cast<ObjectParts&>(o), o.button,
      o.behaviours, o.children);

@@ -113,6 +113,7 @@ struct Button {
   bool hasArg = false;
   int arg = 0;
   std::string key;  // keyboard key for desktop play, e.g. "Space", "E", "Left"
+  bool repeat = false;  // held, it clicks again and again (button_input.h)
 };
 
 struct BoxCollider {

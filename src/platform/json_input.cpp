@@ -117,4 +117,14 @@ std::string describeFault(const std::string& path, const JsonFault& fault) {
   return path + (fault.line > 0 ? ":" + std::to_string(fault.line) : std::string()) + ": " + fault.what;
 }
 
+bool takeBool(const nlohmann::json& j, const char* key, bool& out, std::string& problem) {
+  if (!j.contains(key)) return true;
+  if (!j[key].is_boolean()) {
+    problem = std::string("'") + key + "' is not true or false";
+    return false;
+  }
+  out = j[key].get<bool>();
+  return true;
+}
+
 }  // namespace gs

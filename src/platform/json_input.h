@@ -40,4 +40,8 @@ bool readJsonFile(const std::string& path, nlohmann::json& out, JsonFault& fault
 // "PATH:LINE: WHAT", or "PATH: WHAT" for a fault outside the text.
 std::string describeFault(const std::string& path, const JsonFault& fault);
 
+// Takes an object's bool `key` into `out` when it is there (the small stored texts: the settings, the
+// logbook); false with `problem` ("'sound' is not true or false") when it holds something else.
+bool takeBool(const nlohmann::json& object, const char* key, bool& out, std::string& problem);
+
 }  // namespace gs

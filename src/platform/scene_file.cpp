@@ -376,6 +376,7 @@ const Key<ButtonDesc> kButtonKeys[] = {
     {"release", [](Checker& c, const Field& f, ButtonDesc& b) { b.release = c.str(f); }},
     {"arg", [](Checker& c, const Field& f, ButtonDesc& b) { b.arg = c.integer(f); }},
     {"key", [](Checker& c, const Field& f, ButtonDesc& b) { b.key = c.str(f); }},
+    {"repeat", [](Checker& c, const Field& f, ButtonDesc& b) { b.repeat = c.boolean(f); }},
 };
 
 // A behaviour's class is read before its fields, which it names.

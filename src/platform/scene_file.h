@@ -39,8 +39,9 @@
 //   its look (or label box); whatever look is drawn topmost under a touch takes it.
 //   "sound": { "clip", "loop", "autoplay", "music" (true: the music volume setting
 //     applies, else the effects volume), "volume", "pitch", "enabled" }
-//   Keys for "key": Left Right Up Down Space Escape Enter A..Z (WASD also answer
-//   for the arrows unless a button binds the letter itself).
+//   Keys for "key": Left Right Up Down Space Escape Enter A..Z 0..9 (WASD also answer
+//   for the arrows unless a button binds the letter itself). A button with
+//   "repeat": true clicks again and again while it is held (frontend/button_input.h).
 #pragma once
 
 #include <optional>
@@ -68,6 +69,7 @@ struct ButtonDesc {
   std::string click, press, release;
   std::optional<int> arg;
   std::string key;
+  bool repeat = false;
   friend bool operator==(const ButtonDesc&, const ButtonDesc&) = default;
 };
 

@@ -23,7 +23,8 @@ SaveProblem saveProblemOf(int systemError) {
   }
 }
 
-Session::Session(SettingsStore* store) : store_(store) {
+Session::Session(SettingsStore* store, TextStore* logbookStore) : store_(store), logbookStore_(logbookStore) {
+  readLogbook();
   if (!store_) return;
   std::string problem;
   const std::optional<std::string> text = store_->read(problem);
@@ -48,7 +49,46 @@ void Session::changeSettings(const Settings& settings) {
   storeFailed_ = true;
 }
 
+void Session::readLogbook() {
+  if (!logbookStore_) return;
+  std::string problem;
+  const std::optional<std::string> text = logbookStore_->read(problem);
+  if (!text && problem.empty()) return;  // none yet: the first voyage starts it
+  if (text) {
+    if (const std::optional<Logbook> book = parseLogbook(*text, problem)) {
+      logbook_ = *book;
+      logbookStored_ = *text;
+      return;
+    }
+  }
+  // The play goes on with an empty logbook; what could not be read is set aside, never written over.
+  logbookAfresh_ = true;
+  const std::string where = logbookStore_->where();
+  if (logbookStore_->setAside(logbookAside_)) {
+    logFault("the logbook " + where + " cannot be read (" + problem + "); a new one starts, the old one kept as " +
+             logbookAside_);
+    return;
+  }
+  logbookStore_ = nullptr;
+  logFault("the logbook " + where + " cannot be read (" + problem + "); it is left as it is and this run's is not kept");
+}
+
+void Session::keepLogbook() {
+  if (!logbookStore_) return;
+  std::string text = logbookText(logbook_);
+  if (text == logbookStored_) return;
+  std::string reason;
+  if (logbookStore_->write(text, reason)) {
+    logbookStored_ = std::move(text);
+    logbookStoreFailed_ = false;
+    return;
+  }
+  if (!logbookStoreFailed_) logFault("cannot keep the logbook in " + logbookStore_->where() + ": " + reason);
+  logbookStoreFailed_ = true;
+}
+
 void Session::saveWritten(const SaveOutcome& outcome) {
+  keepLogbook();
   lastWrite_ = outcome;
   if (!outcome.ok()) ++failedWrites_;
   if (outcome.ok() && keeper_) keeper_->keep();

@@ -1,5 +1,6 @@
 // session.h: what one play session keeps beside the scenes: the player's
 // settings (read from their store once, stored again at every change), the
+// logbook (read once, stored at every save and when the scenes ask), the
 // pause the player asked for, how the last save went, a save file that could
 // not be read and was set aside, and whether a new version of the game waits
 // for the next start. The world owns one; the
@@ -15,6 +16,7 @@
 #include <string>
 #include <utility>
 
+#include "platform/logbook.h"
 #include "platform/save_transfer.h"
 #include "platform/settings.h"
 
@@ -55,13 +57,22 @@ struct SetAsideSave {
 
 class Session {
  public:
-  // Reads the settings from `store` (null: nothing is stored, as in tests);
-  // an unreadable or damaged text gives the defaults and one line.
-  explicit Session(SettingsStore* store);
+  // Reads the settings from `store` and the logbook from `logbookStore` (null: nothing is
+  // stored, as in tests); an unreadable or damaged text gives the defaults and one line.
+  explicit Session(SettingsStore* store, TextStore* logbookStore = nullptr);
 
   const Settings& settings() const { return settings_; }
   // Takes new settings and stores them; a store that fails is said once and play goes on.
   void changeSettings(const Settings& settings);
+
+  // The logbook, which the scenes keep up to date; stored with every save and by keepLogbook.
+  Logbook& logbook() { return logbook_; }
+  const Logbook& logbook() const { return logbook_; }
+  // Stores the logbook when it changed since it was last stored; a store that fails is said once.
+  void keepLogbook();
+  // The logbook read could not be used and started empty; `where` names the copy set aside, if any.
+  bool logbookStartedAfresh() const { return logbookAfresh_; }
+  const std::string& logbookSetAside() const { return logbookAside_; }
 
   // The pause the player asked for (the pause card); the front end steps no game time meanwhile.
   bool paused() const { return paused_; }
@@ -105,9 +116,17 @@ class Session {
   bool takeUpdateNews();
 
  private:
+  void readLogbook();
+
   SettingsStore* store_;
   Settings settings_;
   bool storeFailed_ = false;
+  TextStore* logbookStore_;
+  Logbook logbook_;
+  std::string logbookStored_ = logbookText(Logbook{});  // the text last read or written: none is empty
+  bool logbookAfresh_ = false;
+  std::string logbookAside_;
+  bool logbookStoreFailed_ = false;
   bool paused_ = false;
   SaveKeeper* keeper_ = nullptr;
   SaveOutcome lastWrite_;

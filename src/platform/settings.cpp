@@ -3,28 +3,13 @@
 
 #include <nlohmann/json.hpp>
 
-#include <span>
-#include <vector>
-
-#include "platform/app_paths.h"
-#include "platform/file_io.h"
+#include "platform/json_input.h"
 
 namespace gs {
 
 namespace {
 
 constexpr std::size_t kMaxSettingsBytes = 64 * 1024;  // the real text is under 100 bytes
-
-// Takes a bool key when present; false with `problem` when it holds something else.
-bool takeBool(const nlohmann::json& j, const char* key, bool& out, std::string& problem) {
-  if (!j.contains(key)) return true;
-  if (!j[key].is_boolean()) {
-    problem = std::string("'") + key + "' is not true or false";
-    return false;
-  }
-  out = j[key].get<bool>();
-  return true;
-}
 
 // Takes a volume key when present: a whole number of percent from 0 to 100.
 bool takeVolume(const nlohmann::json& j, const char* key, int& out, std::string& problem) {
@@ -48,7 +33,8 @@ std::optional<Settings> parseSettings(const std::string& text, std::string& prob
   }
   Settings s;
   if (!takeBool(j, "sound", s.soundOn, problem) || !takeVolume(j, "effectsVolume", s.effectsVolume, problem) ||
-      !takeVolume(j, "musicVolume", s.musicVolume, problem) || !takeBool(j, "guideSeen", s.guideSeen, problem))
+      !takeVolume(j, "musicVolume", s.musicVolume, problem) || !takeBool(j, "guideSeen", s.guideSeen, problem) ||
+      !takeBool(j, "goalLine", s.goalLine, problem))
     return std::nullopt;
   return s;
 }
@@ -59,22 +45,10 @@ std::string settingsText(const Settings& s) {
   j["effectsVolume"] = s.effectsVolume;
   j["musicVolume"] = s.musicVolume;
   j["guideSeen"] = s.guideSeen;
+  j["goalLine"] = s.goalLine;
   return j.dump() + "\n";
 }
 
-SettingsFile::SettingsFile(const std::string& directory) : path_(directory + "/settings.json") {}
-
-std::optional<std::string> SettingsFile::read(std::string& problem) {
-  if (!fileExists(path_)) return std::nullopt;
-  std::vector<std::uint8_t> bytes;
-  if (!readWholeFile(path_, kMaxSettingsBytes, bytes, problem)) return std::nullopt;
-  return std::string(bytes.begin(), bytes.end());
-}
-
-bool SettingsFile::write(const std::string& text, std::string& reason) {
-  const auto* data = reinterpret_cast<const std::uint8_t*>(text.data());
-  return writeFileAtomically(path_, std::span<const std::uint8_t>(data, text.size()), reason, nullptr,
-                             {.dataDirectory = true});
-}
+SettingsFile::SettingsFile(const std::string& directory) : TextFile(directory, "settings.json", kMaxSettingsBytes) {}
 
 }  // namespace gs

@@ -1,9 +1,9 @@
 // settings.h: the player's settings, kept apart from the save file: sound on
-// or off, the effects and music volumes, and whether the first-minute guide
-// was seen. They are stored as a small JSON text, in "settings.json" beside
+// or off, the effects and music volumes, whether the first-minute guide was
+// seen and whether the ship shows the next goal. They are stored as a small JSON text, in "settings.json" beside
 // playerInfo.dat on the desktop and in the page's local storage in the browser:
 //
-//   {"sound": true, "effectsVolume": 100, "musicVolume": 80, "guideSeen": false}
+//   {"sound": true, "effectsVolume": 100, "musicVolume": 80, "guideSeen": false, "goalLine": true}
 //
 // A text that cannot be read as this gives the defaults (and one line, from
 // the session that reads it); keys it does not know are ignored.
@@ -12,6 +12,8 @@
 #include <optional>
 #include <string>
 
+#include "platform/text_store.h"
+
 namespace gs {
 
 struct Settings {
@@ -19,6 +21,7 @@ struct Settings {
   int effectsVolume = 100;  // percent of each effect's own volume, 0 to 100
   int musicVolume = 100;    // percent of each music loop's own volume, 0 to 100
   bool guideSeen = false;
+  bool goalLine = true;  // the ship's one line of what to aim for next
 
   friend bool operator==(const Settings&, const Settings&) = default;
 };
@@ -32,27 +35,12 @@ std::optional<Settings> parseSettings(const std::string& text, std::string& prob
 std::string settingsText(const Settings& settings);
 
 // Where the settings are kept. The desktop's is a file; the browser page has its own.
-class SettingsStore {
- public:
-  virtual ~SettingsStore() = default;
-  // The stored text, or nullopt: nothing stored yet (`problem` left empty) or unreadable (`problem` says why).
-  virtual std::optional<std::string> read(std::string& problem) = 0;
-  // Replaces the stored text; false with `reason` on failure.
-  virtual bool write(const std::string& text, std::string& reason) = 0;
-  // Names the place in messages ("/home/me/.local/share/generation-ship/settings.json").
-  virtual std::string where() const = 0;
-};
+using SettingsStore = TextStore;
 
 // The settings file "settings.json" in a directory (the save file's).
-class SettingsFile : public SettingsStore {
+class SettingsFile : public TextFile {
  public:
   explicit SettingsFile(const std::string& directory);
-  std::optional<std::string> read(std::string& problem) override;
-  bool write(const std::string& text, std::string& reason) override;
-  std::string where() const override { return path_; }
-
- private:
-  std::string path_;
 };
 
 }  // namespace gs

@@ -10,19 +10,21 @@ namespace gs {
 
 namespace {
 
-enum SoundState { kSoundOff = 0, kSoundOn = 1 };
+enum SwitchState { kSwitchOff = 0, kSwitchOn = 1 };
 
 }  // namespace
 
 void SettingsPanel::describe(ClassBuilder<SettingsPanel>& c) {
   c.field("panel", &SettingsPanel::panel)
       .field("soundStates", &SettingsPanel::soundStates, 2)
+      .field("goalLineStates", &SettingsPanel::goalLineStates)
       .field("effectsValue", &SettingsPanel::effectsValue)
       .field("musicValue", &SettingsPanel::musicValue)
       .field("sound", &SettingsPanel::sound)
       .op("Open", &SettingsPanel::Open)
       .op("Close", &SettingsPanel::Close)
       .op("ToggleSound", &SettingsPanel::ToggleSound)
+      .op("ToggleGoalLine", &SettingsPanel::ToggleGoalLine)
       .op("EffectsLouder", &SettingsPanel::EffectsLouder)
       .op("EffectsQuieter", &SettingsPanel::EffectsQuieter)
       .op("MusicLouder", &SettingsPanel::MusicLouder)
@@ -52,6 +54,12 @@ void SettingsPanel::ToggleSound() {
   change(s);
 }
 
+void SettingsPanel::ToggleGoalLine() {
+  Settings s = world().session().settings();
+  s.goalLine = !s.goalLine;
+  change(s);
+}
+
 void SettingsPanel::EffectsLouder() { stepVolume(&Settings::effectsVolume, 1); }
 void SettingsPanel::EffectsQuieter() { stepVolume(&Settings::effectsVolume, -1); }
 void SettingsPanel::MusicLouder() { stepVolume(&Settings::musicVolume, 1); }
@@ -71,10 +79,12 @@ void SettingsPanel::change(const Settings& settings) {
 
 void SettingsPanel::show() {
   const Settings& s = world().session().settings();
-  if (soundStates.size() > kSoundOn) {
-    world().setActive(soundStates[kSoundOff].id, !s.soundOn);
-    world().setActive(soundStates[kSoundOn].id, s.soundOn);
-  }
+  // Entry 0 of a switch's states shows while it is off, entry 1 while it is on.
+  for (const auto& [states, on] : {std::pair{&soundStates, s.soundOn}, std::pair{&goalLineStates, s.goalLine}})
+    if (states->size() > kSwitchOn) {
+      world().setActive((*states)[kSwitchOff].id, !on);
+      world().setActive((*states)[kSwitchOn].id, on);
+    }
   world().setText(effectsValue, std::to_string(s.effectsVolume) + "%");
   world().setText(musicValue, std::to_string(s.musicVolume) + "%");
   shown_ = s;

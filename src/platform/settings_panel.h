@@ -1,5 +1,6 @@
 // settings_panel.h: the settings panel, a card of rows: the sound on or off,
-// the effects volume and the music volume in steps of 10 %. Every change is
+// the effects volume and the music volume in steps of 10 %, and the ship's
+// next-goal line shown or not. Every change is
 // the session's, so it is heard at once and kept for the next start. A row is
 // a caption, a value and its buttons: adding one is an operation here and a
 // row in tools/session_controls.py.
@@ -21,6 +22,7 @@ class SettingsPanel : public Behaviour {
  public:
   ObjectRef panel;
   std::vector<ObjectRef> soundStates;  // 0 shown while the sound is off, 1 while it is on
+  std::vector<ObjectRef> goalLineStates;  // 0 shown while the goal line is hidden, 1 while it shows
   LabelRef effectsValue;               // "80%"
   LabelRef musicValue;
   SoundRef sound;  // the click, heard at the new volume
@@ -28,6 +30,7 @@ class SettingsPanel : public Behaviour {
   void Open();
   void Close();
   void ToggleSound();
+  void ToggleGoalLine();
   void EffectsLouder();
   void EffectsQuieter();
   void MusicLouder();

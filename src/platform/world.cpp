@@ -34,7 +34,11 @@ World::World(const WorldDesc& desc)
       dataDirectory_(desc.dataDirectory),
       settingsFile_(desc.settingsStore || desc.dataDirectory.empty() ? nullptr
                                                                       : std::make_unique<SettingsFile>(desc.dataDirectory)),
-      session_(desc.settingsStore ? desc.settingsStore : settingsFile_.get()),
+      logbookFile_(desc.logbookStore || desc.dataDirectory.empty()
+                       ? nullptr
+                       : std::make_unique<TextFile>(desc.dataDirectory, kLogbookFile, kMaxLogbookBytes)),
+      session_(desc.settingsStore ? desc.settingsStore : settingsFile_.get(),
+               desc.logbookStore ? desc.logbookStore : logbookFile_.get()),
       random_(desc.seed) {
   if (!classes_) throw std::invalid_argument("a world needs the classes its scenes may name");
   translations_.load(desc.translationsFile.empty() ? assetsDirectory() + "/i18n/strings.json" : desc.translationsFile);
@@ -411,8 +415,7 @@ void World::step(float dt) {
 
   if (sceneRequest_) {
     // A scene still to come keeps its request, and the current scene plays on, until its file is here.
-    if (!catalog_.fileOf(*sceneRequest_)) catalog_.refresh();
-    if (!catalog_.fileOf(*sceneRequest_)) return;
+    if (sceneComing(*sceneRequest_)) return;
     const std::string name = std::move(*sceneRequest_);
     sceneRequest_.reset();
     performSceneLoad(sceneDesc(name));
@@ -436,6 +439,13 @@ const SceneDesc& World::sceneDesc(std::string_view name) {
 void World::loadSceneNow(std::string_view name) {
   sceneRequest_.reset();
   performSceneLoad(sceneDesc(name));
+}
+
+bool World::sceneComing(std::string_view name) {
+  if (std::find(scenesToCome_.begin(), scenesToCome_.end(), name) == scenesToCome_.end() || catalog_.fileOf(name))
+    return false;
+  catalog_.refresh();
+  return !catalog_.fileOf(name);
 }
 
 void World::requestSceneLoad(std::string_view name) {
@@ -483,7 +493,7 @@ void World::bindFields(const std::vector<std::pair<const ObjectDesc*, GameObject
     if (desc->button) {
       const ButtonDesc& bd = *desc->button;
       obj->button = Button{bd.target.empty() ? obj->id() : resolve(bd.target),
-                           bd.click, bd.press, bd.release, bd.arg.has_value(), bd.arg.value_or(0), bd.key};
+                           bd.click, bd.press, bd.release, bd.arg.has_value(), bd.arg.value_or(0), bd.key, bd.repeat};
     }
   }
 }

@@ -47,6 +47,7 @@ struct WorldDesc {
   std::string dataDirectory;               // persistent data directory; must exist
   std::uint64_t seed = 0;
   SettingsStore* settingsStore = nullptr;  // defaults to settings.json in dataDirectory (none without one)
+  TextStore* logbookStore = nullptr;       // defaults to logbook.json in dataDirectory (none without one)
   bool compactScenes = false;              // read the scenes' pre-checked compact form (NAME.scene), not their JSON
   // Scenes whose files are not there yet but will be (the browser's page fetches the star
   // systems' after its first frame): a load of one waits until its file has come.
@@ -131,6 +132,9 @@ class World {
   void requestSceneLoad(std::string_view name);
   void requestSceneReload() { requestSceneLoad(currentScene_); }
   bool sceneLoadPending() const { return sceneRequest_.has_value(); }
+  // True while a scene still to come (WorldDesc::scenesToCome) has not come: what reads its
+  // description waits (the page fetches the star systems' after its first frame).
+  bool sceneComing(std::string_view name);
   const std::string& currentScene() const { return currentScene_; }
   const SceneCatalog& scenes() const { return catalog_; }
   // The checked description of a scene (read once, from its JSON or its compact form); throws SceneError.
@@ -214,6 +218,7 @@ class World {
   Translations translations_;
   std::string dataDirectory_;
   std::unique_ptr<SettingsFile> settingsFile_;  // before the session, which reads it
+  std::unique_ptr<TextFile> logbookFile_;       // the same
   Session session_;
   Random random_;
   Physics2D physics_;

@@ -323,7 +323,10 @@ void Runner::addBuiltInCommands() {
 }
 
 void Runner::runFrames(long frames) {
-  for (long i = 0; i < frames && !world_.quitRequested(); ++i) world_.step(dt_);
+  for (long i = 0; i < frames && !world_.quitRequested(); ++i) {
+    world_.step(dt_);
+    if (afterFrame_) afterFrame_();
+  }
 }
 
 // ---- Operations ----

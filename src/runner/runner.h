@@ -49,6 +49,8 @@ class Runner {
   void addCommand(const std::string& name, Command command);
   // The names of every command it knows, in order.
   std::vector<std::string> commandNames() const;
+  // Called after every frame the runner steps (the screen commands follow held buttons, as a window does).
+  void afterEachFrame(std::function<void()> call) { afterFrame_ = std::move(call); }
 
   nlohmann::ordered_json get(const std::string& path) const;
   void set(const std::string& path, const nlohmann::json& value);
@@ -76,6 +78,7 @@ class Runner {
   std::ostream& out_;
   std::map<std::string, Command> commands_;
   long lineNumber_ = 0;  // the script line being played, for messages
+  std::function<void()> afterFrame_;
 
   struct ExpectFailed : std::runtime_error {
     using std::runtime_error::runtime_error;

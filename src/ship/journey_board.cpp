@@ -1,11 +1,16 @@
 // journey_board.cpp: the galaxy map's needs, prices and reasons.
 #include "ship/journey_board.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "platform/message.h"
 #include "platform/number_text.h"
 #include "platform/world.h"
 #include "ship/journey_check.h"
+#include "ship/capacity_rules.h"
 #include "ship/refusals.h"
+#include "ship/stock_names.h"
 #include "ship/space_ship_manager.h"
 
 namespace gs {
@@ -19,6 +24,29 @@ void JourneyBoard::describe(ClassBuilder<JourneyBoard>& c) {
       .field("short", &JourneyBoard::shortOf, kShipResourceSlots)
       .field("price", &JourneyBoard::price)
       .field("reason", &JourneyBoard::reason);
+}
+
+// "After paying: Cargo over, Energy short. A riot in 15 s": what the payment leaves, and the riot it brings.
+void JourneyBoard::writeForecast(const World& w, const JourneyForecast& f, const ShipState& s) {
+  text_.clear();
+  for (int k = Carga; k <= Populacao; ++k) {
+    if (f.stores[k] == StoreJudgement::InOrder) continue;
+    text_ += text_.empty() ? "" : ", ";
+    text_ += translatedText(w, kShipResourceNames[k]);
+    text_ += ' ';
+    text_ += translatedText(w, f.stores[k] == StoreJudgement::Over ? "forecast.over" : "forecast.short");
+  }
+  if (text_.empty()) {
+    renderMessage(w, Message("forecast.inOrder"), text_);
+    return;
+  }
+  list_ = text_;
+  const bool over = std::find(f.stores.begin(), f.stores.end(), StoreJudgement::Over) != f.stores.end();
+  const Message m = f.unrestCounts ? Message("forecast.riot").text(list_)
+                                         .whole(std::ceil(static_cast<float>(kUnrestSeconds) - s.counter))
+                    : over ? Message("forecast.overCounts").text(list_)
+                           : Message("forecast.leaves").text(list_);
+  renderMessage(w, m, text_);
 }
 
 void JourneyBoard::onFrame() {
@@ -56,8 +84,8 @@ void JourneyBoard::onFrame() {
                        .whole(static_cast<float>(star->energyPrice)).whole(static_cast<float>(star->consumablesPrice))
                        .whole(static_cast<float>(star->populationPrice)), text_);
   w.setText(price, text_);
-  renderMessage(w, c.allowed ? Message(isHere ? "galaxy.againReason" : "galaxy.readyReason") : journeyRefusal(c, s),
-                text_);
+  if (c.allowed) writeForecast(w, forecastJourney(*star, s), s);
+  else renderMessage(w, journeyRefusal(c, s), text_);
   w.setText(reason, text_);
 }
 

@@ -2,8 +2,10 @@
 // it says whether a journey there could be paid now, or that the ship is
 // there; a card shows the chosen star's needs against the stocks (met or
 // short, by mark and word), what the journey takes, and why it would be
-// refused, energy that its capacity keeps out of reach included. It reads the
-// travel rule's own check (journey_check.h); no game rule is involved.
+// refused, energy that its capacity keeps out of reach included, or, when it
+// would go, the stores the payment leaves short or over their capacity and
+// the riot they bring. It reads the travel rule's own check and forecast
+// (journey_check.h); no game rule is involved.
 //
 //   {"class": "JourneyBoard", "fields": {"starStatus": [...], "here": [...], "title": "...", "needs": [4 labels],
 //    "met": [4], "short": [4], "price": "...", "reason": "..."}}
@@ -15,6 +17,7 @@
 #include "platform/behaviour.h"
 #include "platform/object_id.h"
 #include "platform/reflection.h"
+#include "ship/journey_check.h"
 
 namespace gs {
 
@@ -35,7 +38,8 @@ class JourneyBoard : public Behaviour {
   static void describe(ClassBuilder<JourneyBoard>& c);
 
  private:
-  std::string text_;
+  void writeForecast(const World& world, const JourneyForecast& forecast, const ShipState& ship);
+  std::string text_, list_;
 };
 
 }  // namespace gs

@@ -1,6 +1,8 @@
 // journey_check.cpp: a journey's needs against the stocks.
 #include "ship/journey_check.h"
 
+#include <algorithm>
+
 #include "ship/capacity_rules.h"
 
 namespace gs {
@@ -39,6 +41,26 @@ JourneyCheck checkJourney(const StarSystem& star, const ShipState& ship) {
     }
   }
   return c;
+}
+
+JourneyForecast forecastJourney(const StarSystem& star, const ShipState& ship) {
+  std::array<float, kShipResourceSlots> after{};
+  for (std::size_t i = 0; i + 1 < ship.rawResources.size(); ++i)
+    after[Carga] += std::max(ship.rawResources[i] - static_cast<float>(star.rawPrice), 0.0f);
+  after[Energia] = ship.resourcesQuant[Energia] - static_cast<float>(star.energyPrice);
+  after[Consumivel] = ship.resourcesQuant[Consumivel] - static_cast<float>(star.consumablesPrice);
+  after[Populacao] = ship.resourcesQuant[Populacao] - static_cast<float>(star.populationPrice);
+  JourneyForecast f;
+  for (int k = Carga; k <= Populacao; ++k) {
+    const int cap = ship.maxResourcesQuant[k];
+    f.stores[k] = overCapacity(after[k], cap) ? StoreJudgement::Over
+                  : lowAmount(after[k], cap)  ? StoreJudgement::Low
+                                              : StoreJudgement::InOrder;
+    if (f.stores[k] != StoreJudgement::InOrder) ++f.points;
+  }
+  f.points += ship.pontosDeInsatifacao[kSicknessPoint] != 0;
+  f.unrestCounts = ship.populationIsHealthy && !ship.populationIsInConflict && f.points >= kUnrestPoints;
+  return f;
 }
 
 }  // namespace gs

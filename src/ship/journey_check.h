@@ -1,6 +1,7 @@
 // journey_check.h: a journey's needs against the ship's stocks, as the travel
-// rule judges them, and why a need cannot be met. The travel button follows
-// needMet; the galaxy map and the refusal message show the whole check.
+// rule judges them, why a need cannot be met, and what paying would leave.
+// The travel button follows needMet; the galaxy map and the refusal message
+// show the whole check and the forecast.
 #pragma once
 
 #include <array>
@@ -41,5 +42,19 @@ struct JourneyCheck {
 };
 
 JourneyCheck checkJourney(const StarSystem& star, const ShipState& ship);
+
+// How a store is judged against its capacity, as the frame step judges it.
+enum class StoreJudgement { InOrder, Low, Over };
+
+// What paying the journey leaves, once the cargo total is recomputed from the materials that are left
+// (the next frame's repair of a negative one, or the arrival): each store's judgement and the
+// dissatisfaction points they make with the sickness's, and whether the unrest would then count.
+struct JourneyForecast {
+  std::array<StoreJudgement, kShipResourceSlots> stores{};
+  int points = 0;
+  bool unrestCounts = false;
+};
+
+JourneyForecast forecastJourney(const StarSystem& star, const ShipState& ship);
 
 }  // namespace gs

@@ -4,18 +4,25 @@
 #include "ship/ship_classes.h"
 
 #include "platform/reflection.h"
+#include "ship/body_card.h"
 #include "ship/conflict_notice.h"
 #include "ship/effect_lifetime.h"
 #include "ship/first_minute_guide.h"
 #include "ship/journey_board.h"
 #include "ship/landing_info.h"
+#include "ship/logbook_keeper.h"
+#include "ship/next_goal.h"
 #include "ship/recovery_notice.h"
 #include "ship/select_body.h"
+#include "ship/ship_parts.h"
 #include "ship/ship_slots.h"
 #include "ship/space_ship_manager.h"
 #include "ship/star_systems.h"
+#include "ship/stock_trends.h"
+#include "ship/unrest_clock.h"
 #include "ship/unrest_warning.h"
 #include "ship/upgrade_readiness.h"
+#include "ship/voyage.h"
 
 namespace gs {
 
@@ -38,7 +45,7 @@ void SpaceShipManager::describe(ClassBuilder<SpaceShipManager>& c) {
     c.fieldOf(std::string(starSystems()[k].name) + "Selected", [k](M& m) -> auto& { return m.bodyHighlights[k]; });
   c.field("BG", &M::BG, starSystems().size())
       .field("SystemMapToActive", &M::SystemMapToActive, starSystems().size())
-      .field("GenerationShipParts", &M::GenerationShipParts, 8)
+      .field("GenerationShipParts", &M::GenerationShipParts, shipParts().size())
       .field("buttomSounds", &M::buttomSounds, kShipSoundSlots)
       .field("essesObjetos", &M::essesObjetos, kShipEffectSlots)
       .field("upgradeSetActiveOnOff", &M::upgradeSetActiveOnOff, kUpgradeToggleSlots)
@@ -104,6 +111,14 @@ void registerShipClasses(ClassRegistry& registry) {
   registry.add<RecoveryNotice>("RecoveryNotice");
   registry.add<UnrestWarning>("UnrestWarning");
   registry.add<FirstMinuteGuide>("FirstMinuteGuide");
+  registry.add<LogbookKeeper>("LogbookKeeper");
+  registry.add<VoyageCard>("VoyageCard");
+  registry.add<LogbookCard>("LogbookCard");
+  registry.add<VoyageBoard>("VoyageBoard");
+  registry.add<NextGoalLine>("NextGoalLine");
+  registry.add<BodySigns>("BodySigns");
+  registry.add<UnrestClock>("UnrestClock");
+  registry.add<StockTrends>("StockTrends");
 }
 
 }  // namespace gs

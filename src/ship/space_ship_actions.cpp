@@ -38,7 +38,16 @@ constexpr GainAction kObterCarbono{5.0f, kSoundGain, Stock::Raw, Carbono, 1, 0, 
 constexpr GainAction kObterAgua{5.0f, kSoundWaterGain, Stock::Raw, Agua, 1, 0, 5.0f, kEffectAgua};
 constexpr GainAction kObterHidrogenio{5.0f, kSoundWaterGain, Stock::Raw, Hidrogenio, 1, 0, 5.0f, kEffectHidrogenio};
 
+constexpr const GainAction* kGainActions[] = {&kObterConsumivel, &kObterEnergia, &kObterCarbono, &kObterAgua,
+                                             &kObterHidrogenio};
+
 }  // namespace
+
+bool gainedAboard(Stock stock, int slot) {
+  for (const GainAction* action : kGainActions)
+    if (action->stock == stock && action->slot == slot) return true;
+  return false;
+}
 
 // Refused below the energy threshold; otherwise gains, pays energy and shows the effect.
 void SpaceShipManager::obter(const GainAction& action) {

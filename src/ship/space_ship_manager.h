@@ -133,4 +133,11 @@ class SpaceShipManager : public Behaviour {
   std::string line_;  // reused text buffer, so the frame's labels allocate nothing
 };
 
+// Whether one of the ship's gain buttons makes this stock (energy, consumables, carbon, water, hydrogen).
+bool gainedAboard(Stock stock, int slot);
+
+// A new colony with dearer science, saved, on a reloaded ship: after a colony loss, or when
+// the player starts a new voyage.
+void startColonyAfresh(World& world);
+
 }  // namespace gs

@@ -5,8 +5,10 @@
 #include "platform/world.h"
 #include "platform/wrapping_int.h"
 #include "ship/capacity_rules.h"
+#include "ship/logbook_keeper.h"
 #include "ship/ship_slots.h"
 #include "ship/space_ship_manager.h"
+#include "state/game_manager.h"
 
 namespace gs {
 
@@ -204,12 +206,17 @@ void SpaceShipManager::ResetarCena() {
   world().requestSceneReload();
 }
 
-// The colony is lost: a new colony with dearer science, saved, on a reloaded ship.
+// The colony is lost: its logbook's record waits for the next ship, and a new colony starts.
 void SpaceShipManager::TodosMorrem() {
+  recordColonyLost(world().session());
+  startColonyAfresh(world());
+}
+
+void startColonyAfresh(World& world) {
   // The reload takes effect after this frame, so the reset and the save still run first.
-  world().requestSceneReload();
+  world.requestSceneReload();
   applyColonyLoss(colony());
-  saveGame();
+  if (GameManager::gm) GameManager::gm->Save();
 }
 
 }  // namespace gs

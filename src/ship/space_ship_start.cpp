@@ -1,45 +1,13 @@
 // space_ship_start.cpp: the ship scene's start: recovery time, growth rate,
 // cargo total, the astronaut's health, the current system's background and
 // map, the ship parts earned by upgrades and the language.
-#include <array>
-
 #include "platform/localization_service.h"
 #include "platform/world.h"
 #include "ship/capacity_rules.h"
+#include "ship/ship_parts.h"
 #include "ship/space_ship_manager.h"
 
 namespace gs {
-
-namespace {
-
-// A ship part and the upgrade level that earns it.
-struct ShipPart {
-  enum Kind { Capacity, Rate } kind;
-  int slot;             // maxResourcesQuant slot of a capacity part
-  int capacity;         // capacity at which it shows
-  float ShipState::*rate;  // rate field of a rate part
-  float rateAtLeast;
-};
-
-// By GenerationShipParts entry.
-constexpr std::array<ShipPart, 8> kParts = {{
-    {ShipPart::Capacity, Carga, 200, nullptr, 0.0f},
-    {ShipPart::Capacity, Energia, 250, nullptr, 0.0f},
-    {ShipPart::Capacity, Energia, 380, nullptr, 0.0f},
-    {ShipPart::Capacity, Consumivel, 290, nullptr, 0.0f},
-    {ShipPart::Capacity, Populacao, 300, nullptr, 0.0f},
-    {ShipPart::Capacity, Populacao, 470, nullptr, 0.0f},
-    {ShipPart::Rate, 0, 0, &ShipState::increasedPerSecondEnergia, 0.8f},
-    {ShipPart::Rate, 0, 0, &ShipState::increasedPerSecondConsumivel, 0.3f},
-}};
-
-// The part's upgrades have been bought.
-bool earned(const ShipPart& part, const ShipState& s) {
-  return part.kind == ShipPart::Capacity ? s.maxResourcesQuant[part.slot] >= part.capacity
-                                         : s.*part.rate >= part.rateAtLeast;
-}
-
-}  // namespace
 
 // Sets the scene up from the colony state, once per load of the ship scene.
 void SpaceShipManager::onStart() {
@@ -70,8 +38,9 @@ void SpaceShipManager::onStart() {
     for (SoundRef bg : BG)
       if (SoundSource* sound = w.sound(bg)) sound->enabled = false;
 
-  for (std::size_t i = 0; i < kParts.size() && i < GenerationShipParts.size(); ++i)
-    if (earned(kParts[i], s)) setShown(GenerationShipParts[i], true);
+  const std::span<const ShipPart> parts = shipParts();
+  for (std::size_t i = 0; i < parts.size() && i < GenerationShipParts.size(); ++i)
+    if (partEarned(parts[i], s)) setShown(GenerationShipParts[i], true);
 
   if (LocalizationService* service = LocalizationService::first(w)) service->addLanguage(s.language);
   keepLocalizationOnce();

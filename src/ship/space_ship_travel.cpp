@@ -5,6 +5,7 @@
 #include "platform/log.h"
 #include "platform/notice.h"
 #include "platform/world.h"
+#include "ship/body_contents.h"
 #include "ship/journey_check.h"
 #include "ship/landing_info.h"
 #include "ship/refusals.h"
@@ -86,6 +87,17 @@ void SpaceShipManager::GoToStarSystem() {
 void SpaceShipManager::GoToPlanet() {
   // A landing already ordered waits for its scene; a second tap schedules nothing more.
   if (landingPending || !landingScene()) return;
+  // With no body of the system chosen the body's scene would keep none, yet charge the landing
+  // and set the astronaut down in an empty black world: refused, nothing charged. (A system
+  // whose scene the page is still fetching is not asked how many it has: the landing waits.)
+  const int chosen = colony().ship.bodySelection;
+  const bool coming = world().sceneComing(colony().ship.nomeDoSistema);
+  const std::size_t bodies = coming ? 0 : bodyContentsOf(world(), colony().ship.nomeDoSistema).size();
+  if (chosen < 1 || (!coming && static_cast<std::size_t>(chosen) > bodies)) {
+    playSound(kSoundRefused);
+    Notice::tell(world(), kLandButtonChannel, Message("notice.landing.chooseBody"));
+    return;
+  }
   setShown(objects[kLandingSequence], true);
   setShown(objects[kShipExterior], false);
   setShown(objects[kSystemMapView], false);
@@ -93,7 +105,7 @@ void SpaceShipManager::GoToPlanet() {
   landingPending = true;
   // The costs never hold a landing back; the notice over the sequence says what a short stock means.
   const LandingInfo* info = LandingInfo::chosen(world());
-  const Message shortfall = info ? landingShortfall(*info, colony()) : Message("notice.landing.nobody");
+  const Message shortfall = info ? landingShortfall(*info, colony()) : Message();
   if (!shortfall.empty()) Notice::tell(world(), kLandingChannel, shortfall);
 }
 

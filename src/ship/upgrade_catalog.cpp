@@ -2,6 +2,9 @@
 // upgrade button follows.
 #include "ship/upgrade_catalog.h"
 
+#include <string>
+#include <vector>
+
 #include "platform/notice.h"
 #include "platform/world.h"
 #include "platform/wrapping_int.h"
@@ -90,6 +93,17 @@ const UpgradeRow kCatalog[] = {
 
 // The table, in the order of the panel.
 std::span<const UpgradeRow> upgradeCatalog() { return kCatalog; }
+
+std::string_view upgradeCaption(std::string_view operation) {
+  static const std::vector<std::string> keys = [] {
+    std::vector<std::string> out;
+    for (const UpgradeRow& row : kCatalog) out.push_back(std::string("ship.upgrade.") + row.operation);
+    return out;
+  }();
+  for (std::size_t i = 0; i < std::size(kCatalog); ++i)
+    if (kCatalog[i].operation == operation) return keys[i];
+  return {};
+}
 
 // One price line per price part.
 std::size_t upgradePriceLines() {

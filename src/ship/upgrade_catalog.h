@@ -11,6 +11,7 @@
 #include <array>
 #include <cstddef>
 #include <span>
+#include <string_view>
 #include <vector>
 
 #include "state/colony_state.h"
@@ -49,6 +50,9 @@ struct UpgradeRow {
 
 // The catalog, in the order of the panel.
 std::span<const UpgradeRow> upgradeCatalog();
+
+// The translation key of an upgrade's caption, ship.upgrade. and its operation; empty for an operation of no row.
+std::string_view upgradeCaption(std::string_view operation);
 
 // The panel's price lines, one per price part of every row (UpgradeQuantTexts).
 std::size_t upgradePriceLines();

@@ -16,6 +16,7 @@
 #include "platform/world.h"
 #include "state/colony_state.h"
 #include "state/game_manager.h"
+#include "state/logbook_exchange.h"
 #include "state/player_data.h"
 #include "state/save_stream.h"
 #include "state/shared_names.h"
@@ -144,6 +145,7 @@ TransferOutcome importSave(World& world, const std::string& candidate) {
                               "the colony being played could not be saved first: " + world.session().lastWrite().detail};
   const TransferOutcome outcome = refused ? *refused : storeImport(bytes, saveFileIn(dir));
   if (outcome.imported()) {
+    importLogbookBeside(world, candidate);
     world.session().saveWritten({});
     world.session().setPaused(false);
     // The save manager of the new scene reads the file, as at a program start; the

@@ -27,6 +27,12 @@ inline constexpr std::string_view kEnemyTag = "Enemy";
 inline constexpr std::string_view kAllyTag = "Ally";
 inline constexpr std::string_view kAlienTag = "alien";
 
+// ---- Operations the scenes' buttons call and the code looks for ----
+// The astronaut's collect operation of each material, by RawResource slot (science data last).
+inline constexpr std::array<std::string_view, 7> kCollectOperations = {
+    "ColetarCarbono", "ColetarAgua", "ColetarHidrogenio", "ColetarMetal", "ColetarHelio3", "ColetarUranio",
+    "ColetarDadosCientificos"};
+
 // ---- Animation parameters, which the scenes' look reactions read ----
 inline constexpr std::string_view kWalkingParam = "isWalking";  // astronaut, bool
 inline constexpr std::string_view kEvaParam = "isEVA";          // astronaut, bool
@@ -43,6 +49,7 @@ inline constexpr std::string_view kCannotBuyParam = "cannotBuy";  // an upgrade'
 inline constexpr std::string_view kActionChannel = "action";    // the interior's resource buttons
 inline constexpr std::string_view kJourneyChannel = "journey";  // the galaxy map's travel button
 inline constexpr std::string_view kLandingChannel = "landing";  // the landing, over its sequence
+inline constexpr std::string_view kLandButtonChannel = "land";  // the system map's land button
 inline constexpr std::string_view kCollectChannel = "collect";  // a deposit tapped on the surface
 
 // Every parameter some behaviour sets.

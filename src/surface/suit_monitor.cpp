@@ -55,14 +55,14 @@ void SuitMonitor::onFrame() {
     renderMessage(w, Message("surface.lowHealth").whole(health), text_);
     w.setText(warningText, text_);
   }
-  if (const BodyNeedResource* body = activeBody(w)) {
-    float lost = 0.0f;
+  // With no body (a scene opened with none chosen) nothing wears the suit down.
+  float lost = 0.0f;
+  if (const BodyNeedResource* body = activeBody(w))
     for (Hazard h : {Hazard::Radiation, Hazard::Cold, Hazard::Heat}) lost += healthLostPerSecond(*body, h);
-    rate_.clear();
-    appendRate(rate_, -lost);
-    renderMessage(w, Message("surface.suit").text(rate_), text_);
-    w.setText(rate, text_);
-  }
+  rate_.clear();
+  appendRate(rate_, -lost);
+  renderMessage(w, Message("surface.suit").text(rate_), text_);
+  w.setText(rate, text_);
 }
 
 void ExposureRate::describe(ClassBuilder<ExposureRate>& c) {

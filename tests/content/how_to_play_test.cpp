@@ -60,7 +60,7 @@ const Statement kStatements[] = {
       "ConditionBanners.TheUnrestBannerCountsDownToTheRiotAndNamesWhatIsOutOfOrder",
       "ShipCondition.SicknessWastesTheColonyUnlessInConflict"}},
     {"conflict", {"20"},
-     {"HowToPlayMaps.TheHostileSignMarksTheBodiesWhereHostilesCome",
+     {"BodySignsTest.EveryCardShowsWhatItsBodysSceneHolds",
       "ShipCondition.TwentyKillsWithEverythingInOrderClearTheUnrestTwoSecondsLater",
       "ShipCondition.KillsDoNotClearWhileAResourceIsShort", "WholeConflict.OutbreakLandingsTwentyKillsAndTheCalm"}},
     {"lost", {}, {"ShipCondition.ColonyLossResetsThreeSecondsAfterTheFirstEmptyFrame",
@@ -168,26 +168,6 @@ TEST_F(HowToPlayRules, ScienceDataTakesNoRoomInTheHold) {
   step();
   EXPECT_LT(s().resourcesQuant[Carga], 20.0f);
   EXPECT_FALSE(shown(ship().CargaStts[2])) << "500 science data do not fill a hold of 100";
-}
-
-// A body card of a system map carries the hostile sign exactly when its body has somewhere hostiles come from.
-TEST(HowToPlayMaps, TheHostileSignMarksTheBodiesWhereHostilesCome) {
-  std::set<std::string> signs;
-  walkObjects(shippedScene(std::string(kShipScene)),
-              [&](const ObjectDesc& o, const std::vector<const ObjectDesc*>&) { signs.insert(o.name); });
-  for (const std::string& star : starNames()) {
-    for (const ObjectDesc& root : shippedScene(star).objects) {
-      if (!root.name.starts_with("Body") || root.name == "BodySelector") continue;
-      bool hostiles = false;
-      SceneDesc body;
-      body.objects = {root};
-      walkObjects(body, [&](const ObjectDesc& o, const std::vector<const ObjectDesc*>&) {
-        hostiles = hostiles || has(o, "Spawner");
-      });
-      const std::string sign = "Decor" + star + root.name + "Hostile";
-      EXPECT_EQ(signs.contains(sign), hostiles) << star << " " << root.name;
-    }
-  }
 }
 
 }  // namespace

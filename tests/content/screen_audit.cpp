@@ -216,6 +216,12 @@ class Audit {
     const auto it = std::find_if(fitted_.begin(), fitted_.end(), [&](const Fitted& f) { return f.object == e.object; });
     const TextLabel& label = *e.object->label;
     const std::string_view text = world_.labelText(*e.object);
+    // A message's pattern shown as it is, "Suit {1}": the code that fills it never wrote it.
+    for (std::size_t i = 0; i + 2 < text.size(); ++i)
+      if (text[i] == '{' && std::isdigit(static_cast<unsigned char>(text[i + 1])) && text[i + 2] == '}') {
+        fault(e.object, "text \"" + std::string(text) + "\" shows a slot of its pattern unfilled");
+        break;
+      }
     if (it->size < label.size * 0.999f)
       fault(e.object, "text \"" + std::string(text) + "\" does not fit its box (shrunk to " + num(it->size) + ")");
     const float height = css(it->size * it->yScale);

@@ -76,11 +76,12 @@ TEST_F(ScreenAuditTest, FindsEachKindOfFaultByName) {
            label("First words", 14, 120, 30) + "}, {\"name\": \"Second\", \"position\": [10, -6]" +
            label("Second words", 14, 120, 30) + "}]"),
       button("Half", 60, -120, 80, 60), look("Cover", 120, -120, 80, 80, "#1a2650", 5),  // over its right half
+      look("Raw", 250, -140, 100, 30, "#1a2650", 1, label("Suit {1}", 14, 100, 30)),  // a pattern nobody filled
   });
   for (const char* fault : {"Small: touch target 40 x 40", "Left: only 4 CSS px from Right", "Tiny: text \"tiny\" 10",
                             "Quiet: text \"Quiet\" 12", "Faint: contrast", "Long: text \"a text far too long",
                             "Edge: button reaches past", "First: overlaps Second", "Half: partly covered",
-                            "Half: partly under Cover"})
+                            "Half: partly under Cover", "Raw: text \"Suit {1}\" shows a slot of its pattern unfilled"})
     EXPECT_TRUE(found(faults, fault)) << "no fault \"" << fault << "\" in\n" << ::testing::PrintToString(faults);
 }
 

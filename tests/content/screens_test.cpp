@@ -13,6 +13,7 @@
 #include "frontend/screen_placement.h"
 #include "game_classes.h"
 #include "platform/localization_service.h"
+#include "platform/logbook.h"
 #include "platform/pager.h"
 #include "platform/settings.h"
 #include "platform/world.h"
@@ -72,6 +73,8 @@ struct View {
   std::vector<std::string> hide = {};
   // What the view is about, which its lines must have brought into play: else it measures nothing new.
   std::vector<std::string> reached = {};
+  // The logbook the view starts from (the session's, which no runner line sets).
+  std::function<void(Logbook&)> logbook = {};
 };
 
 // The bodies of a system: the "Body1", "Body2", ... objects of its scene.
@@ -173,6 +176,59 @@ std::vector<View> shipRefusalViews() {
   };
 }
 
+// A voyage with something in every line of its record, the widest each line is likely to be.
+VoyageRecord aLongVoyage() {
+  VoyageRecord v;
+  v.seconds = 35999;
+  v.stars = starNames();
+  v.landings = 999;
+  v.materials = 99999;
+  v.science = 9999;
+  v.riots = 99;
+  v.riotSeconds = 9999;
+  v.colonistsLost = 9999;
+  v.deaths = 99;
+  return v;
+}
+
+// The voyage's cards and lines: the end card, its question, a lost colony's record, the logbook card, the
+// next goal over each view with the count of the stars, the unrest clock, a refused landing and a journey's
+// forecast.
+std::vector<View> voyageViews() {
+  const std::string ship(kShipScene);
+  const std::string skip = "press FirstMinuteGuide.Skip";
+  auto complete = [](Logbook& book) { book.voyage = aLongVoyage(); };
+  auto lost = [](Logbook& book) {
+    book.lostColony = aLongVoyage();
+    book.lostColony->stars.pop_back();
+  };
+  // A rushed journey to Alnilam: the hold over its capacity, the consumables and the colonists short after paying.
+  const std::vector<std::string> rushed = {"set SpaceShipManager.maxResourcesQuant [100, 400, 900, 900]",
+                                           "set SpaceShipManager.rawResources [250, 0, 0, 0, 0, 0, 0]",
+                                           "set SpaceShipManager.resourcesQuant [250, 400, 211, 201]"};
+  std::vector<std::string> forecast = rushed;
+  forecast.insert(forecast.end(), {"press GalaxyMap", "press SelecionarEstrela 2", "frames 1"});
+  return {
+      {"voyage complete", ship, {}, {skip, "frames 1"}, {}, "VoyageEndCard", {}, {"ContinueVoyageButton"}, complete},
+      {"a new voyage asked first", ship, {}, {skip, "frames 1", "press VoyageCard.NewVoyage"}, {}, "NewVoyageCard",
+       {}, {"NewVoyageCard"}, complete},
+      {"a lost colony's record", ship, {}, {skip, "frames 1"}, {}, "VoyageEndCard", {}, {"BeginColonyButton"}, lost},
+      {"the logbook", ship, {}, {skip, "press PauseControl.Pause", "press LogbookCard.Open"}, {"LogbookAfresh"},
+       "LogbookCard", {}, {"LogbookCard"}, complete},
+      {"the next goal and the stars reached", ship, {}, {skip, "frames 1"}, {}, "", {},
+       {"GoalExterior", "VoyageStars"}},
+      {"the next goal over the interior", ship, {}, {skip, "press VisaoInterior", "frames 1"}, {}, "", {},
+       {"GoalInterior"}},
+      {"the unrest clock", ship, {},
+       {skip, "set SpaceShipManager.counter 10.5", "set SpaceShipManager.pontosDeInsatifacao [1, 1, 0, 0, 1]",
+        "frames 1"},
+       {}, "", {}, {"UnrestClock", "DecorUnrestPointPopulationConditionWell"}},
+      {"a landing with no body chosen", ship, {}, {skip, "press SystemMap", "press GoToPlanet", "frames 1"}, {},
+       "SystemMapView", {}, {"DecorLandNotice"}},
+      {"a rushed journey's forecast", ship, {}, forecast, {}, "GalaxyMapView", {}, {"DecorJourneyReason"}},
+  };
+}
+
 std::vector<View> shipViews() {
   const std::string ship(kShipScene);
   std::vector<View> v = {
@@ -206,6 +262,7 @@ std::vector<View> shipViews() {
   for (View& session : sessionViews(ship, {"press VisaoInterior"})) v.push_back(std::move(session));
   for (View& told : guideViews()) v.push_back(std::move(told));
   for (View& told : shipRefusalViews()) v.push_back(std::move(told));
+  for (View& voyage : voyageViews()) v.push_back(std::move(voyage));
   v.push_back({"exit question", ship, {}, {}, {"ExitConfirmCard"}, "ExitConfirmCard"});
   v.push_back({"a new version", ship, {}, {}, {"UpdateNote"}, "UpdateNote"});
   const std::vector<std::string> stars = starNames();
@@ -235,6 +292,9 @@ std::vector<View> surfaceViews() {
     v.push_back({star + ", returning", star, {"set SpaceShipManager.bodySelection 1"}, {},
                  {"ReturnView"}, "ReturnView"});
   }
+  // A landing that chose no body (the ship refuses one; a scene opened otherwise): an empty world, every line filled.
+  v.push_back({"a surface of no body", starNames().front(), {"set SpaceShipManager.bodySelection 0"}, {"frames 2"},
+               {}, "", {}, {"SuitRate"}});
   // The session's controls are the same in every system: one of them shows them.
   const std::string first = starNames().front();
   const std::vector<std::string> landed = {"set SpaceShipManager.bodySelection 1"};
@@ -249,6 +309,9 @@ std::vector<View> surfaceViews() {
                {"frames 10", "set SpaceShipManager.rawResources [6, 3, 0, 2, 0, 1, 7]", "set Player.health 0",
                 "frames 5"},
                {}, "DeathCard", {}, {"DeathCard"}});
+  v.push_back({"the logbook", first, landed, {"press PauseControl.Pause", "press LogbookCard.Open"},
+               {"LogbookAfresh"}, "LogbookCard", {}, {"LogbookCard"},
+               [](Logbook& book) { book.voyage = aLongVoyage(); }});
   v.push_back({"return card", first, landed,
                {"frames 10", "set SpaceShipManager.rawResources [10, 4, 0, 3, 0, 1, 5]",
                 "press Player.ReturnToGenerationShip", "frames 5"},
@@ -293,6 +356,8 @@ class ScreensTest : public ::testing::TestWithParam<Screen> {
       resetColonyToNewGame();
       startAsANewPlayer(world);
       world.session().setPaused(false);  // every view starts in play
+      world.session().logbook() = {};
+      if (view.logbook) view.logbook(world.session().logbook());
       for (const std::string& line : view.before) runner.execute(line);
       // The ship first, as in the game: it keeps the language across the landing.
       world.loadSceneNow(std::string(kShipScene));

@@ -11,6 +11,7 @@
 
 #include "frontend/desktop_window.h"
 #include "state/colony_state.h"
+#include "state/logbook_exchange.h"
 #include "support/write_bytes.h"
 
 namespace gs::test {
@@ -59,9 +60,12 @@ TEST_F(DesktopSaveFile, AnExportLoadsInAnotherGameByteForByte) {
                  "", "", environment()),
             0)
       << out;
+  // The copy of the save, and the logbook beside it.
   std::vector<fs::path> exported;
-  for (const auto& e : fs::directory_iterator(home + "/Downloads")) exported.push_back(e.path());
+  for (const auto& e : fs::directory_iterator(home + "/Downloads"))
+    if (e.path().extension() == ".dat") exported.push_back(e.path());
   ASSERT_EQ(exported.size(), 1u) << out;
+  EXPECT_TRUE(fs::exists(logbookBeside(exported[0].string()))) << out;
   EXPECT_EQ(exported[0].filename().string().rfind("generation-ship-", 0), 0u) << exported[0];
   PlayerData record;
   std::string reason;

@@ -8,6 +8,8 @@
 // refused at the start is shown on its own card, which hands it out.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <cerrno>
 #include <filesystem>
 
@@ -16,6 +18,7 @@
 #include "platform/file_io.h"
 #include "platform/save_file_panel.h"
 #include "state/game_manager.h"
+#include "state/logbook_exchange.h"
 #include "state/save_exchange.h"
 #include "state/save_stream.h"
 #include "support/refused_create.h"
@@ -113,8 +116,11 @@ TEST_F(SaveFileCard, ExportSavesFirstAndPutsTheCopyInTheDownloadsFolder) {
   openCard();
   tap("ExportButton");
   EXPECT_EQ(newsShown(), "TransferCopied");
-  ASSERT_EQ(downloads().size(), 1u);
-  EXPECT_EQ(detail(), downloads()[0]);
+  // The copy, and the logbook beside it.
+  const std::vector<std::string> copies = downloads();
+  ASSERT_EQ(copies.size(), 2u);
+  EXPECT_NE(std::find(copies.begin(), copies.end(), detail()), copies.end());
+  EXPECT_NE(std::find(copies.begin(), copies.end(), logbookBeside(detail())), copies.end());
   EXPECT_EQ(fs::path(detail()).filename().string().rfind("generation-ship-", 0), 0u) << detail();
   EXPECT_EQ(bytesOf(detail()), bytesOf(saveFile()));
   ASSERT_TRUE(savedFile());

@@ -62,6 +62,19 @@ TEST_F(ScreenCommands, HoldClicksOnlyOnRelease) {
   EXPECT_TRUE(saved());
 }
 
+// In the ship, Extract carbon (5 energy each) held a second: the clicks at 0.4, 0.55, 0.7, 0.85 and 1.0 s.
+TEST_F(ScreenCommands, AHeldRepeatingButtonRepeatsAsTheWindowsDoes) {
+  ProgramOptions o;
+  o.headless = true;
+  o.dataDirectory = dir;
+  o.startScene = "GenerationShip";
+  std::istringstream in(
+      "press FirstMinuteGuide.Skip\npress VisaoInterior\nset SpaceShipManager.resourcesQuant [0, 100, 60, 75]\n"
+      "hold 1013 320\nrun 1\nrelease\nget SpaceShipManager.resourcesQuant[1]\n");
+  EXPECT_EQ(runHeadless(o, in, out, err, addScreenCommands), 0) << err.str();
+  EXPECT_EQ(out.str(), "SpaceShipManager.resourcesQuant[1]=75\n");
+}
+
 TEST_F(ScreenCommands, KeysPressTheirBoundButtons) {
   EXPECT_EQ(run("key Space\n"), 0) << err.str();
   EXPECT_TRUE(saved());

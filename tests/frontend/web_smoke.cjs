@@ -10,7 +10,7 @@
 // across a reload, a closed tab, a hidden page or a tab killed in the
 // background, plays a new game in every fresh profile, starts from its kept
 // copy at once on a stalled network, comes back paused, keeps the sound
-// settings, says why a refused save failed, announces and then runs a new
+// settings and the logbook, says why a refused save failed, announces and then runs a new
 // version, works from a subfolder, and asks before it quits back to its start
 // card. The save file moves: the page asks to keep its storage only after the
 // first save and shows the answer; a colony exported after a few taps comes
@@ -382,6 +382,29 @@ const cases = {
     await game.firstFrame();
     await sleep(200);
     check(!(await shown(game, 'DecorGuideExterior')), 'the guide came back after the reload');
+    noErrors(game);
+    await context.close();
+  },
+
+  async 'the logbook survives a reload in the local storage'(browser, url) {
+    const { context, game } = await phoneGame(browser, url);
+    await game.tap('GuideExteriorSkip');
+    await sleep(500);
+    await game.tap('InteriorViewButton');  // a save, which stores the logbook with it
+    const kept = async () => JSON.parse(await game.page.evaluate(() => localStorage.getItem('generation-ship/logbook')));
+    const before = await kept();
+    check(before && JSON.stringify(before.voyage.stars) === '["Rigel"]', `the logbook kept ${JSON.stringify(before)}`);
+    check(before.voyage.seconds > 0, 'the logbook counted no time');
+    await game.page.reload();
+    await game.firstFrame();
+    await sleep(200);
+    await game.page.touchscreen.tap(10, 10);  // the start card
+    await sleep(300);
+    await game.tap('PauseButton');
+    await game.tap('OpenLogbookButton');
+    const stars = (await game.get('LogbookRecordStars')).text;
+    check(stars === 'Stars reached 1/4: Rigel', `the logbook card after the reload says "${stars}"`);
+    check((await kept()).voyage.seconds >= before.voyage.seconds, 'the reload lost the logbook\'s time');
     noErrors(game);
     await context.close();
   },

@@ -52,9 +52,12 @@ TEST(SceneLoad, ALoadOfASceneStillToComeWaitsForItsFileWhileTheSceneShownPlaysOn
   for (int i = 0; i < 3; ++i) world.step(0.25f);
   EXPECT_EQ(world.currentScene(), "Main");
   EXPECT_TRUE(world.sceneLoadPending());
+  EXPECT_TRUE(world.sceneComing("Second"));
+  EXPECT_FALSE(world.sceneComing("Main"));
   EXPECT_EQ(std::count(probeLog().begin(), probeLog().end(), "frame:Root"), 3);
   // Its file comes: the load takes effect after that frame's work.
   std::filesystem::copy_file(std::string(GS_TEST_DATA_DIR) + "/scenes/Second.json", dir + "/Second.json");
+  EXPECT_FALSE(world.sceneComing("Second"));
   world.step(0.25f);
   EXPECT_EQ(world.currentScene(), "Second");
   EXPECT_FALSE(world.sceneLoadPending());

@@ -12,6 +12,7 @@
 #include "platform/world.h"
 #include "support/fresh_dir.h"
 #include "support/read_file.h"
+#include "support/world_fixture.h"
 #include "support/probe.h"
 #include "support/refused_create.h"
 
@@ -21,21 +22,22 @@ namespace {
 namespace fs = std::filesystem;
 
 TEST(SettingsText, ReadsBackWhatItWrites) {
-  const Settings changed{false, 30, 0, true};
+  const Settings changed{false, 30, 0, true, false};
   for (const Settings& s : {Settings{}, changed}) {
     std::string problem;
     const std::optional<Settings> back = parseSettings(settingsText(s), problem);
     ASSERT_TRUE(back) << problem;
     EXPECT_EQ(*back, s);
   }
-  EXPECT_EQ(settingsText(Settings{}), "{\"sound\":true,\"effectsVolume\":100,\"musicVolume\":100,\"guideSeen\":false}\n");
+  EXPECT_EQ(settingsText(Settings{}), "{\"sound\":true,\"effectsVolume\":100,\"musicVolume\":100,\"guideSeen\":false,"
+            "\"goalLine\":true}\n");
 }
 
 TEST(SettingsText, MissingKeysKeepTheirDefaultsAndUnknownOnesAreIgnored) {
   std::string problem;
   const std::optional<Settings> s = parseSettings(R"({"musicVolume": 40, "later": [1, 2]})", problem);
   ASSERT_TRUE(s) << problem;
-  EXPECT_EQ(*s, (Settings{true, 100, 40, false}));
+  EXPECT_EQ(*s, (Settings{true, 100, 40, false, true}));
 }
 
 TEST(SettingsText, RefusesWhatIsNotASettingsText) {
@@ -52,6 +54,7 @@ TEST(SettingsText, RefusesWhatIsNotASettingsText) {
       {"{\"musicVolume\": 50.5}", "'musicVolume' is not a whole number from 0 to 100"},
       {"{\"musicVolume\": \"50\"}", "'musicVolume' is not a whole number from 0 to 100"},
       {"{\"guideSeen\": null}", "'guideSeen' is not true or false"},
+      {"{\"goalLine\": \"no\"}", "'goalLine' is not true or false"},
   };
   for (const auto& c : cases) {
     std::string problem;
@@ -65,14 +68,7 @@ class SessionSettings : public ::testing::Test {
   void SetUp() override { dir = freshTestDirectory(); }
   std::string file() const { return dir + "/settings.json"; }
   // A world as the game makes one, with the settings file beside the save; returns its stderr.
-  std::string start() {
-    ::testing::internal::CaptureStderr();
-    WorldDesc desc;
-    desc.classes = &testClasses();
-    desc.dataDirectory = dir;
-    world = std::make_unique<World>(desc);
-    return ::testing::internal::GetCapturedStderr();
-  }
+  std::string start() { return startWorldOn(dir, world); }
   std::string dir;
   std::unique_ptr<World> world;
 };

@@ -4,7 +4,11 @@
 // one stock a little short shows that line short and Travel stays. The ship's
 // own system says "You are here"; energy its capacity keeps below a need is
 // told as such, whether the need is above the capacity or an over-full store
-// drains the energy held at it.
+// drains the energy held at it. A journey that would go forecasts the stores
+// its payment leaves short or over and the riot they bring, and the arrival
+// then shows exactly those.
+#include <cmath>
+
 #include "ship_test_support.h"
 
 namespace gs::test {
@@ -103,6 +107,66 @@ TEST_F(JourneyBoardTest, EnergyThatItsCapacityKeepsUnderTheNeedIsToldSo) {
   s().resourcesQuant = {10, 300, 300, 50};
   step();
   EXPECT_EQ(textOf("DecorJourneyReason"), "Cargo: needs 210, you have 10 (1 more short)");
+}
+
+// Each star with room to spare, with stores kept small, and sick: the forecast written before Travel
+// against the stores' statuses and the unrest once the ship has arrived.
+TEST_F(JourneyBoardTest, TheForecastIsWhatThePaymentLeavesAtTheArrival) {
+  struct Case {
+    const char* name;
+    std::array<int, 4> capacityTimesNeed;  // per store, in halves of the need: 4 is twice the need
+    bool sick;
+  };
+  const Case cases[] = {{"room to spare", {4, 4, 4, 4}, false},
+                        {"a small hold, large stores", {1, 4, 8, 8}, false},
+                        {"a small hold, large stores, sick", {1, 4, 8, 8}, true}};
+  const char* kWords[] = {"Cargo", "Energy", "Consumables", "Population"};
+  for (int star = 0; star < kStars; ++star) {
+    const StarSystem& f = starSystems()[star];
+    std::array<float, 4> needs{};
+    for (int k = 0; k < 4; ++k) needs[k] = static_cast<float>(f.needs[k]);
+    for (const Case& c : cases) {
+      SCOPED_TRACE(std::string(f.name) + ", " + c.name);
+      resetColonyToNewGame();
+      loadShip();
+      s().indexDoSistema = s().maisUmIndex = (star + 1) % kStars;
+      for (int k = 0; k < 4; ++k) s().maxResourcesQuant[k] = static_cast<int>(needs[k]) * c.capacityTimesNeed[k] / 2;
+      s().rawResources = {needs[Carga], 0, 0, 0, 0, 0, 0};
+      // A colonist and a consumable to spare, for the frame before Travel.
+      s().resourcesQuant = {needs[Carga], s().maxResourcesQuant[Energia] * 1.0f, needs[Consumivel] + 1, needs[Populacao] + 1};
+      s().populationIsHealthy = !c.sick;
+      s().pontosDeInsatifacao[4] = c.sick ? 1 : 0;
+      press("GalaxyMap");
+      press("SelecionarEstrela", star);
+      step();
+      const std::string forecast = textOf("DecorJourneyReason");
+      const float counterBefore = s().counter;
+      press("GoToStarSystem");
+      ASSERT_TRUE(ship().travelPending) << forecast;
+      run(6.05f);
+      step(3);
+      // What the arrival shows: each store's status, and the unrest counting or not.
+      std::string left;
+      const std::vector<ObjectRef>* statuses[] = {&ship().CargaStts, &ship().EnergiaStts, &ship().ConsumivelStts,
+                                                  &ship().PopulacaoQuantStts};
+      for (int k = 0; k < 4; ++k) {
+        const std::vector<ObjectRef>& st = *statuses[k];
+        const char* state = shown(st[1]) ? "short" : st.size() > 2 && shown(st[2]) ? "over" : nullptr;
+        if (state) left += (left.empty() ? "" : ", ") + std::string(kWords[k]) + " " + state;
+      }
+      const bool counting = shownByName("DecorExteriorUnrest");
+      EXPECT_EQ(counting, s().counter > counterBefore) << "the unrest counts while the warning shows";
+      std::string expected;
+      if (left.empty()) expected = "Ready. After paying, every store stays in order";
+      else if (counting)
+        expected = "After paying: " + left + ". The unrest clock runs: a riot in " +
+                   std::to_string(static_cast<int>(std::ceil(15.0f - counterBefore))) + " s";
+      else if (left.find("over") != std::string::npos)
+        expected = "Ready. After paying: " + left + "; over capacity counts toward a riot";
+      else expected = "Ready. After paying: " + left;
+      EXPECT_EQ(forecast, expected);
+    }
+  }
 }
 
 }  // namespace

@@ -36,6 +36,7 @@ TEST(LandingInfoTest, EveryBodyCardKnowsWhatItsBodyCharges) {
 using LandingBoardTest = ShipSceneTest;
 
 TEST_F(LandingBoardTest, TheChosenBodysLineGivesItsCostsTheShortOnesAndTheRiskOfSickness) {
+  useShippedScenes();  // a landing on Rigel II needs Rigel's own bodies
   loadShip();
   press("SystemMap");
   step();

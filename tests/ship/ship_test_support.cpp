@@ -31,10 +31,11 @@ void ShipSceneTest::SetUp() {
   scenesDir_ = makeTempDir("gs_ship_scenes_");
   std::filesystem::copy_file(std::string(GS_ASSETS_DIR) + "/scenes/GenerationShip.json",
                              scenesDir_ + "/GenerationShip.json");
-  // Star systems reduced to a marker, so a landing shows which scene it opened.
+  // Star systems reduced to a marker, so a landing shows which scene it opened, and one body.
   for (const StarSystem& star : starSystems())
     std::ofstream(scenesDir_ + "/" + std::string(star.name) + ".json")
-        << R"({"objects": [{"name": ")" << star.name << R"(Surface"}]})";
+        << R"({"objects": [{"name": ")" << star.name << R"(Surface"}, {"name": "Body1"}, )"
+        << R"({"name": "BodySelector", "behaviours": [{"class": "SelectBody", "fields": {"bodies": ["Body1"]}}]}]})";
   world_ = std::make_unique<World>(WorldDesc{&gameClasses(), scenesDir_, "", dataDir_, 12345});
 }
 

@@ -160,6 +160,7 @@ TEST_F(ShipTravel, LandingSavesAndLoadsTheSystemSceneTwoSecondsLater) {
     loadShip();
     s().nomeDoSistema = c.system;
     s().populationIsInConflict = c.conflict;
+    s().bodySelection = 1;
     press("GoToPlanet");
     press("GoToPlanet");  // a double tap schedules one landing
     EXPECT_EQ(world_->pendingInvokes(), 1u);
@@ -173,6 +174,35 @@ TEST_F(ShipTravel, LandingSavesAndLoadsTheSystemSceneTwoSecondsLater) {
     EXPECT_TRUE(savedFile());
     EXPECT_EQ(world_->currentScene(), c.system);
     EXPECT_TRUE(world_->findByName(std::string(c.system) + "Surface"));
+  }
+}
+
+// Without a body of the system chosen (a new game, a restart, a number past its bodies) the body's
+// scene would charge the landing and keep no body: the landing is refused and nothing happens.
+TEST_F(ShipTravel, ALandingWithNoBodyChosenIsRefusedAndChargesNothing) {
+  useShippedScenes();
+  for (int chosen : {0, -1, 4, 99}) {
+    SCOPED_TRACE(chosen);
+    resetColonyToNewGame();
+    loadShip();
+    step(1);
+    press("SystemMap");
+    s().bodySelection = chosen;
+    const ShipState before = s();
+    const std::string objects = flagsOf(*this, ship().objects);
+    const int refusals = soundPlays(5);
+    press("GoToPlanet");
+    EXPECT_EQ(soundPlays(5), refusals + 1);
+    EXPECT_EQ(world_->pendingInvokes(), 0u);
+    EXPECT_EQ(flagsOf(*this, ship().objects), objects);
+    const GameObject* notice = world_->findByName("DecorLandNotice");
+    ASSERT_TRUE(notice);
+    EXPECT_TRUE(notice->activeInHierarchy());
+    EXPECT_EQ(world_->labelText(*notice), "Choose a body first: tap one on the map");
+    run(3.0f);
+    EXPECT_EQ(world_->currentScene(), "GenerationShip");
+    EXPECT_EQ(s().resourcesQuant[Energia], before.resourcesQuant[Energia]);
+    EXPECT_EQ(s().rawResources, before.rawResources);
   }
 }
 

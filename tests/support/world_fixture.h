@@ -23,6 +23,18 @@ inline std::unique_ptr<World> translatedTestWorld(const char* scene) {
   return world;
 }
 
+// A world as the game makes one on the data directory `dir` (its settings and logbook beside the save);
+// what it wrote on standard error as it started.
+inline std::string startWorldOn(const std::string& dir, std::unique_ptr<World>& world) {
+  world.reset();
+  ::testing::internal::CaptureStderr();
+  WorldDesc desc;
+  desc.classes = &testClasses();
+  desc.dataDirectory = dir;
+  world = std::make_unique<World>(desc);
+  return ::testing::internal::GetCapturedStderr();
+}
+
 class WorldTest : public ::testing::Test {
  protected:
   static constexpr float kDt = 0.25f;
