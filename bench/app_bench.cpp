@@ -4,9 +4,7 @@
 // ship with its allocations.
 #include <benchmark/benchmark.h>
 
-#include <algorithm>
 #include <chrono>
-#include <ctime>
 #include <optional>
 #include <vector>
 
@@ -21,18 +19,6 @@
 
 namespace gs::bench {
 namespace {
-
-// CPU seconds of the calling thread so far.
-double threadSeconds() {
-  timespec t{};
-  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
-  return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
-}
-
-double median(std::vector<double> v) {
-  std::sort(v.begin(), v.end());
-  return v.empty() ? 0 : v[v.size() / 2];
-}
 
 // A fresh data directory each time, as on a first start.
 ProgramOptions optionsIn(const BenchWorld& scratch) {
@@ -70,9 +56,9 @@ void StartUp(benchmark::State& state) {
   state.counters["cpu_ms"] = median(cpu) * 1e3;
   state.counters["files_ms"] = median(files) * 1e3;
   state.counters["wall_ms"] = median(wall) * 1e3;
-  recordFigure("Start-up CPU before the first frame, all of it (median)", median(cpu) * 1e3, "ms", 10);
+  recordFigure("Start-up CPU before the first frame, all of it (StartUp, median)", median(cpu) * 1e3, "ms", 8);
   recordFigure("  of it once the window is open (files read meanwhile)", median(cpu) * 1e3 - median(files) * 1e3,
-               "ms", 10);
+               "ms", 8);
 }
 BENCHMARK(StartUp)->Iterations(15)->Unit(benchmark::kMillisecond);
 

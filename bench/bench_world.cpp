@@ -11,6 +11,7 @@
 #include "alloc_count.h"
 #include "game_classes.h"
 #include "platform/asset_paths.h"
+#include "platform/compact_scene.h"
 #include "platform/scene_catalog.h"
 
 namespace gs::bench {
@@ -23,6 +24,7 @@ BenchWorld::BenchWorld(const ClassRegistry* classes, std::uint64_t seed) {
   desc.classes = classes ? classes : &gameClasses();
   desc.dataDirectory = dir_;
   desc.seed = seed;
+  desc.compactScenes = true;  // as the game reads them
   world_ = std::make_unique<World>(desc);
 }
 
@@ -33,10 +35,10 @@ BenchWorld::~BenchWorld() {
 }
 
 bool sceneShipped(std::string_view name) {
-  return SceneCatalog(assetsDirectory() + "/scenes").fileOf(name) != nullptr;
+  return SceneCatalog(assetsDirectory() + "/scenes", kCompactSceneExtension).fileOf(name) != nullptr;
 }
 
-void timeFrames(benchmark::State& state, World& world, const std::function<void()>& keepUp) {
+double timeFrames(benchmark::State& state, World& world, const std::function<void()>& keepUp) {
   using Clock = std::chrono::steady_clock;
   std::uint64_t allocations = 0;
   std::vector<double> seconds;
@@ -60,6 +62,9 @@ void timeFrames(benchmark::State& state, World& world, const std::function<void(
   }
   state.counters["objects"] = static_cast<double>(world.objects().size());
   state.counters["invokes"] = static_cast<double>(world.pendingInvokes());
+  double sum = 0;
+  for (double s : seconds) sum += s;
+  return seconds.empty() ? 0 : sum / static_cast<double>(seconds.size()) * 1e6;
 }
 
 }  // namespace gs::bench

@@ -37,7 +37,7 @@ bool sceneShipped(std::string_view name);
 // Times one world step per iteration. Before each step, untimed, `keepUp`
 // puts the scene back into the state being measured (it may reload it).
 // Reports the allocations per step, the 99th percentile and slowest step, the
-// live objects and the pending delayed calls.
-void timeFrames(benchmark::State& state, World& world, const std::function<void()>& keepUp);
+// live objects and the pending delayed calls; returns the mean step in microseconds.
+double timeFrames(benchmark::State& state, World& world, const std::function<void()>& keepUp);
 
 }  // namespace gs::bench

@@ -5,13 +5,14 @@
 
 #include "bench_world.h"
 #include "platform/asset_paths.h"
+#include "platform/compact_scene.h"
 #include "platform/scene_catalog.h"
 #include "state/colony_state.h"
 
 namespace gs::bench {
 
 void registerSceneLoads() {
-  const SceneCatalog catalog(assetsDirectory() + "/scenes");
+  const SceneCatalog catalog(assetsDirectory() + "/scenes", kCompactSceneExtension);
   for (const std::string& name : catalog.names()) {
     benchmark::RegisterBenchmark(("SceneFirstLoad/" + name).c_str(), [name](benchmark::State& state) {
       for (auto _ : state) {

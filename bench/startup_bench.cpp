@@ -6,10 +6,14 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
-#include <chrono>
+#include <string>
+#include <vector>
 
 #include "bench_world.h"
 #include "frontend/atlas.h"
+#include "game_classes.h"
+#include "platform/asset_paths.h"
+#include "platform/compact_scene.h"
 #include "frontend/clip_bank.h"
 #include "frontend/openal_audio.h"
 #include "frontend/synth.h"
@@ -45,6 +49,23 @@ void StartSceneRead(benchmark::State& state) {
 }
 BENCHMARK(StartSceneRead)->Unit(benchmark::kMillisecond);
 
+// The ship scene's file read into its description: the compact form, as the game reads
+// it, and the JSON read and checked, as --scenes and the tests read it (and the game did).
+void ShipSceneRead(benchmark::State& state, bool compact) {
+  const std::string file = assetsDirectory() + "/scenes/GenerationShip" + (compact ? ".scene" : ".json");
+  std::vector<double> cpu;
+  for (auto _ : state) {
+    const double t0 = threadSeconds();
+    benchmark::DoNotOptimize(compact ? readCompactSceneFile("GenerationShip", file, gameClasses())
+                                     : readSceneFile("GenerationShip", file, gameClasses()));
+    cpu.push_back(threadSeconds() - t0);
+  }
+  state.counters["cpu_ms"] = median(cpu) * 1e3;
+  if (compact) recordFigure("Ship scene read, compact form (CPU, median)", median(cpu) * 1e3, "ms", 0.5);
+}
+BENCHMARK_CAPTURE(ShipSceneRead, Compact, true)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(ShipSceneRead, JsonChecked, false)->Unit(benchmark::kMillisecond);
+
 // Before: every clip made before the first frame.
 void EveryClipAtOnce(benchmark::State& state) {
   for (auto _ : state)
@@ -62,15 +83,16 @@ void EveryShippedSceneChecked(benchmark::State& state) {
 BENCHMARK(EveryShippedSceneChecked)->Unit(benchmark::kMillisecond);
 
 // The longest a frame spends making sound: a frame's share of the line, or a short
-// clip made the moment it is first played, whichever is longer.
+// clip made the moment it is first played, whichever is longer. Timed in the thread's
+// CPU time: a loaded machine may stop the thread for longer than any frame's work.
 void ClipMakingInAFrame(benchmark::State& state) {
   double worst = 0;
   for (auto _ : state) {
     ClipBank bank;
     const auto timed = [&](auto&& work) {
-      const auto t0 = std::chrono::steady_clock::now();
+      const double t0 = threadSeconds();
       work();
-      worst = std::max(worst, std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count());
+      worst = std::max(worst, (threadSeconds() - t0) * 1e3);
     };
     for (std::size_t i = 0; i < bank.size(); ++i) timed([&] { bank.request(static_cast<int>(i)); });
     while (!bank.allMade()) timed([&] { bank.work(OpenAlAudio::kWorkPerFrame); });

@@ -1,10 +1,12 @@
-// web_first_frame.cjs: loads the browser build in headless Chromium and prints,
-// beside their targets, the median time from the start of the page load to
-// the first paint, to the loading state being painted and to the game's first
-// drawn frame, with the time by which the code and the assets had arrived.
-// "Warm": the browser is already running and the page opens in a new context
-// (nothing cached). "Fresh": a new browser with a new empty profile each time.
-//   node bench/web_first_frame.cjs SITE_DIR [RUNS]
+// web_first_frame.cjs: loads the browser build in headless Chromium, in turns
+// with its floor page (bench/floor_page.cpp: the game's link flags, a canvas
+// cleared once), and prints beside their targets the game's first drawn frame
+// against the floor's, as the median of the pairs' ratios with the medians of
+// each; then the game's first paint, its loading state and when its code and
+// the assets of its first frame had arrived. "Warm": the browser is already
+// running and the page opens in a new context (nothing cached). "Fresh": a new
+// browser with a new empty profile each time.
+//   node bench/web_first_frame.cjs SITE_DIR FLOOR_DIR [PAIRS]
 // playwright-core comes from npm (NODE_PATH), the browser from Debian.
 const fs = require('fs');
 const os = require('os');
@@ -12,12 +14,14 @@ const path = require('path');
 const { chromium } = require('playwright-core');
 const { serve } = require('../web/static_server.cjs');
 
-const root = path.resolve(process.argv[2] || 'build/web-site');
-const runs = Number(process.argv[3] || 5);
+const site = path.resolve(process.argv[2] || 'build/web-site');
+const floorSite = path.resolve(process.argv[3] || 'build/web/floor');
+const pairs = Number(process.argv[4] || 7);
 const launchOptions = { executablePath: '/usr/bin/chromium',
                         args: ['--use-angle=swiftshader', '--enable-unsafe-swiftshader'] };
 const contextOptions = { viewport: { width: 844, height: 390 }, hasTouch: true, isMobile: true };
 const frameMs = 1000 / 60;
+const targets = { warm: 1.5, fresh: 1.3 };
 
 const median = (xs) => xs.slice().sort((a, b) => a - b)[Math.floor((xs.length - 1) / 2)];
 
@@ -41,6 +45,7 @@ async function measure(context, url) {
     first: window.gsFirstFrameMs,
     paint: window.gsPaints['first-paint'],
     loading: window.gsPaints.loading,
+    // the star systems' package comes after the first frame and does not count
     arrived: Math.max(...performance.getEntriesByType('resource')
       .filter((e) => /generation-ship\.(js|wasm|data)$|\.png$/.test(e.name)).map((e) => e.responseEnd)),
   }));
@@ -49,37 +54,49 @@ async function measure(context, url) {
 }
 
 async function main() {
-  const server = await serve(root);
+  const server = await serve(site);
+  const floorServer = await serve(floorSite);
   const url = `http://127.0.0.1:${server.address().port}/index.html`;
-  const results = { warm: [], fresh: [] };
+  const floorUrl = `http://127.0.0.1:${floorServer.address().port}/index.html`;
+  const results = { warm: { game: [], floor: [] }, fresh: { game: [], floor: [] } };
+
   const browser = await chromium.launch(launchOptions);
-  for (let i = 0; i <= runs; ++i) {
-    const context = await browser.newContext(contextOptions);
-    const t = await measure(context, url);
-    if (i > 0) results.warm.push(t);  // the first load wakes the browser's GPU process: not warm yet
-    await context.close();
+  for (let i = 0; i <= pairs; ++i) {
+    for (const [which, where] of [['game', url], ['floor', floorUrl]]) {
+      const context = await browser.newContext(contextOptions);
+      const t = await measure(context, where);
+      if (i > 0) results.warm[which].push(t);  // the first load wakes the browser's GPU process: not warm yet
+      await context.close();
+    }
   }
   await browser.close();
-  for (let i = 0; i < runs; ++i) {
-    const profile = fs.mkdtempSync(path.join(os.tmpdir(), 'gs-profile-'));
-    const context = await chromium.launchPersistentContext(profile, { ...launchOptions, ...contextOptions });
-    results.fresh.push(await measure(context, url));
-    await context.close();
-    fs.rmSync(profile, { recursive: true, force: true });
+  for (let i = 0; i < pairs; ++i) {
+    for (const [which, where] of [['game', url], ['floor', floorUrl]]) {
+      const profile = fs.mkdtempSync(path.join(os.tmpdir(), 'gs-profile-'));
+      const context = await chromium.launchPersistentContext(profile, { ...launchOptions, ...contextOptions });
+      results.fresh[which].push(await measure(context, where));
+      await context.close();
+      fs.rmSync(profile, { recursive: true, force: true });
+    }
   }
   server.close();
+  floorServer.close();
 
   const line = (what, ms, target) => {
     const shown = ms === undefined || Number.isNaN(ms) ? '      n/a' : ms.toFixed(0).padStart(6) + ' ms';
     const verdict = target === undefined ? '' : ms <= target ? 'met' : 'MISSED';
     console.log(`  ${what.padEnd(62)} ${shown}  ${target === undefined ? '' : 'target <= ' + target.toFixed(0).padEnd(5) + ' ' + verdict}`);
   };
-  console.log(`browser (headless Chromium, SwiftShader, median of ${runs}):`);
-  for (const [kind, target] of [['warm', 400], ['fresh', 800]]) {
-    const r = results[kind];
+  console.log(`browser (headless Chromium, SwiftShader, ${pairs} pairs of the game and its floor page in turns):`);
+  for (const kind of ['warm', 'fresh']) {
+    const r = results[kind].game, f = results[kind].floor;
+    const ratio = median(r.map((t, i) => t.first / f[i].first));
+    const target = targets[kind];
+    console.log(`  ${(kind + ': first drawn frame / floor page').padEnd(62)} ${ratio.toFixed(2).padStart(5)} x  ` +
+                `target <= ${String(target).padEnd(4)} ${ratio <= target ? 'met' : 'MISSED'}  ` +
+                `(game ${median(r.map((t) => t.first)).toFixed(0)} ms, floor ${median(f.map((t) => t.first)).toFixed(0)} ms)`);
     const m = (key) => median(r.map((t) => (t[key] === undefined ? NaN : t[key])));
-    line(`${kind}: page load to first drawn frame`, m('first'), target);
-    line(`${kind}: code and assets arrived`, m('arrived'));
+    line(`${kind}: code and the first frame's assets arrived`, m('arrived'));
     line(`${kind}: first paint`, m('paint'));
     line(`${kind}: loading state painted, after the first paint`, median(r.map((t) => t.loading - t.paint)), frameMs);
   }

@@ -286,6 +286,7 @@ void browserFrame(void* arg) {
   DesktopSession& s = *static_cast<DesktopSession*>(arg);
   // The game gets ready while IndexedDB is read and the browser decodes the pictures; its
   // first frame waits for both (its save manager reads the save).
+  if (!s.app && !webStartSceneHere(startSceneOf(s.options))) return;
   const bool failed = !s.app && !start(s);
   if (!failed && (!webSavesReady() || !webImagesReady())) return;
   if (failed || !frame(s)) {
@@ -326,7 +327,6 @@ int runDesktop(const ProgramOptions& options, const DesktopOptions& desktop) {
   glfwSwapInterval(1);
 #ifdef __EMSCRIPTEN__
   s.options.dataDirectory = webMountSaves(s.options.dataDirectory);
-  webDecodeImages();
   emscripten_set_main_loop_arg(browserFrame, &s, 0, 1);
   return 0;
 #else

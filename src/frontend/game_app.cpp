@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "frontend/web_page.h"
 #include "platform/log.h"
 #include "platform/pause_control.h"
 #include "runner/command_line.h"
@@ -26,15 +27,21 @@ GameFiles readGameFiles(const ProgramOptions& options, std::string_view startSce
                         TextStore* logbook) {
   std::string warning;
   WorldDesc desc = gameWorldDesc(options, warning);
+#ifdef __EMSCRIPTEN__
+  if (options.scenesDirectory.empty()) desc.scenesToCome = webScenesToCome();
+#endif
   // Every start in a window plays another game unless a seed is asked for.
   if (!options.seed) desc.seed = freshSeed();
   desc.settingsStore = settings;
   desc.logbookStore = logbook;
-  GameFiles files{std::make_unique<World>(desc), loadAtlas(), std::string(startScene)};
+  GameFiles files{std::make_unique<World>(desc), loadAtlas(), std::string(startScene), {}};
   if (!warning.empty()) logFault(warning);
-  files.world->sceneDesc(startScene);
-#ifndef __EMSCRIPTEN__
-  files.atlas.glyphBand();  // decoded here, off the thread that opens the window (the page's browser decodes it)
+  const std::vector<std::string> firstView = firstViewImages(files.world->sceneDesc(startScene));
+#ifdef __EMSCRIPTEN__
+  webDecodeImages(firstView);  // by the page's browser, off the page's thread
+#else
+  files.firstImages = decodeShippedImages(firstView);
+  files.atlas.glyphBand();  // decoded here, off the thread that opens the window
 #endif
   return files;
 }
@@ -48,7 +55,7 @@ GameApp::GameApp(GameFiles files, const ProgramOptions& options)
   // Scenes from elsewhere (tests, tryouts) may bring their own images beside them.
   std::vector<std::string> imageDirs;
   if (!options.scenesDirectory.empty()) imageDirs.push_back(options.scenesDirectory + "/images");
-  renderer_ = std::make_unique<GlRenderer>(atlas_, std::move(imageDirs));
+  renderer_ = std::make_unique<GlRenderer>(atlas_, std::move(imageDirs), std::move(files.firstImages));
   world_->setAudio(&audio_);
 }
 

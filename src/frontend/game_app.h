@@ -26,12 +26,13 @@ struct ProgramOptions;
 inline constexpr float kMaxFrameTime = 1.0f / 3.0f;  // a stall never jumps the game further
 
 // What a session reads before it can draw: the world with its first scene read and
-// checked, and the atlas's table. Needs no GL context, so that the desktop reads them
-// while the window opens.
+// checked, the atlas's table and the first view's images. Needs no GL context, so that
+// the desktop reads them while the window opens.
 struct GameFiles {
   std::unique_ptr<World> world;
   Atlas atlas;
   std::string startScene;
+  DecodedImages firstImages;
 };
 
 // Reads them; throws on a fault (a damaged start scene names file, object and field).

@@ -3,6 +3,7 @@
 
 #include <stb_image.h>
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdlib>
 #include <memory>
@@ -11,6 +12,7 @@
 #include "frontend/gl.h"
 #include "frontend/web_page.h"
 #include "platform/log.h"
+#include "platform/scene_file.h"
 
 namespace gs {
 
@@ -103,8 +105,34 @@ std::unique_ptr<unsigned char, void (*)(void*)> readPng(const std::string& file,
 
 }  // namespace
 
-GlRenderer::GlRenderer(const Atlas& atlas, std::vector<std::string> looseImageDirs)
-    : atlas_(atlas), looseImageDirs_(std::move(looseImageDirs)) {
+std::vector<std::string> firstViewImages(const SceneDesc& scene) {
+  std::vector<std::string> names;
+  const auto walk = [&names](auto&& self, const ObjectDesc& o) -> void {
+    if (!o.active || o.isTemplate) return;
+    if (o.look && !o.look->image.empty() && std::find(names.begin(), names.end(), o.look->image) == names.end())
+      names.push_back(o.look->image);
+    for (const ObjectDesc& c : o.children) self(self, c);
+  };
+  for (const ObjectDesc& o : scene.objects) walk(walk, o);
+  return names;
+}
+
+DecodedImages decodeShippedImages(const std::vector<std::string>& names) {
+  DecodedImages out;
+  for (const std::string& name : names) {
+    int w = 0, h = 0;
+    auto px = readPng(shippedImageDirectory() + "/" + name, w, h);
+    if (!px) continue;
+    DecodedImage& d = out[name];
+    d.width = w;
+    d.height = h;
+    d.rgba.assign(px.get(), px.get() + static_cast<std::size_t>(w) * static_cast<std::size_t>(h) * 4);
+  }
+  return out;
+}
+
+GlRenderer::GlRenderer(const Atlas& atlas, std::vector<std::string> looseImageDirs, DecodedImages decoded)
+    : atlas_(atlas), looseImageDirs_(std::move(looseImageDirs)), decoded_(std::move(decoded)) {
   program_ = glCreateProgram();
   const GLuint vs = compile(GL_VERTEX_SHADER, kVertexShader), fs = compile(GL_FRAGMENT_SHADER, kFragmentShader);
   glAttachShader(program_, vs);
@@ -168,19 +196,30 @@ ImageRegion GlRenderer::image(const std::string& name) {
   if (r) {
     glBindTexture(GL_TEXTURE_2D, textures_[0]);
     if (webUploadImage(file, r->x, r->y, true)) return images_.emplace(name, regionOf(*r)).first->second;
+    if (webImagePending(file)) return {};  // drawn once the page's browser has decoded it
   }
-  auto px = readPng(file, w, h);
-  if (!r || !px) {
+  // Read already, or read now.
+  std::vector<unsigned char> kept;
+  auto px = std::unique_ptr<unsigned char, void (*)(void*)>(nullptr, std::free);
+  if (auto d = decoded_.find(name); d != decoded_.end()) {
+    kept = std::move(d->second.rgba);
+    w = d->second.width, h = d->second.height;
+    decoded_.erase(d);
+  } else {
+    px = readPng(file, w, h);
+  }
+  unsigned char* pixels = kept.empty() ? px.get() : kept.data();
+  if (!r || !pixels) {
     logFault("cannot read image " + name);
   } else if (w != r->w || h != r->h) {
     logFault("image " + name + " is not the size the atlas gives it; remake the atlas");
   } else {
-    const EdgeRing ring = edgeRing(px.get(), w, h);
+    const EdgeRing ring = edgeRing(pixels, w, h);
     glBindTexture(GL_TEXTURE_2D, textures_[0]);
     const auto put = [](int x, int y, int pw, int ph, const unsigned char* data) {
       glTexSubImage2D(GL_TEXTURE_2D, 0, x, y, pw, ph, GL_RGBA, GL_UNSIGNED_BYTE, data);
     };
-    put(r->x, r->y, w, h, px.get());
+    put(r->x, r->y, w, h, pixels);
     put(r->x - 1, r->y - 1, w + 2, 1, ring.top.data());
     put(r->x - 1, r->y + h, w + 2, 1, ring.bottom.data());
     put(r->x - 1, r->y, 1, h, ring.left.data());

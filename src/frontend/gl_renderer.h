@@ -13,11 +13,30 @@
 
 namespace gs {
 
+struct SceneDesc;
+
+// A shipped image's pixels as RGBA, read before the renderer needs them.
+struct DecodedImage {
+  int width = 0, height = 0;
+  std::vector<unsigned char> rgba;
+};
+using DecodedImages = std::map<std::string, DecodedImage, std::less<>>;
+
+// The shipped images a scene shows before anything in it is switched: those of the
+// looks of its objects active in the hierarchy as it loads, each named once.
+std::vector<std::string> firstViewImages(const SceneDesc& scene);
+
+// Reads the named shipped images (on the desktop, off the thread that draws, while the
+// window opens); one that cannot be read is left out, for the renderer to tell when it
+// is drawn. Nothing in the page, whose browser decodes the pictures.
+DecodedImages decodeShippedImages(const std::vector<std::string>& names);
+
 class GlRenderer : public TextureSource {
  public:
   // Needs a current GL context and the atlas's pixels. Images are looked up as PNG
   // files in `looseImageDirs` first, in order, then in the atlas.
-  GlRenderer(const Atlas& atlas, std::vector<std::string> looseImageDirs = {});
+  // `decoded` holds shipped images read already, taken instead of reading their files.
+  GlRenderer(const Atlas& atlas, std::vector<std::string> looseImageDirs = {}, DecodedImages decoded = {});
   ~GlRenderer() override;
   GlRenderer(const GlRenderer&) = delete;
   GlRenderer& operator=(const GlRenderer&) = delete;
@@ -42,6 +61,7 @@ class GlRenderer : public TextureSource {
   const Atlas& atlas_;
   std::map<std::string, ImageRegion, std::less<>> images_;
   std::vector<std::string> looseImageDirs_;
+  DecodedImages decoded_;  // until each is put in the atlas
 };
 
 }  // namespace gs

@@ -14,11 +14,14 @@
 #include "frontend/game_app.h"
 #include "frontend/leaving_save.h"
 #include "platform/app_paths.h"
+#include "platform/asset_paths.h"
+#include "platform/compact_scene.h"
 #include "platform/file_io.h"
 #include "platform/log.h"
 #include "platform/save_file_panel.h"
 #include "platform/session.h"
 #include "platform/settings.h"
+#include "ship/star_systems.h"
 #include "state/colony_state.h"
 #include "state/game_manager.h"
 #include "state/logbook_exchange.h"
@@ -213,13 +216,56 @@ const char* onBeforeUnload(int, const void*, void* data) {
   return nullptr;
 }
 
+// The pictures of the shipped images folder not asked for yet.
+void decodeOtherImages();
+
+// True once the star systems' package has put its files in place (all at once, in one task).
+bool laterPackageHere() {
+  return fileExists(assetsDirectory() + "/scenes/" + std::string(starSystems().front().name) +
+                    std::string(kCompactSceneExtension));
+}
+
+// Fetches the star systems' package (generation-ship-systems.data, which the build writes
+// with its loader, generation-ship-systems.js), then hands it to the loader, which puts its
+// files in place. Fetched once; again, 5 s after a failed try, while a landing waits for it.
+void fetchLaterPackage() {
+  EM_ASM({
+    if (Module.gsLaterFetching || performance.now() - (Module.gsLaterFailedAt || -1e9) < 5000) return;
+    Module.gsLaterFetching = true;
+    // Its progress is not the start card's words.
+    Module.setStatus = function() {};
+    var failed = function(e) {
+      console.warn('generation-ship: the star systems could not be fetched (' + e + '); trying again later');
+      Module.gsLaterFetching = false;
+      Module.gsLaterFailedAt = performance.now();
+    };
+    fetch('generation-ship-systems.data')
+        .then(function(r) {
+          if (!r.ok) throw new Error('status ' + r.status);
+          return r.arrayBuffer();
+        })
+        .then(function(data) {
+          Module.getPreloadedPackage = function(name) { return name == 'generation-ship-systems.data' ? data : null; };
+          var loader = document.createElement('script');
+          loader.src = 'generation-ship-systems.js';
+          loader.onerror = failed;
+          document.body.appendChild(loader);
+        })
+        .catch(failed);
+  });
+}
+
 }  // namespace
 
-EM_JS(void, decodeImages, (const char* directory, const char* glyphFile), {
-  var pictures = Module.gsPictures = {};
+// Decodes the picture files named (a path a line, each with its ring: an image) and the
+// glyphs' (without), or with no names every picture of `directory`, each file once;
+// `first`: the first view's, whose end Module.gsPicturesReady tells.
+EM_JS(void, decodeImages, (const char* files, const char* directory, const char* glyphFile, int first), {
+  var pictures = Module.gsPictures = Module.gsPictures || {};
+  var asked = Module.gsPicturesAsked = Module.gsPicturesAsked || {};  // file: 1 while decoding, 2 once settled
   var pending = 1;
   var finished = function() {
-    if (--pending == 0) Module.gsPicturesReady = true;
+    if (--pending == 0 && first) Module.gsPicturesReady = true;
   };
   var exact = {premultiplyAlpha : 'none', colorSpaceConversion : 'none'};
   // A browser that refuses the options decodes as it likes, and one without
@@ -235,12 +281,14 @@ EM_JS(void, decodeImages, (const char* directory, const char* glyphFile), {
     return createImageBitmap(blob, exact).catch(function() { return createImageBitmap(blob); });
   };
   var decode = function(file, withRing) {
+    if (asked[file]) return;
     var bytes;
     try {
       bytes = FS.readFile(file);
     } catch (e) {
       return;
     }
+    asked[file] = 1;
     ++pending;
     picture(new Blob([bytes], {type : 'image/png'}))
         .then(function(p) {
@@ -254,13 +302,20 @@ EM_JS(void, decodeImages, (const char* directory, const char* glyphFile), {
               .then(function(ring) { pictures[file] = {picture : p, ring : ring}; });
         })
         .catch(function(e) { console.warn('generation-ship: the browser cannot decode ' + file + ': ' + e); })
-        .then(finished);
+        .then(function() {
+          asked[file] = 2;
+          finished();
+        });
   };
-  var dir = UTF8ToString(directory);
-  FS.readdir(dir).forEach(function(name) {
-    if (name.slice(-4) == '.png') decode(dir + '/' + name, true);
+  var list = UTF8ToString(files), dir = UTF8ToString(directory), glyphs = UTF8ToString(glyphFile);
+  list.split('\n').forEach(function(file) {
+    if (file) decode(file, true);
   });
-  decode(UTF8ToString(glyphFile), false);
+  if (glyphs) decode(glyphs, false);
+  if (dir)
+    FS.readdir(dir).forEach(function(name) {
+      if (name.slice(-4) == '.png') decode(dir + '/' + name, true);
+    });
   finished();
 });
 
@@ -285,6 +340,14 @@ EM_JS(int, uploadPicture, (const char* file, int x, int y, int withRing), {
   return 1;
 });
 
+namespace {
+void decodeOtherImages() { decodeImages("", shippedImageDirectory().c_str(), "", 0); }
+bool asked(const std::string& file) {
+  return EM_ASM_INT({ return Module.gsPicturesAsked && Module.gsPicturesAsked[UTF8ToString($0)] ? 1 : 0; },
+                    file.c_str()) != 0;
+}
+}  // namespace
+
 std::optional<std::string> webHandedText() {
   const int size = EM_ASM_INT({ return gsStorage.text === null ? -1 : lengthBytesUTF8(gsStorage.text); });
   if (size < 0) return std::nullopt;
@@ -294,9 +357,33 @@ std::optional<std::string> webHandedText() {
   return out;
 }
 
-void webDecodeImages() { decodeImages(shippedImageDirectory().c_str(), (shippedAtlasDirectory() + "/" + kAtlasGlyphsFile).c_str()); }
+void webDecodeImages(const std::vector<std::string>& names) {
+  std::string files;
+  for (const std::string& name : names) files += shippedImageDirectory() + "/" + name + "\n";
+  decodeImages(files.c_str(), "", (shippedAtlasDirectory() + "/" + kAtlasGlyphsFile).c_str(), 1);
+}
 
 bool webImagesReady() { return EM_ASM_INT({ return Module.gsPicturesReady ? 1 : 0; }) != 0; }
+
+bool webImagePending(const std::string& file) {
+  // One the first view did not show, wanted before the others are asked for, is asked for now.
+  if (!asked(file)) decodeImages((file + "\n").c_str(), "", "", 0);
+  return EM_ASM_INT({ return Module.gsPicturesAsked && Module.gsPicturesAsked[UTF8ToString($0)] == 1 ? 1 : 0; },
+                    file.c_str()) != 0;
+}
+
+std::vector<std::string> webScenesToCome() {
+  std::vector<std::string> names;
+  for (const StarSystem& star : starSystems()) names.emplace_back(star.name);
+  return names;
+}
+
+bool webStartSceneHere(const std::string& scene) {
+  const std::vector<std::string> toCome = webScenesToCome();
+  if (std::find(toCome.begin(), toCome.end(), scene) == toCome.end() || laterPackageHere()) return true;
+  fetchLaterPackage();
+  return false;
+}
 
 bool webUploadImage(const std::string& file, int x, int y, bool ring) {
   return uploadPicture(file.c_str(), x, y, ring ? 1 : 0) != 0;
@@ -351,6 +438,9 @@ void webPageDrawn() {
   EM_ASM({
     if (Module.gsFirstFrame) Module.gsFirstFrame();
   });
+  // What the first view did not need comes now: the ship's other pictures, then the star systems.
+  decodeOtherImages();
+  fetchLaterPackage();
 }
 
 bool webPageRestarts(GameApp& app) {
@@ -360,6 +450,15 @@ bool webPageRestarts(GameApp& app) {
 }
 
 void webPageFrame(GameApp& app) {
+  // The star systems' package came: its pictures are decoded before a landing draws them.
+  // A landing that waits for it (the network was down) asks for it again now and then.
+  static bool laterHere = false;
+  if (!laterHere && laterPackageHere()) {
+    laterHere = true;
+    decodeOtherImages();
+  } else if (!laterHere && app.world().sceneLoadPending()) {
+    fetchLaterPackage();
+  }
   const ScreenDesc screen = pageScreen();
   int cw = 0, ch = 0;
   emscripten_get_canvas_element_size("#canvas", &cw, &ch);

@@ -13,6 +13,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace gs {
 
@@ -39,12 +40,20 @@ void webPageDrawn();
 // The player quit (the exit button, which saved): a page cannot close itself, so the
 // start card comes back over a game started afresh from the save. True: play goes on.
 bool webPageRestarts(GameApp& app);
-// Starts decoding the shipped images and the glyphs' band with the browser's own decoder,
-// off the page's thread and exactly (no premultiplied alpha, no colour conversion).
-void webDecodeImages();
-// True once every one of them is decoded or has failed (the game draws a failed one as a
-// plain rectangle, as any missing image).
+// Starts decoding the shipped images named (the first view's) and the glyphs' band with the
+// browser's own decoder, off the page's thread and exactly (no premultiplied alpha, no
+// colour conversion); the other images follow once the first frame is drawn.
+void webDecodeImages(const std::vector<std::string>& names);
+// True once each of the first view's is decoded or has failed (the game draws a failed one
+// as a plain rectangle, as any missing image).
 bool webImagesReady();
+// True while the page is still decoding this image file (it is drawn once it has).
+bool webImagePending(const std::string& file);
+// The scenes whose files the page fetches after its first frame (the star systems'): a
+// landing waits for them on its card; the page fetches them at once for a start in one.
+std::vector<std::string> webScenesToCome();
+// True once the start scene's file is here (at once for the ship's).
+bool webStartSceneHere(const std::string& scene);
 // Puts a decoded picture at x, y of the bound texture, with its edge ring when asked
 // (see edgeRing in atlas.h); false when the page has no decoded picture of that file.
 bool webUploadImage(const std::string& file, int x, int y, bool ring);
@@ -59,6 +68,7 @@ inline void webPageStarted(GameApp&, float) {}
 inline void webPageFrame(GameApp&) {}
 inline bool webPageRestarts(GameApp&) { return false; }
 inline bool webUploadImage(const std::string&, int, int, bool) { return false; }
+inline bool webImagePending(const std::string&) { return false; }
 #endif
 
 }  // namespace gs

@@ -1,6 +1,6 @@
 // components.h: the optional parts a scene object can carry besides its
-// behaviours: a look, a text label, a button, a box collider, a sound source
-// and animation parameters. They are plain data; the world and the front end
+// behaviours: a look, a text label, a button, a box collider, a sound source,
+// its placements on each class of screen and animation parameters. They are plain data; the world and the front end
 // read them.
 #pragma once
 
@@ -42,6 +42,7 @@ struct LookReaction {
   float bob = 0.0f;            // vertical bob amplitude while held (world units or layout pixels)
   float blink = 0.0f;          // blinks this many times a second while held
   Visibility visibility = Visibility::Keep;
+  friend bool operator==(const LookReaction&, const LookReaction&) = default;
 };
 
 // How an object is drawn. World looks are sized in world units; screen looks in
@@ -60,6 +61,7 @@ struct Look {
   Anchor anchor = Anchor::Center;
   std::vector<LookReaction> reactions;
   std::string tip;             // translation key of the name a tap or a held finger shows (an icon's)
+  friend bool operator==(const Look&, const Look&) = default;
 };
 
 // Where a screen object stands on one class of screen (the front end picks
@@ -78,6 +80,7 @@ struct Placement {
   bool hidden = false;
   int pageRows = 0;       // above 0: a paged panel showing this many rows a page
   float rowPitch = 0.0f;  // layout pixels from one row down to the next
+  friend bool operator==(const Placement&, const Placement&) = default;
 };
 
 // An object's placements: `regular` (tablets and desktops) holds the object's
@@ -88,6 +91,7 @@ struct ScreenPlacements {
   int row = -1;
   int applied = -1;     // the class whose placement is in force, -1 none yet
   bool hidden = false;  // hidden on this screen, or on a page not shown
+  friend bool operator==(const ScreenPlacements&, const ScreenPlacements&) = default;
 };
 
 // A text label: a literal text, or a translation key resolved by the
@@ -99,6 +103,7 @@ struct TextLabel {
   Color color;
   Align align = Align::Center;
   Vec3 box{0, 0, 0};  // width and height the text must fit in; 0 means unbounded
+  friend bool operator==(const TextLabel&, const TextLabel&) = default;
 };
 
 // A button calls operations of a behaviour on its target object.
@@ -116,6 +121,7 @@ struct BoxCollider {
   Vec3 offset;
   bool trigger = false;
   bool enabled = true;
+  friend bool operator==(const BoxCollider&, const BoxCollider&) = default;
 };
 
 // A sound source. The headless build only counts plays and stops; the audio
@@ -131,6 +137,20 @@ struct SoundSource {
   bool playing = false;
   int plays = 0;
   int stops = 0;
+  friend bool operator==(const SoundSource&, const SoundSource&) = default;
+};
+
+// The parts a scene gives an object, held alike by its description and by
+// the live object, so that building an object and copying one take them in
+// one assignment. (The button names its target differently in each, and the
+// animation parameters belong to the live object alone.)
+struct ObjectParts {
+  std::optional<Look> look;
+  std::optional<TextLabel> label;
+  std::optional<BoxCollider> collider;
+  std::optional<SoundSource> sound;
+  std::optional<ScreenPlacements> placements;
+  friend bool operator==(const ObjectParts&, const ObjectParts&) = default;
 };
 
 // Named bool, int and float values that the renderer reads to animate an

@@ -5,21 +5,11 @@
 
 namespace gs {
 
-bool GameObject::activeInHierarchy() const {
-  for (const GameObject* o = this; o; o = o->parent()) {
-    if (!o->active_ || o->template_) return false;
-  }
-  return true;
-}
-
 void GameObject::setActive(bool active) {
   if (active_ == active) return;
-  const bool before = activeInHierarchy();
   active_ = active;
-  if (!before && activeInHierarchy()) world_->activated(*this);
+  if (world_->placeInHierarchy(*this)) world_->activated(*this);
 }
-
-GameObject* GameObject::parent() const { return world_->get(parent_); }
 
 Vec3 GameObject::worldScale() const {
   Vec3 s = localScale;

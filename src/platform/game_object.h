@@ -7,6 +7,7 @@
 // rotation of its children.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
@@ -21,7 +22,8 @@ namespace gs {
 
 class World;
 
-class GameObject {
+// The look, label, collider, sound and placements are its ObjectParts.
+class GameObject : public ObjectParts {
  public:
   GameObject(World& world, ObjectId id) : world_(&world), id_(id) {}
   GameObject(const GameObject&) = delete;
@@ -33,14 +35,15 @@ class GameObject {
   std::string name;
   std::string tag{kUntaggedTag};
 
-  // Own flag; an object is active in the hierarchy only when it and all its parents are.
+  // Own flag; an object is active in the hierarchy only when it and all its parents are
+  // (and it is no template, nor part of one). Kept up to date by setActive, not walked.
   bool activeSelf() const { return active_; }
-  bool activeInHierarchy() const;
+  bool activeInHierarchy() const { return activeInHierarchy_; }
   void setActive(bool active);
   bool isTemplate() const { return template_; }
   bool destroyPending() const { return destroyPending_; }
 
-  GameObject* parent() const;
+  GameObject* parent() const { return parent_; }
   const std::vector<ObjectId>& children() const { return children_; }
 
   Vec3 localPosition;
@@ -57,13 +60,8 @@ class GameObject {
   Vec3 up() const;
   Vec3 worldScale() const;
 
-  std::optional<Look> look;
-  std::optional<TextLabel> label;
   std::optional<Button> button;
-  std::optional<BoxCollider> collider;
-  std::optional<SoundSource> sound;
   AnimatorParams animator;
-  std::optional<ScreenPlacements> placements;
 
   const std::vector<std::unique_ptr<Behaviour>>& behaviours() const { return behaviours_; }
   // The first behaviour of registered class T on this object, or null.
@@ -78,11 +76,14 @@ class GameObject {
   friend class World;
   World* world_;
   ObjectId id_;
-  ObjectId parent_;
+  std::uint64_t sceneOrder_ = 0;  // its place in the scene's order: later objects have larger ones
+  GameObject* parent_ = nullptr;  // a parent outlives its children: they go first
   std::vector<ObjectId> children_;
   std::vector<std::unique_ptr<Behaviour>> behaviours_;
   bool active_ = true;
   bool template_ = false;
+  bool activeInHierarchy_ = true;
+  bool startPending_ = false;  // in the world's list of objects with a behaviour not started
   bool destroyPending_ = false;
   bool kept_ = false;
 };

@@ -83,6 +83,7 @@ struct ClassInfo {
   std::function<std::unique_ptr<Behaviour>()> create;
   std::function<std::unique_ptr<Behaviour>(const Behaviour&)> clone;
   bool createsWithObject = false;  // its creation step runs as soon as its object exists (the save manager)
+  bool stepsEachFrame = false;     // it has a frame step of its own (the world steps no other)
   const void* key = nullptr;       // classKey of the registered class
 
   const FieldInfo* field(std::string_view name) const;
@@ -169,6 +170,7 @@ class ClassRegistry {
     info.key = classKey<T>();
     info.create = [] { return std::unique_ptr<Behaviour>(new T()); };
     info.clone = [](const Behaviour& b) { return std::unique_ptr<Behaviour>(new T(static_cast<const T&>(b))); };
+    info.stepsEachFrame = !std::is_same_v<decltype(&T::onFrame), void (Behaviour::*)()>;
     ClassBuilder<T> builder(info);
     T::describe(builder);
     return info;

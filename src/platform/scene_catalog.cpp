@@ -6,10 +6,16 @@
 
 namespace gs {
 
-SceneCatalog::SceneCatalog(const std::string& directory) {
+SceneCatalog::SceneCatalog(const std::string& directory, std::string_view extension)
+    : directory_(directory), extension_(extension) {
+  refresh();
+}
+
+void SceneCatalog::refresh() {
+  files_.clear();
   std::error_code ec;
-  for (const auto& entry : std::filesystem::directory_iterator(directory, ec)) {
-    if (entry.path().extension() == ".json" && entry.is_regular_file(ec))
+  for (const auto& entry : std::filesystem::directory_iterator(directory_, ec)) {
+    if (entry.path().extension() == extension_ && entry.is_regular_file(ec))
       files_.emplace(entry.path().stem().string(), entry.path().string());
   }
 }

@@ -44,7 +44,6 @@
 //   "repeat": true clicks again and again while it is held (frontend/button_input.h).
 #pragma once
 
-#include <nlohmann/json.hpp>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -52,6 +51,7 @@
 #include <vector>
 
 #include "platform/components.h"
+#include "platform/field_value.h"
 #include "platform/log.h"
 #include "platform/reflection.h"
 
@@ -61,20 +61,26 @@ struct SceneError : LoadError {
   using LoadError::LoadError;
 };
 
+// Objects nest at most this deep (a root is at depth 1).
+inline constexpr int kMaxSceneDepth = 32;
+
 struct ButtonDesc {
   std::string target;  // object whose behaviours offer the operations; empty means the object itself
   std::string click, press, release;
   std::optional<int> arg;
   std::string key;
   bool repeat = false;
+  friend bool operator==(const ButtonDesc&, const ButtonDesc&) = default;
 };
 
 struct BehaviourDesc {
   const ClassInfo* cls = nullptr;
-  std::vector<std::pair<const FieldInfo*, nlohmann::json>> values;
+  std::vector<std::pair<const FieldInfo*, FieldValue>> values;
+  friend bool operator==(const BehaviourDesc&, const BehaviourDesc&) = default;
 };
 
-struct ObjectDesc {
+// The look, label, collider, sound and placements are its ObjectParts.
+struct ObjectDesc : ObjectParts {
   std::string name;
   std::string tag{kUntaggedTag};
   bool active = true;
@@ -82,20 +88,17 @@ struct ObjectDesc {
   Vec3 position;
   float rotation = 0.0f;
   Vec3 scale{1, 1, 1};
-  std::optional<Look> look;
-  std::optional<TextLabel> label;
   std::optional<ButtonDesc> button;
-  std::optional<BoxCollider> collider;
-  std::optional<SoundSource> sound;
-  std::optional<ScreenPlacements> placements;
   std::vector<BehaviourDesc> behaviours;
   std::vector<ObjectDesc> children;
+  friend bool operator==(const ObjectDesc&, const ObjectDesc&) = default;
 };
 
 struct SceneDesc {
   std::string name;
   std::string file;
   std::vector<ObjectDesc> objects;
+  friend bool operator==(const SceneDesc&, const SceneDesc&) = default;
 };
 
 // Reads and checks a scene file against the registered classes.
@@ -104,9 +107,5 @@ SceneDesc readSceneFile(const std::string& name, const std::string& file, const 
 // Checks the text of a scene file; `file` names it in the errors.
 SceneDesc checkSceneText(const std::string& name, const std::string& file, std::string_view text,
                          const ClassRegistry& classes);
-
-// Checks an already-parsed document (used by the reader and by tests).
-SceneDesc checkScene(const std::string& name, const std::string& file, const nlohmann::json& doc,
-                     const ClassRegistry& classes);
 
 }  // namespace gs

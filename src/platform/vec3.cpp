@@ -28,8 +28,9 @@ SinCos sinCosDegrees(double degrees) {
   // Quarter turns are taken exactly; only the remainder in [-45, 45] uses the library.
   const int quarter = static_cast<int>(std::nearbyint(r / 90.0)) % 4;
   const double rest = (r - 90.0 * std::nearbyint(r / 90.0)) * (3.14159265358979323846 / 180.0);
-  const double s = std::sin(rest);
-  const double c = std::cos(rest);
+  // sin(±0) is ±0 and cos(±0) is 1 in every library: a quarter turn needs no call.
+  const double s = rest == 0.0 ? rest : std::sin(rest);
+  const double c = rest == 0.0 ? 1.0 : std::cos(rest);
   switch (quarter) {
     case 0: return {s, c};
     case 1: return {c, -s};

@@ -2,11 +2,13 @@
 #include "platform/world.h"
 
 #include <algorithm>
+#include <cassert>
 #include <map>
 #include <stdexcept>
 
 #include "platform/asset_paths.h"
-#include "platform/field_values.h"
+#include "platform/compact_scene.h"
+#include "platform/field_value.h"
 #include "platform/log.h"
 
 namespace gs {
@@ -25,7 +27,10 @@ void Behaviour::invoke(std::string_view operation, float seconds) { object_->wor
 
 World::World(const WorldDesc& desc)
     : classes_(desc.classes),
-      catalog_(desc.scenesDir.empty() ? assetsDirectory() + "/scenes" : desc.scenesDir),
+      compactScenes_(desc.compactScenes),
+      catalog_(desc.scenesDir.empty() ? assetsDirectory() + "/scenes" : desc.scenesDir,
+               desc.compactScenes ? kCompactSceneExtension : ".json"),
+      scenesToCome_(desc.scenesToCome),
       dataDirectory_(desc.dataDirectory),
       settingsFile_(desc.settingsStore || desc.dataDirectory.empty() ? nullptr
                                                                       : std::make_unique<SettingsFile>(desc.dataDirectory)),
@@ -50,12 +55,6 @@ World::~World() {
 // Objects
 // ---------------------------------------------------------------------------
 
-GameObject* World::get(ObjectId id) const {
-  if (!id.valid() || id.index >= slots_.size()) return nullptr;
-  const Slot& s = slots_[id.index];
-  return s.generation == id.generation ? s.object.get() : nullptr;
-}
-
 GameObject* World::findByName(std::string_view name) const {
   for (ObjectId id : order_)
     if (GameObject* o = get(id); o && o->name == name) return o;
@@ -74,7 +73,7 @@ void World::findAllWithTag(std::string_view tag, std::vector<ObjectRef>& out) co
     if (GameObject* o = get(id); o && o->tag == tag && o->activeInHierarchy()) out.push_back({id});
 }
 
-GameObject& World::newObject() {
+GameObject& World::newObject(GameObject* parent) {
   std::uint32_t index;
   if (!freeSlots_.empty()) {
     index = freeSlots_.back();
@@ -86,40 +85,55 @@ GameObject& World::newObject() {
   Slot& s = slots_[index];
   const ObjectId id{index, s.generation};
   s.object = std::make_unique<GameObject>(*this, id);
+  s.object->sceneOrder_ = nextSceneOrder_++;
+  s.object->parent_ = parent;
   order_.push_back(id);
   return *s.object;
+}
+
+bool World::placeInHierarchy(GameObject& o) {
+  const bool before = o.activeInHierarchy_;
+  o.activeInHierarchy_ = o.active_ && !o.template_ && (!o.parent_ || o.parent_->activeInHierarchy_);
+  if (o.activeInHierarchy_ != before)
+    for (ObjectId c : o.children_)
+      if (GameObject* child = get(c)) placeInHierarchy(*child);
+  return !before && o.activeInHierarchy_;
 }
 
 void World::attach(GameObject& object, std::unique_ptr<Behaviour> behaviour, const ClassInfo& cls) {
   behaviour->object_ = &object;
   behaviour->class_ = &cls;
   behaviour->classKey_ = cls.key;
+  if (cls.stepsEachFrame) {
+    const Stepper s{object.id(), object.sceneOrder_, object.behaviours_.size(), behaviour.get()};
+    const auto later = std::upper_bound(steppers_.begin(), steppers_.end(), s, [](const Stepper& a, const Stepper& b) {
+      return a.order != b.order ? a.order < b.order : a.index < b.index;
+    });
+    steppers_.insert(later, s);
+  }
   object.behaviours_.push_back(std::move(behaviour));
+  queueStart(object);
 }
 
-GameObject* World::copySubtree(const GameObject& source, ObjectId parent,
+GameObject* World::copySubtree(const GameObject& source, GameObject* parent,
                                std::vector<std::pair<ObjectId, ObjectId>>& map) {
-  GameObject& copy = newObject();
+  GameObject& copy = newObject(parent);
   map.emplace_back(source.id(), copy.id());
   copy.name = source.name;
   copy.tag = source.tag;
   copy.active_ = source.active_;
-  copy.parent_ = parent;
+  placeInHierarchy(copy);
   copy.localPosition = source.localPosition;
   copy.localRotation = source.localRotation;
   copy.localScale = source.localScale;
-  copy.look = source.look;
-  copy.label = source.label;
-  copy.button = source.button;
-  copy.collider = source.collider;
-  copy.sound = source.sound;
+  static_cast<ObjectParts&>(copy) = source;
   if (copy.sound) copy.sound->plays = copy.sound->stops = 0, copy.sound->playing = false;
+  copy.button = source.button;
   copy.animator = source.animator;
-  copy.placements = source.placements;
   for (const auto& b : source.behaviours_) attach(copy, b->class_->clone(*b), *b->class_);
   for (ObjectId child : source.children_) {
     if (const GameObject* c = get(child)) {
-      GameObject* childCopy = copySubtree(*c, copy.id(), map);
+      GameObject* childCopy = copySubtree(*c, &copy, map);
       copy.children_.push_back(childCopy->id());
     }
   }
@@ -130,7 +144,7 @@ GameObject* World::instantiate(ObjectId templateId, Vec3 position, float rotatio
   const GameObject* source = get(templateId);
   if (!source) return nullptr;
   std::vector<std::pair<ObjectId, ObjectId>> map;
-  GameObject* copy = copySubtree(*source, {}, map);
+  GameObject* copy = copySubtree(*source, nullptr, map);
   copy->localPosition = position;
   copy->localRotation = rotation;
   // References into the template point at the matching part of the copy.
@@ -152,8 +166,26 @@ GameObject* World::instantiate(ObjectId templateId, Vec3 position, float rotatio
   return copy;
 }
 
+const std::vector<ObjectId>& World::colliderObjects() {
+  // New objects join the end of the scene's order: only those are looked at.
+  std::size_t first = order_.size();
+  while (first > 0 && get(order_[first - 1])->sceneOrder_ > collidersLookedUpTo_) --first;
+  for (std::size_t i = first; i < order_.size(); ++i)
+    if (get(order_[i])->collider) colliders_.push_back(order_[i]);
+  if (!order_.empty()) collidersLookedUpTo_ = std::max(collidersLookedUpTo_, get(order_.back())->sceneOrder_);
+#ifndef NDEBUG
+  // A collider given to an object after its first frame would never touch anything.
+  std::size_t listed = 0;  // the list follows the scene's order
+  for (ObjectId id : order_) {
+    if (listed < colliders_.size() && colliders_[listed] == id) ++listed;
+    else assert(!get(id)->collider && "a collider comes with its object, by its first frame");
+  }
+#endif
+  return colliders_;
+}
+
 GameObject& World::createObject(std::string name) {
-  GameObject& o = newObject();
+  GameObject& o = newObject(nullptr);
   o.name = std::move(name);
   return o;
 }
@@ -201,11 +233,18 @@ void World::eraseNow(ObjectId id) {
   freeSlots_.push_back(id.index);
 }
 
+// The lists that name objects forget the ones just erased.
+void World::forgetErased() {
+  std::erase_if(order_, [this](ObjectId id) { return get(id) == nullptr; });
+  std::erase_if(steppers_, [this](const Stepper& s) { return get(s.owner) == nullptr; });
+  std::erase_if(colliders_, [this](ObjectId id) { return get(id) == nullptr; });
+}
+
 void World::flushDestroyed() {
   if (destroyQueue_.empty()) return;
   for (ObjectId id : destroyQueue_) eraseNow(id);
   destroyQueue_.clear();
-  std::erase_if(order_, [this](ObjectId id) { return get(id) == nullptr; });
+  forgetErased();
 }
 
 // ---------------------------------------------------------------------------
@@ -307,13 +346,50 @@ void World::runStart(GameObject& object) {
 }
 
 void World::activated(GameObject& object) {
+  // What was switched on waits for its start steps again (an object left out of the
+  // list while it was off), in its place in the scene's order.
+  auto queueSubtree = [this](auto&& self, GameObject& o) -> void {
+    if (!o.activeInHierarchy_) return;
+    if (std::any_of(o.behaviours_.begin(), o.behaviours_.end(), [](const auto& b) { return !b->started_; }))
+      queueStart(o);
+    for (ObjectId c : o.children_)
+      if (GameObject* child = get(c)) self(self, *child);
+  };
+  queueSubtree(queueSubtree, object);
   if (!loadingScene_) runCreateSubtree(object);
 }
 
+void World::queueStart(GameObject& object) {
+  if (object.startPending_) return;
+  object.startPending_ = true;
+  const PendingStart p{object.id(), object.sceneOrder_};
+  if (startsReached_ && p.order <= *startsReached_) {
+    laterStarts_.push_back(p);
+    return;
+  }
+  const auto later = std::upper_bound(pendingStarts_.begin(), pendingStarts_.end(), p,
+                                      [](const PendingStart& a, const PendingStart& b) { return a.order < b.order; });
+  pendingStarts_.insert(later, p);
+}
+
 void World::runPendingStarts() {
-  // Indexed: a start step may copy templates, whose objects join the end of the list.
-  for (std::size_t i = 0; i < order_.size(); ++i)
-    if (GameObject* o = get(order_[i])) runStart(*o);
+  // In scene order, as a walk over the scene would go: an object queued meanwhile (a
+  // template copy, an object switched on) starts in this pass when it stands later in
+  // the scene than the one starting, else in the next frame. An object that is off
+  // leaves the list until it is switched on.
+  for (std::size_t i = 0; i < pendingStarts_.size(); ++i) {
+    const PendingStart p = pendingStarts_[i];
+    startsReached_ = p.order;
+    if (GameObject* o = get(p.id)) {
+      o->startPending_ = false;
+      runStart(*o);
+    }
+  }
+  startsReached_.reset();
+  pendingStarts_.clear();
+  pendingStarts_.swap(laterStarts_);
+  std::sort(pendingStarts_.begin(), pendingStarts_.end(),
+            [](const PendingStart& a, const PendingStart& b) { return a.order < b.order; });
 }
 
 // ---------------------------------------------------------------------------
@@ -326,21 +402,20 @@ void World::step(float dt) {
   ++sceneFrames_;
   runPendingStarts();
 
+  // The frame steps of the objects active as they begin; one switched off meanwhile misses its own.
   frameScratch_.clear();
-  for (ObjectId id : order_) {
-    GameObject* o = get(id);
-    if (!o || !o->activeInHierarchy()) continue;
-    for (const auto& b : o->behaviours_)
-      if (b->started_) frameScratch_.push_back(b.get());
-  }
+  for (const Stepper& s : steppers_)
+    if (s.behaviour->started_ && s.behaviour->object_->activeInHierarchy_) frameScratch_.push_back(s.behaviour);
   for (Behaviour* b : frameScratch_)
-    if (b->object_->activeInHierarchy()) b->onFrame();
+    if (b->object_->activeInHierarchy_) b->onFrame();
 
   physics_.step(*this);
   runDueInvokes();
   flushDestroyed();
 
   if (sceneRequest_) {
+    // A scene still to come keeps its request, and the current scene plays on, until its file is here.
+    if (sceneComing(*sceneRequest_)) return;
     const std::string name = std::move(*sceneRequest_);
     sceneRequest_.reset();
     performSceneLoad(sceneDesc(name));
@@ -356,7 +431,8 @@ const SceneDesc& World::sceneDesc(std::string_view name) {
   if (it != sceneCache_.end()) return it->second;
   const std::string* file = catalog_.fileOf(name);
   if (!file) throw SceneError("no scene called '" + std::string(name) + "' is shipped with the game");
-  SceneDesc desc = readSceneFile(std::string(name), *file, *classes_);
+  SceneDesc desc = compactScenes_ ? readCompactSceneFile(std::string(name), *file, *classes_)
+                                 : readSceneFile(std::string(name), *file, *classes_);
   return sceneCache_.emplace(std::string(name), std::move(desc)).first->second;
 }
 
@@ -365,34 +441,38 @@ void World::loadSceneNow(std::string_view name) {
   performSceneLoad(sceneDesc(name));
 }
 
+bool World::sceneComing(std::string_view name) {
+  if (std::find(scenesToCome_.begin(), scenesToCome_.end(), name) == scenesToCome_.end() || catalog_.fileOf(name))
+    return false;
+  catalog_.refresh();
+  return !catalog_.fileOf(name);
+}
+
 void World::requestSceneLoad(std::string_view name) {
-  if (!catalog_.fileOf(name)) {
+  const bool toCome = std::find(scenesToCome_.begin(), scenesToCome_.end(), name) != scenesToCome_.end();
+  if (!catalog_.fileOf(name) && !toCome) {
     logFault("no scene called '" + std::string(name) + "'; staying in '" + currentScene_ + "'");
     return;
   }
   sceneRequest_ = std::string(name);
 }
 
-GameObject* World::build(const ObjectDesc& desc, ObjectId parent,
+GameObject* World::build(const ObjectDesc& desc, GameObject* parent,
                          std::vector<std::pair<const ObjectDesc*, GameObject*>>& built) {
-  GameObject& o = newObject();
+  GameObject& o = newObject(parent);
   built.emplace_back(&desc, &o);
   o.name = desc.name;
   o.tag = desc.tag;
   o.active_ = desc.active;
   o.template_ = desc.isTemplate;
-  o.parent_ = parent;
+  placeInHierarchy(o);
   o.localPosition = desc.position;
   o.localRotation = desc.rotation;
   o.localScale = desc.scale;
-  o.look = desc.look;
-  o.label = desc.label;
-  o.collider = desc.collider;
-  o.sound = desc.sound;
-  o.placements = desc.placements;
+  static_cast<ObjectParts&>(o) = desc;
   for (const BehaviourDesc& b : desc.behaviours) attach(o, b.cls->create(), *b.cls);
   for (const ObjectDesc& child : desc.children) {
-    GameObject* c = build(child, o.id(), built);
+    GameObject* c = build(child, &o, built);
     o.children_.push_back(c->id());
   }
   return &o;
@@ -425,14 +505,14 @@ void World::performSceneLoad(const SceneDesc& scene) {
     if (o && !o->parent() && !o->kept_) eraseNow(id);
   }
   destroyQueue_.clear();
-  std::erase_if(order_, [this](ObjectId id) { return get(id) == nullptr; });
+  forgetErased();
   physics_.clear();
   currentScene_ = scene.name;
   sceneFrames_ = 0;
 
   loadingScene_ = true;
   std::vector<std::pair<const ObjectDesc*, GameObject*>> built;
-  for (const ObjectDesc& desc : scene.objects) build(desc, {}, built);
+  for (const ObjectDesc& desc : scene.objects) build(desc, nullptr, built);
   bindFields(built);
   // The save manager reads the save file as soon as it exists, before anything else starts.
   for (const auto& [desc, obj] : built) {

@@ -4,7 +4,7 @@
 // 2D contacts, runs delayed operations, destroys objects at the end of the
 // frame and performs scene loads after the frame's work. One frame:
 //   1. start steps of objects that have not started yet
-//   2. frame steps of every behaviour on an object active in the hierarchy
+//   2. frame steps of every behaviour on an object active in the hierarchy, in scene order
 //   3. 2D contacts
 //   4. delayed operations whose time has come
 //   5. destruction of the objects destroyed during the frame
@@ -48,6 +48,10 @@ struct WorldDesc {
   std::uint64_t seed = 0;
   SettingsStore* settingsStore = nullptr;  // defaults to settings.json in dataDirectory (none without one)
   TextStore* logbookStore = nullptr;       // defaults to logbook.json in dataDirectory (none without one)
+  bool compactScenes = false;              // read the scenes' pre-checked compact form (NAME.scene), not their JSON
+  // Scenes whose files are not there yet but will be (the browser's page fetches the star
+  // systems' after its first frame): a load of one waits until its file has come.
+  std::vector<std::string> scenesToCome = {};
 };
 
 class World {
@@ -68,6 +72,10 @@ class World {
   void findAllWithTag(std::string_view tag, std::vector<ObjectRef>& out) const;
   // Every live object (templates included), in scene order.
   const std::vector<ObjectId>& objects() const { return order_; }
+  // The live objects that carry a collider (templates included), in scene order. A
+  // collider is part of its object from its first frame on: the scene's, the template's,
+  // or one the code that made the object gave it before then.
+  const std::vector<ObjectId>& colliderObjects();
 
   // Copies a template (and its children) at a world position and rotation; the
   // copy's creation steps run at once, its start steps before its first frame.
@@ -119,13 +127,17 @@ class World {
   std::uint64_t sceneFrames() const { return sceneFrames_; }
   // Loads a scene now, as at program start: objects created, one-time steps run.
   void loadSceneNow(std::string_view name);
-  // Requests a load that takes effect after the current frame's work.
+  // Requests a load that takes effect after the current frame's work (or, for a scene
+  // still to come, after the work of the frame its file has come by).
   void requestSceneLoad(std::string_view name);
   void requestSceneReload() { requestSceneLoad(currentScene_); }
   bool sceneLoadPending() const { return sceneRequest_.has_value(); }
+  // True while a scene still to come (WorldDesc::scenesToCome) has not come: what reads its
+  // description waits (the page fetches the star systems' after its first frame).
+  bool sceneComing(std::string_view name);
   const std::string& currentScene() const { return currentScene_; }
   const SceneCatalog& scenes() const { return catalog_; }
-  // The checked description of a shipped scene (read once); throws SceneError.
+  // The checked description of a scene (read once, from its JSON or its compact form); throws SceneError.
   const SceneDesc& sceneDesc(std::string_view name);
 
   // ---- Services ----
@@ -163,27 +175,46 @@ class World {
     double due;
     std::uint64_t sequence;
   };
+  // A behaviour with a frame step, at its place in the scene's order (its object's, then its own on it).
+  struct Stepper {
+    ObjectId owner;
+    std::uint64_t order;
+    std::size_t index;
+    Behaviour* behaviour;
+  };
+  // An object with a behaviour not started yet, at its object's place in the scene's order.
+  struct PendingStart {
+    ObjectId id;
+    std::uint64_t order;
+  };
 
-  GameObject& newObject();
-  GameObject* build(const ObjectDesc& desc, ObjectId parent, std::vector<std::pair<const ObjectDesc*, GameObject*>>& built);
+  GameObject& newObject(GameObject* parent);
+  GameObject* build(const ObjectDesc& desc, GameObject* parent, std::vector<std::pair<const ObjectDesc*, GameObject*>>& built);
   void bindFields(const std::vector<std::pair<const ObjectDesc*, GameObject*>>& built);
-  GameObject* copySubtree(const GameObject& source, ObjectId parent, std::vector<std::pair<ObjectId, ObjectId>>& map);
+  GameObject* copySubtree(const GameObject& source, GameObject* parent, std::vector<std::pair<ObjectId, ObjectId>>& map);
   void attach(GameObject& object, std::unique_ptr<Behaviour> behaviour, const ClassInfo& cls);
   void runCreate(GameObject& object);
   void runCreateSubtree(GameObject& object);
   void runStart(GameObject& object);
+  void queueStart(GameObject& object);
   void runPendingStarts();
   void runDueInvokes();
   void flushDestroyed();
   void eraseNow(ObjectId id);
+  void forgetErased();
   void performSceneLoad(const SceneDesc& scene);
   void autoplaySounds();
 
   friend class GameObject;
+  // Gives the object its active-in-hierarchy flag from its own flags and its parent's, and
+  // its children theirs when it changed; true when the object became active in the hierarchy.
+  bool placeInHierarchy(GameObject& object);
   void activated(GameObject& object);
 
   const ClassRegistry* classes_;
+  bool compactScenes_;
   SceneCatalog catalog_;
+  std::vector<std::string> scenesToCome_;
   Translations translations_;
   std::string dataDirectory_;
   std::unique_ptr<SettingsFile> settingsFile_;  // before the session, which reads it
@@ -202,6 +233,16 @@ class World {
   std::vector<Invoke> dueScratch_;
   std::vector<Behaviour*> frameScratch_;
   std::uint64_t invokeSequence_ = 0;
+  std::uint64_t nextSceneOrder_ = 1;
+
+  // What a frame visits instead of every object: the frame steps, the objects waiting
+  // for their start steps and the colliders, each in scene order.
+  std::vector<Stepper> steppers_;
+  std::vector<PendingStart> pendingStarts_;
+  std::vector<PendingStart> laterStarts_;  // queued during the starts, before the one running
+  std::optional<std::uint64_t> startsReached_;  // the order of the start running, during the starts
+  std::vector<ObjectId> colliders_;
+  std::uint64_t collidersLookedUpTo_ = 0;  // objects up to this order were looked at for a collider
 
   std::map<std::string, SceneDesc, std::less<>> sceneCache_;
   std::string currentScene_;
@@ -213,5 +254,12 @@ class World {
   bool quitRequested_ = false;
   std::string language_ = "English";
 };
+
+inline GameObject* World::get(ObjectId id) const {
+  // A slot's generation starts at 1, so the invalid id (generation 0) matches none.
+  if (id.index >= slots_.size()) return nullptr;
+  const Slot& s = slots_[id.index];
+  return s.generation == id.generation ? s.object.get() : nullptr;
+}
 
 }  // namespace gs

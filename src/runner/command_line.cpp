@@ -104,6 +104,8 @@ WorldDesc gameWorldDesc(const ProgramOptions& options, std::string& warning) {
   warning = data.warning;
   desc.dataDirectory = data.path;
   desc.scenesDir = options.scenesDirectory;
+  // The shipped scenes were checked when they were written; others are checked as they are read.
+  desc.compactScenes = options.scenesDirectory.empty();
   desc.seed = options.seed.value_or(0);  // scripts replay the same game; a window draws a fresh one
   return desc;
 }

@@ -5,7 +5,7 @@
 #include <cmath>
 #include <sstream>
 
-#include "platform/field_values.h"
+#include "platform/field_json.h"
 #include "platform/json_input.h"
 #include "platform/world.h"
 #include "runner/json_text.h"
@@ -423,7 +423,7 @@ void Runner::set(const std::string& path, const json& value) {
   std::string before, after;
   const ColonyState previous = colony();
   const bool savable = !t.field->isStatic() || encodeSave(previous, bytes, before);
-  assignField(*t.field, t.address, whole, [](const std::string&) { return ObjectId{}; });
+  assignField(*t.field, t.address, fieldValueOf(*t.field, whole), [](const std::string&) { return ObjectId{}; });
   if (savable && t.field->isStatic() && !encodeSave(colony(), bytes, after)) {
     colony() = previous;
     throw RunnerError("PATH '" + path + "': " + after);

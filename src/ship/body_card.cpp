@@ -24,9 +24,12 @@ void BodySigns::describe(ClassBuilder<BodySigns>& c) {
       .field("width", &BodySigns::width);
 }
 
-void BodySigns::onStart() {
+void BodySigns::onFrame() {
+  if (set_) return;
   World& w = world();
   const StarSystem* here = starAt(colony().ship.indexDoSistema);
+  if (here && w.sceneComing(here->name)) return;
+  set_ = true;
   if (!here) return;
   const std::vector<BodyContents> contents = bodyContentsOf(w, here->name);
   for (std::size_t r = 0; r < rows.size() && r < systems.size() && r < bodies.size(); ++r) {

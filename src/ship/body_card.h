@@ -2,9 +2,10 @@
 // for each material a body's deposits hold (science data too) and the signs
 // of hostiles and wildlife, as that system's own scene file holds them
 // (body_contents.h), centred on the card in the order of the stocks. Each
-// icon names itself when a finger asks. Set once as the ship scene starts,
-// for the map of the ship's system (the start removes the others). No game
-// rule is involved.
+// icon names itself when a finger asks. Set once, as the ship scene starts or
+// (in the page, which fetches the star systems' scenes after its first frame)
+// once that system's scene has come, for the map of the ship's system (the
+// start removes the others). No game rule is involved.
 //
 //   {"class": "BodySigns", "fields": {"rows": ["DecorRigelBody1Holds", ...], "systems": ["Rigel", ...],
 //    "bodies": [1, ...], "pitch": 30, "width": 210}}
@@ -28,9 +29,13 @@ class BodySigns : public Behaviour {
   float pitch = 30.0f;               // between two signs' centres, at most
   float width = 210.0f;              // the room of a row: many signs stand closer
 
-  void onStart() override;
+  void onStart() override { onFrame(); }
+  void onFrame() override;
 
   static void describe(ClassBuilder<BodySigns>& c);
+
+ private:
+  bool set_ = false;
 };
 
 }  // namespace gs

@@ -2,6 +2,7 @@
 #include "ship/body_contents.h"
 
 #include <functional>
+#include <variant>
 
 #include "platform/log.h"
 #include "platform/scene_file.h"
@@ -20,7 +21,7 @@ void walk(const std::vector<ObjectDesc>& objects, const std::function<void(const
   }
 }
 
-const nlohmann::json* fieldOf(const ObjectDesc& o, std::string_view cls, std::string_view field) {
+const FieldValue* fieldOf(const ObjectDesc& o, std::string_view cls, std::string_view field) {
   for (const BehaviourDesc& b : o.behaviours)
     if (b.cls->name == cls)
       for (const auto& [info, value] : b.values)
@@ -49,16 +50,18 @@ std::vector<BodyContents> bodyContentsOf(const SceneDesc& scene) {
   walk(scene.objects, [&](const ObjectDesc& o) {
     if (o.button && materialOf(*o.button) >= 0) buttons.emplace_back(o.name, materialOf(*o.button));
   });
-  auto materialShownBy = [&](const nlohmann::json* name) {
+  auto materialShownBy = [&](const FieldValue* value) {
+    const std::string* name = value ? std::get_if<std::string>(value) : nullptr;
     for (const auto& [button, material] : buttons)
-      if (name && name->is_string() && name->get<std::string>() == button) return material;
+      if (name && *name == button) return material;
     return -1;
   };
   std::vector<BodyContents> bodies;
   walk(scene.objects, [&](const ObjectDesc& o) {
-    if (const nlohmann::json* list = fieldOf(o, "SelectBody", "bodies"))
-      for (const nlohmann::json& name : *list)
-        bodies.push_back({name.get<std::string>(), "body." + scene.name + "." + std::to_string(bodies.size() + 1)});
+    if (const FieldValue* list = fieldOf(o, "SelectBody", "bodies"))
+      if (const auto* names = std::get_if<std::vector<std::string>>(list))
+        for (const std::string& name : *names)
+          bodies.push_back({name, "body." + scene.name + "." + std::to_string(bodies.size() + 1)});
   });
   for (BodyContents& body : bodies) {
     walk(scene.objects, [&](const ObjectDesc& top) {
@@ -66,9 +69,10 @@ std::vector<BodyContents> bodyContentsOf(const SceneDesc& scene) {
       walk(top.children, [&](const ObjectDesc& o) {
         if (carries(o, "CollectResources")) {
           if (const int m = materialShownBy(fieldOf(o, "CollectResources", "botao")); m >= 0) body.holds[m] = true;
-          const nlohmann::json* science = fieldOf(o, "CollectResources", "clicked");
+          const FieldValue* science = fieldOf(o, "CollectResources", "clicked");
           // A deposit offers science data unless the scene says it does not.
-          if (!science || (science->is_boolean() && science->get<bool>())) body.holds[DadosCientificos] = true;
+          const bool* offered = science ? std::get_if<bool>(science) : nullptr;
+          if (!science || (offered && *offered)) body.holds[DadosCientificos] = true;
         }
         if (carries(o, "Spawner") || (carries(o, "NPC") && o.tag == kEnemyTag)) body.hostiles = true;
         if (carries(o, "NPC") && (o.tag == kAlienTag || o.tag == kAllyTag)) body.wildlife = true;

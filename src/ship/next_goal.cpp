@@ -100,8 +100,9 @@ void NextGoalLine::onFrame() {
     w.setActive(lines[p].id, (p == kGuideOverExterior && view == ShipView::Exterior) ||
                                  (p == kGuideOverInterior && view == ShipView::Interior));
   if (view == ShipView::Covered) return;
-  // The system's scene is read once the line is first in view, not before the ship's first picture.
-  if (!bodiesRead_ && w.sceneFrames() > 0) {
+  // The system's scene is read once the line is first in view, not before the ship's first
+  // picture, and once it has come (the page fetches the star systems' after its first frame).
+  if (!bodiesRead_ && w.sceneFrames() > 0 && !w.sceneComing(colony().ship.nomeDoSistema)) {
     bodies_ = bodyContentsOf(w, colony().ship.nomeDoSistema);
     bodiesRead_ = true;
   }

@@ -88,10 +88,12 @@ void SpaceShipManager::GoToPlanet() {
   // A landing already ordered waits for its scene; a second tap schedules nothing more.
   if (landingPending || !landingScene()) return;
   // With no body of the system chosen the body's scene would keep none, yet charge the landing
-  // and set the astronaut down in an empty black world: refused, nothing charged.
-  const std::size_t bodies = bodyContentsOf(world(), colony().ship.nomeDoSistema).size();
+  // and set the astronaut down in an empty black world: refused, nothing charged. (A system
+  // whose scene the page is still fetching is not asked how many it has: the landing waits.)
   const int chosen = colony().ship.bodySelection;
-  if (chosen < 1 || static_cast<std::size_t>(chosen) > bodies) {
+  const bool coming = world().sceneComing(colony().ship.nomeDoSistema);
+  const std::size_t bodies = coming ? 0 : bodyContentsOf(world(), colony().ship.nomeDoSistema).size();
+  if (chosen < 1 || (!coming && static_cast<std::size_t>(chosen) > bodies)) {
     playSound(kSoundRefused);
     Notice::tell(world(), kLandButtonChannel, Message("notice.landing.chooseBody"));
     return;

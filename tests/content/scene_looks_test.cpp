@@ -65,10 +65,10 @@ TEST_P(ShippedScene, EveryObjectOfABehaviourArrayHasALook) {
         const bool isArray = field->kind == FieldKind::ObjectArray || field->kind == FieldKind::TemplateArray ||
                              field->kind == FieldKind::LabelArray;
         if (!isArray) continue;
-        for (const auto& entry : value) {
-          if (!entry.is_string()) continue;
+        for (const std::string& entry : namesIn(value)) {
+          if (entry.empty()) continue;
           ++checked;
-          const ObjectDesc& named = *objects.at(entry.get<std::string>());
+          const ObjectDesc& named = *objects.at(entry);
           EXPECT_TRUE(drawn(named)) << o.name << "." << b.cls->name << "." << field->name << ": " << named.name;
         }
       }
@@ -125,8 +125,8 @@ TEST(ShipStatus, EveryStateShowsByShapeOrWordsAsWellAsColour) {
       if (!stateArrays.count(field->name)) continue;
       ++arrays;
       std::set<std::string> seen;
-      for (const auto& entry : value)
-        EXPECT_TRUE(seen.insert(shapeAndWords(*objects.at(entry.get<std::string>()))).second)
+      for (const std::string& entry : namesIn(value))
+        EXPECT_TRUE(seen.insert(shapeAndWords(*objects.at(entry))).second)
             << field->name << ": " << entry << " differs from another state by colour alone";
     }
   }

@@ -46,7 +46,7 @@ std::vector<std::pair<std::string, bool>> sceneArray(const SceneDesc& scene, con
     if (o.name != "ShipController") return;
     for (const auto& [f, value] : o.behaviours.at(0).values)
       if (f->name == field)
-        for (const auto& entry : value) out.emplace_back(entry.get<std::string>(), active.at(entry.get<std::string>()));
+        for (const std::string& entry : namesIn(value)) out.emplace_back(entry, active.at(entry));
   });
   return out;
 }

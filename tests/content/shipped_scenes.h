@@ -5,8 +5,11 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <nlohmann/json.hpp>
 #include <set>
 #include <string>
+#include <type_traits>
+#include <variant>
 #include <vector>
 
 #include "frontend/font.h"
@@ -31,12 +34,33 @@ inline SceneDesc shippedScene(const std::string& name) {
   return readSceneFile(name, std::string(GS_ASSETS_DIR) + "/scenes/" + name + ".json", gameClasses());
 }
 
-// The scene's value of a behaviour's field, or null when the scene leaves the default.
+// The object names a reference array of a scene holds (an empty name for none).
+inline const std::vector<std::string>& namesIn(const FieldValue& value) {
+  return std::get<std::vector<std::string>>(value);
+}
+
+// The scene's value of a behaviour's field as JSON, or null when the scene leaves the
+// default; a reference is its object's name, null for none.
 inline nlohmann::json fieldOf(const ObjectDesc& o, const char* cls, const char* field) {
   for (const BehaviourDesc& b : o.behaviours)
     if (b.cls->name == cls)
       for (const auto& [f, value] : b.values)
-        if (f->name == field) return value;
+        if (f->name == field) {
+          auto name = [](const std::string& n) { return n.empty() ? nlohmann::json() : nlohmann::json(n); };
+          if (isReferenceKind(f->kind) && std::holds_alternative<std::string>(value))
+            return name(std::get<std::string>(value));
+          if (isReferenceKind(f->kind)) {
+            nlohmann::json names = nlohmann::json::array();
+            for (const std::string& n : namesIn(value)) names.push_back(name(n));
+            return names;
+          }
+          return std::visit(
+              [](const auto& v) -> nlohmann::json {
+                if constexpr (std::is_same_v<std::decay_t<decltype(v)>, Vec3>) return {v.x, v.y, v.z};
+                else return v;
+              },
+              value);
+        }
   return nullptr;
 }
 

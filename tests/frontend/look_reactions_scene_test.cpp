@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "frontend/recorder.h"
-#include "platform/scene_file.h"
+#include "platform/scene_json.h"
 
 namespace gs::test {
 namespace {

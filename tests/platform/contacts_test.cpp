@@ -1,6 +1,8 @@
 // contacts_test.cpp: trigger and collision notifications between box colliders.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "support/world_fixture.h"
 
 namespace gs::test {
@@ -18,6 +20,25 @@ TEST_F(WorldTest, CollisionBeginsOnceAndTellsBothSidesTheOthersTag) {
   for (int i = 0; i < 3; ++i) world->step(kDt);
   EXPECT_EQ(logCount("collision<Wall/Ground:Box"), 1);
   EXPECT_EQ(logCount("collision<Box/Untagged:Wall"), 1);
+}
+
+TEST_F(WorldTest, ContactsArriveInTheSceneOrderOfTheirObjects) {
+  world->step(kDt);
+  std::vector<std::string> contacts;
+  for (const std::string& entry : probeLog())
+    if (entry.find('<') != std::string::npos) contacts.push_back(entry);
+  EXPECT_EQ(contacts, (std::vector<std::string>{"triggerBegin<Visitor:Trigger", "triggerBegin<Trigger:Visitor",
+                                                "collision<Wall/Ground:Box", "collision<Box/Untagged:Wall"}));
+}
+
+TEST_F(WorldTest, ABoxAtNoNumberTouchesNothing) {
+  object("Visitor").localPosition.x = std::nanf("");
+  world->step(kDt);
+  for (const std::string& entry : probeLog())
+    if (entry.find('<') != std::string::npos) {
+      EXPECT_EQ(entry.find("Visitor"), std::string::npos) << entry;
+    }
+  EXPECT_EQ(logCount("collision<Wall/Ground:Box"), 1);
 }
 
 TEST_F(WorldTest, SwitchedOffColliderGetsNoContacts) {

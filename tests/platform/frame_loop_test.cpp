@@ -43,6 +43,52 @@ TEST_F(WorldTest, ActivatingAnObjectRunsItsCreationAndStartStepsBeforeItsFirstFr
   EXPECT_EQ(logCount("create:Hidden"), 1);
 }
 
+// The frame steps of the active objects in scene order, from the log.
+std::vector<std::string> framesLogged() {
+  std::vector<std::string> out;
+  for (const std::string& entry : probeLog())
+    if (entry.rfind("frame:", 0) == 0) out.push_back(entry.substr(6));
+  return out;
+}
+
+TEST_F(WorldTest, FrameStepsRunInSceneOrderWhateverStartedFirst) {
+  world->step(kDt);
+  const std::vector<std::string> order{"Root", "Child", "EnemyA", "Spawner", "Trigger", "Visitor",
+                                       "Switched Off", "Box", "Wall"};
+  EXPECT_EQ(framesLogged(), order);
+  // Switched on later, an object earlier in the scene takes its place in the order.
+  object("Hidden").setActive(true);
+  object("Parent Off").setActive(true);
+  probeLog().clear();
+  world->step(kDt);
+  std::vector<std::string> withThem = order;
+  withThem.insert(withThem.begin() + 2, "Hidden");
+  withThem.insert(withThem.begin() + 4, "EnemyInside");
+  EXPECT_EQ(framesLogged(), withThem);
+  // A copy comes last, its parts in their order.
+  probe("Spawner").Spawn();
+  probeLog().clear();
+  world->step(kDt);
+  withThem.insert(withThem.end(), {"Prefab", "PrefabPart"});
+  EXPECT_EQ(framesLogged(), withThem);
+}
+
+TEST_F(WorldTest, AnObjectSwitchedDuringTheFrameStepsIsJudgedWhereItStoodWhenTheyBegan) {
+  world->step(kDt);
+  // Switched off by an object before it, an object misses this frame's step.
+  probe("Root").toggles = {object("EnemyA").id()};
+  world->step(kDt);
+  EXPECT_FALSE(object("EnemyA").activeSelf());
+  EXPECT_EQ(probe("EnemyA").frames, 1);
+  // Switched on again during the frame steps, it waits for the next frame.
+  world->step(kDt);
+  EXPECT_TRUE(object("EnemyA").activeSelf());
+  EXPECT_EQ(probe("EnemyA").frames, 1);
+  probe("Root").toggles = {};
+  world->step(kDt);
+  EXPECT_EQ(probe("EnemyA").frames, 2);
+}
+
 TEST_F(WorldTest, InactiveParentStopsTheFrameStepsOfItsChildren) {
   object("Root").setActive(false);
   world->step(kDt);

@@ -2,7 +2,7 @@
 // message naming the file, the object and the field.
 #include <gtest/gtest.h>
 
-#include "platform/scene_file.h"
+#include "platform/scene_json.h"
 #include "support/probe.h"
 
 namespace gs::test {

@@ -1,6 +1,7 @@
 // scene_load_test.cpp: deferred scene loads and objects kept across them.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 
@@ -33,6 +34,34 @@ TEST_F(WorldTest, KeptObjectSurvivesLoadsAndIsNotCreatedTwice) {
   long copies = 0;
   for (ObjectId id : world->objects()) copies += world->get(id)->name == "EnemyA";
   EXPECT_EQ(copies, 2);  // the kept one and the scene's own
+}
+
+TEST(SceneLoad, ALoadOfASceneStillToComeWaitsForItsFileWhileTheSceneShownPlaysOn) {
+  const std::string dir = freshTestDirectory();
+  std::filesystem::copy_file(std::string(GS_TEST_DATA_DIR) + "/scenes/Main.json", dir + "/Main.json");
+  WorldDesc desc;
+  desc.classes = &testClasses();
+  desc.scenesDir = dir;
+  desc.dataDirectory = dir;
+  desc.scenesToCome = {"Second"};
+  World world(desc);
+  world.loadSceneNow("Main");
+  probeLog().clear();
+  world.requestSceneLoad("Second");
+  world.requestSceneLoad("Third");  // no such scene, nor one to come: refused, the request stays
+  for (int i = 0; i < 3; ++i) world.step(0.25f);
+  EXPECT_EQ(world.currentScene(), "Main");
+  EXPECT_TRUE(world.sceneLoadPending());
+  EXPECT_TRUE(world.sceneComing("Second"));
+  EXPECT_FALSE(world.sceneComing("Main"));
+  EXPECT_EQ(std::count(probeLog().begin(), probeLog().end(), "frame:Root"), 3);
+  // Its file comes: the load takes effect after that frame's work.
+  std::filesystem::copy_file(std::string(GS_TEST_DATA_DIR) + "/scenes/Second.json", dir + "/Second.json");
+  EXPECT_FALSE(world.sceneComing("Second"));
+  world.step(0.25f);
+  EXPECT_EQ(world.currentScene(), "Second");
+  EXPECT_FALSE(world.sceneLoadPending());
+  EXPECT_NE(world.findByName("Other"), nullptr);
 }
 
 TEST(SceneLoad, DamagedSceneFileIsReadWhenFirstLoadedAndNamedInTheError) {

@@ -40,8 +40,8 @@ std::vector<std::set<std::string>> sceneContents(const std::string& star) {
         if (b.cls->name != "CollectResources") continue;
         bool science = true;
         for (const auto& [field, value] : b.values) {
-          if (field->name == "botao") holds.insert(material.at(value.get<std::string>()));
-          if (field->name == "clicked") science = value.get<bool>();
+          if (field->name == "botao") holds.insert(material.at(std::get<std::string>(value)));
+          if (field->name == "clicked") science = std::get<bool>(value);
         }
         if (science) holds.insert("Science");
       }

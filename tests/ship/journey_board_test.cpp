@@ -7,6 +7,8 @@
 // drains the energy held at it. A journey that would go forecasts the stores
 // its payment leaves short or over and the riot they bring, and the arrival
 // then shows exactly those.
+#include <cmath>
+
 #include "ship_test_support.h"
 
 namespace gs::test {

@@ -1,12 +1,7 @@
 // probe.cpp: the recording behaviour of the platform tests.
 #include "support/probe.h"
 
-#include "platform/localization_service.h"
-#include "platform/notice.h"
-#include "platform/pager.h"
-#include "platform/panel_toggle.h"
-#include "platform/sound_on_create.h"
-#include "platform/sound_switch.h"
+#include "platform/platform_classes.h"
 #include "platform/world.h"
 
 namespace gs::test {
@@ -25,6 +20,12 @@ void Probe::describe(ClassBuilder<Probe>& c) {
       .field("target", &Probe::target)
       .field("prefab", &Probe::prefab)
       .field("items", &Probe::items)
+      .field("toggles", &Probe::toggles)
+      .field("flag", &Probe::flag)
+      .field("note", &Probe::note)
+      .field("aim", &Probe::aim)
+      .field("weights", &Probe::weights)
+      .field("words", &Probe::words)
       .privateField("frames", &Probe::frames)
       .op("Ping", &Probe::Ping)
       .op("Schedule", &Probe::Schedule)
@@ -37,6 +38,7 @@ void Probe::describe(ClassBuilder<Probe>& c) {
 void Probe::onFrame() {
   ++frames;
   record("frame");
+  if (GameObject* o = world().get(toggles)) o->setActive(!o->activeSelf());
 }
 
 void Probe::onCollisionBegin(GameObject& other) { record("collision<" + other.name + "/" + other.tag); }
@@ -59,12 +61,7 @@ const ClassRegistry& testClasses() {
     ClassRegistry r;
     r.add<Probe>("Probe");
     r.addStatic("Probe", "shared", &Probe::shared);
-    r.add<LocalizationService>("LocalizationService");
-    r.add<PanelToggle>("PanelToggle");
-    r.add<SoundOnCreate>("SoundOnCreate");
-    r.add<SoundSwitch>("SoundSwitch");
-    r.add<Pager>("Pager");
-    r.add<Notice>("Notice");
+    registerPlatformClasses(r);
     return r;
   }();
   return registry;

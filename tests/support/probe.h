@@ -21,6 +21,13 @@ class Probe : public Behaviour {
   ObjectRef target;
   TemplateRef prefab;
   std::vector<ObjectRef> items;
+  ObjectRef toggles;  // switched on or off by each frame step of this probe
+  // One field of each remaining kind, for the tests of the scene forms.
+  bool flag = false;
+  std::string note;
+  Vec3 aim;
+  std::vector<float> weights;
+  std::vector<std::string> words;
   int frames = 0;
   static int shared;
 
@@ -45,7 +52,7 @@ class Probe : public Behaviour {
 };
 
 // The classes the test scenes use: Probe (with the class-wide field Probe.shared),
-// the localisation service and the platform's small scene behaviours.
+// and every scene behaviour of the platform (registerPlatformClasses).
 const ClassRegistry& testClasses();
 
 }  // namespace gs::test

@@ -1,21 +1,19 @@
-// field_values.h: reading and writing reflected fields as JSON values, shared
-// by the scene loader (which names objects) and the headless runner.
+// field_json.h: reflected fields and JSON values, shared by the scene checker
+// (which names objects) and the headless runner.
 #pragma once
 
-#include <functional>
 #include <nlohmann/json.hpp>
 
+#include "platform/field_value.h"
 #include "platform/reflection.h"
 
 namespace gs {
 
 class World;
 
-// Resolves an object name of the scene being built; an invalid id for none.
-using NameResolver = std::function<ObjectId(const std::string&)>;
-
-// Stores `value` (already checked against the field's kind) into the field at `address`.
-void assignField(const FieldInfo& field, void* address, const nlohmann::json& value, const NameResolver& resolve);
+// A JSON value already checked against the field's kind as the field's value;
+// a null reference becomes the empty name.
+FieldValue fieldValueOf(const FieldInfo& field, const nlohmann::json& value);
 
 // A JSON integer within the 32-bit int range.
 bool fitsInt(const nlohmann::json& value);
@@ -31,11 +29,5 @@ nlohmann::ordered_json fieldToJson(const FieldInfo& field, void* address, const 
 
 // The runner's description of an object: name, flags, tag, position, label text, plays.
 nlohmann::ordered_json objectToJson(const World& world, ObjectId id);
-
-// The number of entries of an array field (0 for other kinds).
-std::size_t arrayLength(const FieldInfo& field, void* address);
-
-// Calls `fn` on every object id held by a reference field (for remapping copies).
-void forEachReference(const FieldInfo& field, void* address, const std::function<void(ObjectId&)>& fn);
 
 }  // namespace gs

@@ -1,5 +1,5 @@
-// field_values.cpp: conversions between reflected fields and JSON.
-#include "platform/field_values.h"
+// field_json.cpp: conversions between reflected fields and JSON.
+#include "platform/field_json.h"
 
 #include <cmath>
 
@@ -17,28 +17,13 @@ T& at(void* address) {
   return *static_cast<T*>(address);
 }
 
-template <RefKind K>
-void assignRef(void* address, const json& v, const NameResolver& resolve) {
-  at<Ref<K>>(address).id = v.is_null() ? ObjectId{} : resolve(v.get<std::string>());
-}
-
-template <RefKind K>
-void assignRefArray(void* address, const json& v, const NameResolver& resolve) {
-  auto& out = at<std::vector<Ref<K>>>(address);
-  out.clear();
-  for (const json& e : v) out.push_back({e.is_null() ? ObjectId{} : resolve(e.get<std::string>())});
-}
+std::string nameOf(const json& v) { return v.is_null() ? std::string() : v.get<std::string>(); }
 
 template <RefKind K>
 ordered_json refArrayToJson(void* address, const World& world) {
   ordered_json out = ordered_json::array();
   for (const Ref<K>& r : at<std::vector<Ref<K>>>(address)) out.push_back(objectToJson(world, r.id));
   return out;
-}
-
-template <RefKind K>
-void visitRefArray(void* address, const std::function<void(ObjectId&)>& fn) {
-  for (Ref<K>& r : at<std::vector<Ref<K>>>(address)) fn(r.id);
 }
 
 }  // namespace
@@ -54,27 +39,30 @@ bool fitsFloat(const json& e) {
   return e.is_number() && std::isfinite(static_cast<float>(e.get<double>()));
 }
 
-void assignField(const FieldInfo& f, void* p, const json& v, const NameResolver& resolve) {
+FieldValue fieldValueOf(const FieldInfo& f, const json& v) {
   switch (f.kind) {
-    case FieldKind::Int: at<int>(p) = v.get<int>(); break;
-    case FieldKind::Float: at<float>(p) = v.get<float>(); break;
-    case FieldKind::Bool: at<bool>(p) = v.get<bool>(); break;
-    case FieldKind::String: at<std::string>(p) = v.get<std::string>(); break;
-    case FieldKind::Vector:
-      at<Vec3>(p) = {v[0].get<float>(), v[1].get<float>(), v.size() > 2 ? v[2].get<float>() : 0.0f};
-      break;
-    case FieldKind::IntArray: at<std::vector<int>>(p) = v.get<std::vector<int>>(); break;
-    case FieldKind::FloatArray: at<std::vector<float>>(p) = v.get<std::vector<float>>(); break;
-    case FieldKind::StringArray: at<std::vector<std::string>>(p) = v.get<std::vector<std::string>>(); break;
-    case FieldKind::Object: assignRef<RefKind::Object>(p, v, resolve); break;
-    case FieldKind::Template: assignRef<RefKind::Template>(p, v, resolve); break;
-    case FieldKind::Sound: assignRef<RefKind::Sound>(p, v, resolve); break;
-    case FieldKind::Label: assignRef<RefKind::Label>(p, v, resolve); break;
-    case FieldKind::ObjectArray: assignRefArray<RefKind::Object>(p, v, resolve); break;
-    case FieldKind::TemplateArray: assignRefArray<RefKind::Template>(p, v, resolve); break;
-    case FieldKind::SoundArray: assignRefArray<RefKind::Sound>(p, v, resolve); break;
-    case FieldKind::LabelArray: assignRefArray<RefKind::Label>(p, v, resolve); break;
+    case FieldKind::Int: return v.get<int>();
+    case FieldKind::Float: return v.get<float>();
+    case FieldKind::Bool: return v.get<bool>();
+    case FieldKind::String: return v.get<std::string>();
+    case FieldKind::Vector: return Vec3{v[0].get<float>(), v[1].get<float>(), v.size() > 2 ? v[2].get<float>() : 0.0f};
+    case FieldKind::IntArray: return v.get<std::vector<int>>();
+    case FieldKind::FloatArray: return v.get<std::vector<float>>();
+    case FieldKind::StringArray: return v.get<std::vector<std::string>>();
+    case FieldKind::Object:
+    case FieldKind::Template:
+    case FieldKind::Sound:
+    case FieldKind::Label: return nameOf(v);
+    case FieldKind::ObjectArray:
+    case FieldKind::TemplateArray:
+    case FieldKind::SoundArray:
+    case FieldKind::LabelArray: {
+      std::vector<std::string> names;
+      for (const json& e : v) names.push_back(nameOf(e));
+      return names;
+    }
   }
+  return {};
 }
 
 std::string checkPlainValue(const FieldInfo& f, const json& v) {
@@ -142,33 +130,6 @@ ordered_json objectToJson(const World& world, ObjectId id) {
   out["text"] = o->label ? ordered_json(std::string(world.labelText(*o))) : ordered_json(nullptr);
   out["plays"] = o->sound ? ordered_json(o->sound->plays) : ordered_json(nullptr);
   return out;
-}
-
-std::size_t arrayLength(const FieldInfo& f, void* p) {
-  switch (f.kind) {
-    case FieldKind::IntArray: return at<std::vector<int>>(p).size();
-    case FieldKind::FloatArray: return at<std::vector<float>>(p).size();
-    case FieldKind::StringArray: return at<std::vector<std::string>>(p).size();
-    case FieldKind::ObjectArray: return at<std::vector<ObjectRef>>(p).size();
-    case FieldKind::TemplateArray: return at<std::vector<TemplateRef>>(p).size();
-    case FieldKind::SoundArray: return at<std::vector<SoundRef>>(p).size();
-    case FieldKind::LabelArray: return at<std::vector<LabelRef>>(p).size();
-    default: return 0;
-  }
-}
-
-void forEachReference(const FieldInfo& f, void* p, const std::function<void(ObjectId&)>& fn) {
-  switch (f.kind) {
-    case FieldKind::Object: fn(at<ObjectRef>(p).id); break;
-    case FieldKind::Template: fn(at<TemplateRef>(p).id); break;
-    case FieldKind::Sound: fn(at<SoundRef>(p).id); break;
-    case FieldKind::Label: fn(at<LabelRef>(p).id); break;
-    case FieldKind::ObjectArray: visitRefArray<RefKind::Object>(p, fn); break;
-    case FieldKind::TemplateArray: visitRefArray<RefKind::Template>(p, fn); break;
-    case FieldKind::SoundArray: visitRefArray<RefKind::Sound>(p, fn); break;
-    case FieldKind::LabelArray: visitRefArray<RefKind::Label>(p, fn); break;
-    default: break;
-  }
 }
 
 }  // namespace gs
