@@ -4,13 +4,12 @@
 // hostile is left, and the hostiles of the next landing.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <regex>
 #include <string>
 #include <vector>
 
 #include "support/fresh_dir.h"
-#include "support/read_file.h"
+#include "support/run_program.h"
 
 namespace gs::test {
 namespace {
@@ -24,13 +23,10 @@ std::vector<bool> shownEachTime(const std::string& text, const std::string& name
 }
 
 TEST(RiotRoad, TheLairIsMarkedAndTheSurfaceSaysToLandAgainOnceNoHostileIsLeft) {
-  const std::string dir = freshTestDirectory();
-  const std::string output = dir + "/runner.out";
-  const std::string command = std::string(GS_EXECUTABLE) + " --headless --seed 5 --data-dir " + dir + " --script " +
-                              GS_TEST_SOURCE_DIR + "/runner/riot_road.script > " + output + " 2>&1";
-  const int status = std::system(command.c_str());
-  const std::string text = readFile(output);
-  ASSERT_EQ(status, 0) << text;
+  const ProgramRun run = runProgram("--headless --seed 5 --data-dir " + freshTestDirectory() + " --script " +
+                                    GS_TEST_SOURCE_DIR + "/runner/riot_road.script");
+  const std::string& text = run.out;
+  ASSERT_EQ(run.status, 0) << text << run.err;
   EXPECT_EQ(shownEachTime(text, "Body2NestMark"), std::vector<bool>({true})) << text;
   EXPECT_EQ(shownEachTime(text, "LairPointer"), std::vector<bool>({true})) << text;
   // On landing the count, once both hostiles are down the road, and at the next landing the count again.

@@ -4,24 +4,20 @@
 // the colony came through without a riot, without a second of unrest.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <string>
 
 #include "support/fresh_dir.h"
-#include "support/read_file.h"
+#include "support/run_program.h"
 
 namespace gs::test {
 namespace {
 
 TEST(GuideThenIdle, FollowedWordForWordTheGuideLeavesAColonyThatKeepsAQuarterOfAnHour) {
-  const std::string dir = freshTestDirectory();
-  const std::string output = dir + "/runner.out";
   // Twenty frames a second: the idle quarter of an hour in fewer steps, the same rules.
-  const std::string command = std::string(GS_EXECUTABLE) + " --headless --seed 5 --dt 0.05 --data-dir " + dir +
-                              " --script " + GS_TEST_SOURCE_DIR + "/ship/guide_then_idle.script > " + output + " 2>&1";
-  const int status = std::system(command.c_str());
-  const std::string text = readFile(output);
-  ASSERT_EQ(status, 0) << text;
+  const ProgramRun run = runProgram("--headless --seed 5 --dt 0.05 --data-dir " + freshTestDirectory() + " --script " +
+                                    GS_TEST_SOURCE_DIR + "/ship/guide_then_idle.script");
+  const std::string& text = run.out;
+  ASSERT_EQ(run.status, 0) << text << run.err;
   // Each step's words were on the screen when the script did what they say, in order.
   const char* steps[] = {"1/7  Welcome aboard!", "2/7  Tap Generate energy",  "3/7  Extract carbon and water",
                          "4/7  Generate energy to 65", "5/7  Outside, open Upgrades", "6/7  Automation now makes",
